@@ -1,0 +1,26 @@
+# Shared warning and sanitizer flags for every target of ours.
+add_library(ef_options INTERFACE)
+target_compile_options(ef_options INTERFACE -Wall -Wextra)
+target_include_directories(ef_options INTERFACE ${CMAKE_SOURCE_DIR})
+if(EF_SANITIZE)
+  target_compile_options(ef_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(ef_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# ef_module(NAME SOURCES ... DEPS ...): one static library per engine or game module.
+function(ef_module name)
+  cmake_parse_arguments(M "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${M_SOURCES})
+  target_link_libraries(${name} PUBLIC ef_options ${M_DEPS})
+endfunction()
+
+# ef_test(NAME SOURCES ... DEPS ...): a GoogleTest executable registered with CTest.
+function(ef_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ef_options ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;EF_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content;EF_TEST_BIN_DIR=${CMAKE_BINARY_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,126 @@
+#include "engine/runtime/Runtime.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Log.hpp"
+#include "engine/time/Time.hpp"
+
+namespace ef {
+namespace {
+Runtime* gCurrent = nullptr;
+}
+
+Runtime::Runtime(RuntimeOptions options) : options_(options) {
+    if (gCurrent) log::Error("A second Runtime was created while one is running; the newest one wins");
+    gCurrent = this;
+    Time::Reset();
+}
+
+Runtime::~Runtime() {
+    scenes_.UnloadAll();
+    routines_.Clear();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+Runtime* Runtime::Current() { return gCurrent; }
+
+void Runtime::AddSystem(EngineSystem* system, int order) {
+    auto it = std::upper_bound(systems_.begin(), systems_.end(), order,
+                               [](int o, const SystemEntry& e) { return o < e.order; });
+    systems_.insert(it, {system, order});
+}
+
+void Runtime::RemoveSystem(EngineSystem* system) {
+    std::erase_if(systems_, [&](const SystemEntry& e) { return e.system == system; });
+}
+
+void Runtime::Snapshot(std::vector<Component*>& out) {
+    out.clear();
+    for (Scene* s : scenes_.loadedScenes()) {
+        const auto& comps = s->components();
+        out.insert(out.end(), comps.begin(), comps.end());
+    }
+}
+
+void Runtime::RunPendingStarts() {
+    // A Start may enable or create further components; they start in the same pass.
+    for (int guard = 0; guard < 8; ++guard) {
+        Snapshot(scratch_);
+        bool any = false;
+        for (Component* c : scratch_) {
+            if (c->started() || !c->awoken() || !c->isActiveAndEnabled()) continue;
+            any = true;
+            c->RunStart();
+        }
+        if (!any) break;
+    }
+}
+
+void Runtime::RunFixedStep() {
+    RunPendingStarts();
+    Time::inFixedStep_ = true;
+    Snapshot(scratch_);
+    for (Component* c : scratch_)
+        if (c->started() && c->isActiveAndEnabled()) c->FixedUpdate();
+    for (auto& s : std::vector<SystemEntry>(systems_)) s.system->FixedStep(Time::fixedDeltaTime_);
+    Time::inFixedStep_ = false;
+    ++Time::fixedStepCount_;
+    routines_.ResumeFixedStepWaits();
+}
+
+void Runtime::Frame(double realElapsed) {
+    const auto systems = systems_;
+    for (auto& s : systems) s.system->BeginFrame();
+
+    const float frameDt = static_cast<float>(std::clamp(realElapsed, 0.0, double(Time::maximumDeltaTime_)));
+    const float scaledDt = paused_ ? 0.0f : frameDt * Time::timeScale_;
+    ++Time::frameCount_;
+    Time::unscaledDeltaTime_ = frameDt;
+    Time::deltaTime_ = scaledDt;
+    Time::realTime_ += frameDt;
+    Time::time_ += scaledDt;
+
+    fixedAccumulator_ += scaledDt;
+    // The tiny tolerance keeps 0.02 s steps from being lost to float rounding of the sums.
+    while (fixedAccumulator_ + 1e-9 >= Time::fixedDeltaTime_) {
+        fixedAccumulator_ -= Time::fixedDeltaTime_;
+        RunFixedStep();
+    }
+
+    RunPendingStarts();
+    Snapshot(scratch_);
+    for (size_t i = 0; i < scratch_.size(); ++i) {
+        Component* c = scratch_[i];
+        if (c->started() && c->isActiveAndEnabled()) c->Update();
+    }
+    routines_.ResumeFrameWaits();
+    Snapshot(scratch_);
+    for (size_t i = 0; i < scratch_.size(); ++i) {
+        Component* c = scratch_[i];
+        if (c->started() && c->isActiveAndEnabled()) c->LateUpdate();
+    }
+    for (auto& s : systems) s.system->LateFrame(scaledDt, frameDt);
+    for (auto& s : systems) s.system->Render();
+    scenes_.EndOfFrame();
+    for (auto& s : systems) s.system->EndFrame();
+}
+
+void Runtime::RunFrames(int count) {
+    for (int i = 0; i < count && !quitRequested_; ++i) Frame(options_.headlessFrameTime);
+}
+
+void Runtime::NotifyApplicationFocus(bool focused) {
+    std::vector<Component*> list;
+    Snapshot(list);
+    for (Component* c : list)
+        if (c->isActiveAndEnabled()) c->OnApplicationFocus(focused);
+}
+
+void Runtime::NotifyApplicationPause(bool paused) {
+    std::vector<Component*> list;
+    Snapshot(list);
+    for (Component* c : list)
+        if (c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+}
+
+}  // namespace ef
