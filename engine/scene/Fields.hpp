@@ -1,0 +1,82 @@
+#pragma once
+// Layout fields: a component lists the fields that scene and prefab files may set, once, in
+// VisitFields(FieldVisitor&). Loaders, savers and inspectors are visitors.
+//
+//   void VisitFields(FieldVisitor& v) override {
+//       v.Field("speed", speed);            // float, int, bool, string, Vec2, Vec3, Color, enums
+//       v.Field("target", target);          // Ref<T>: another object or component of the scene
+//       v.Field("points", points);          // std::vector of any of the above
+//       v.Record("spring", [&](FieldVisitor& r) { r.Field("force", springForce); });
+//       v.RecordList("pages", pages.size(), [&](size_t n) { pages.resize(n); },
+//                    [&](FieldVisitor& r, size_t i) { pages[i].VisitFields(r); });
+//   }
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+#include "engine/scene/Object.hpp"
+
+namespace ef {
+
+class FieldVisitor {
+public:
+    virtual ~FieldVisitor() = default;
+
+    virtual void Field(std::string_view name, bool& v) = 0;
+    virtual void Field(std::string_view name, int& v) = 0;
+    virtual void Field(std::string_view name, float& v) = 0;
+    virtual void Field(std::string_view name, std::string& v) = 0;
+    virtual void Field(std::string_view name, Vec2& v) = 0;
+    virtual void Field(std::string_view name, Vec3& v) = 0;
+    virtual void Field(std::string_view name, Color& v) = 0;
+    // A reference; `accepts` tells whether an object has the field's type.
+    virtual void Reference(std::string_view name, RefBase& ref, bool (*accepts)(Object*),
+                           const char* typeName) = 0;
+    // A list: `size` is the current length, `resize` sets a new one, `element` visits element i
+    // under the name "" (so element visitors call Field("", x)).
+    virtual void List(std::string_view name, size_t size, const std::function<void(size_t)>& resize,
+                      const std::function<void(FieldVisitor&, size_t)>& element) = 0;
+    // A nested record of fields.
+    virtual void Record(std::string_view name, const std::function<void(FieldVisitor&)>& fields) = 0;
+
+    void RecordList(std::string_view name, size_t size, const std::function<void(size_t)>& resize,
+                    const std::function<void(FieldVisitor&, size_t)>& element) {
+        List(name, size, resize, [&](FieldVisitor& v, size_t i) {
+            v.Record("", [&](FieldVisitor& r) { element(r, i); });
+        });
+    }
+
+    template <typename T>
+    void Field(std::string_view name, Ref<T>& ref) {
+        Reference(name, ref, [](Object* o) { return dynamic_cast<T*>(o) != nullptr; }, typeid(T).name());
+    }
+    template <typename E, typename = std::enable_if_t<std::is_enum_v<E>>>
+    void Field(std::string_view name, E& e) {
+        int v = static_cast<int>(e);
+        Field(name, v);
+        e = static_cast<E>(v);
+    }
+    template <typename T>
+    void Field(std::string_view name, std::vector<T>& list) {
+        List(name, list.size(), [&](size_t n) { list.resize(n); },
+             [&](FieldVisitor& v, size_t i) { FieldElement(v, list, i); });
+    }
+
+private:
+    template <typename T>
+    static void FieldElement(FieldVisitor& v, std::vector<T>& list, size_t i) {
+        if constexpr (std::is_same_v<T, bool>) {
+            bool b = list[i];
+            v.Field("", b);
+            list[i] = b;
+        } else {
+            v.Field("", list[i]);
+        }
+    }
+};
+
+}  // namespace ef

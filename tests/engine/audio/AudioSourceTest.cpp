@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/audio/AudioOutput.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/time/Time.hpp"
+
+namespace ef {
+namespace {
+
+struct AudioTest : ::testing::Test {
+    Runtime rt;
+    AudioSystem audio;
+    AudioSource* src = nullptr;
+    void SetUp() override {
+        AudioOutput::Open(/*silent=*/true);
+        rt.AddSystem(&audio);
+        rt.scenes().Register(0, "A", [](Scene&) { return Status{}; });
+        ASSERT_TRUE(rt.scenes().LoadSceneImmediate(0).ok());
+        src = rt.scenes().activeScene()->CreateGameObject("S")->AddComponent<AudioSource>();
+    }
+    void TearDown() override { AudioOutput::SetPaused(false); }
+};
+
+TEST_F(AudioTest, SilentOutputStillKeepsTimeOnRealTime) {
+    src->clip = AudioClip::Silent("beep", 0.5f);
+    src->Play();
+    Time::SetTimeScale(0);  // audio follows real time, not the game's scale
+    rt.RunFrames(15);
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_NEAR(src->time(), 0.25f, 1e-4f);
+    rt.RunFrames(16);
+    EXPECT_FALSE(src->isPlaying());
+
+    src->loop = true;
+    src->Play();
+    rt.RunFrames(45);
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_NEAR(src->time(), 0.25f, 1e-3f);
+}
+
+TEST_F(AudioTest, GlobalPauseAndSourcePauseFreezeTheClock) {
+    src->clip = AudioClip::Silent("music", 10.0f);
+    src->Play();
+    rt.RunFrames(6);
+    AudioOutput::SetPaused(true);
+    rt.RunFrames(60);
+    EXPECT_NEAR(src->time(), 0.1f, 1e-4f);
+    AudioOutput::SetPaused(false);
+    src->Pause();
+    rt.RunFrames(60);
+    EXPECT_FALSE(src->isPlaying());
+    src->UnPause();
+    rt.RunFrames(6);
+    EXPECT_NEAR(src->time(), 0.2f, 1e-4f);
+}
+
+TEST_F(AudioTest, OneShotsOverlapAndExpire) {
+    auto shot = AudioClip::Silent("coin", 0.1f);
+    src->PlayOneShot(shot);
+    src->PlayOneShot(shot);
+    EXPECT_EQ(src->oneShotCount(), 2);
+    rt.RunFrames(7);
+    EXPECT_EQ(src->oneShotCount(), 0);
+}
+
+TEST_F(AudioTest, ReadsWavLengthsAndReportsBadFiles) {
+    const auto dir = std::filesystem::temp_directory_path() / ("ef-audio-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    // 0.25 s of 8 kHz mono 16-bit silence.
+    const auto wav = dir / "quarter.wav";
+    {
+        std::FILE* f = std::fopen(wav.c_str(), "wb");
+        const uint32_t rate = 8000, samples = 2000, dataBytes = samples * 2;
+        auto u32 = [&](uint32_t v) { std::fwrite(&v, 4, 1, f); };
+        auto u16 = [&](uint16_t v) { std::fwrite(&v, 2, 1, f); };
+        std::fwrite("RIFF", 1, 4, f); u32(36 + dataBytes); std::fwrite("WAVEfmt ", 1, 8, f);
+        u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+        std::fwrite("data", 1, 4, f); u32(dataBytes);
+        std::vector<char> zeros(dataBytes);
+        std::fwrite(zeros.data(), 1, zeros.size(), f);
+        std::fclose(f);
+    }
+    auto clip = AudioClip::Load(wav);
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(clip->length(), 0.25f, 1e-6f);
+    EXPECT_EQ(AudioClip::Load(wav).get(), clip.get()) << "loaded once, shared";
+
+    const auto junk = dir / "junk.wav";
+    { std::FILE* f = std::fopen(junk.c_str(), "wb"); std::fputs("not audio", f); std::fclose(f); }
+    log::LogCapture cap;
+    EXPECT_EQ(AudioClip::Load(junk), nullptr);
+    EXPECT_EQ(AudioClip::Load(dir / "missing.wav"), nullptr);
+    EXPECT_TRUE(cap.Contains(log::Level::Error, "junk.wav is not a RIFF/WAVE file"));
+    EXPECT_TRUE(cap.Contains(log::Level::Error, "missing.wav cannot be opened"));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace ef
