@@ -56,8 +56,6 @@ protected:
 // A handle to an object of type T that reads as null once the target has been destroyed.
 template <typename T>
 class Ref : public RefBase {
-    static_assert(std::is_base_of_v<Object, T>, "Ref<T> needs an engine object type");
-
 public:
     constexpr Ref() = default;
     Ref(std::nullptr_t) {}
@@ -68,7 +66,11 @@ public:
     // Builds a Ref from any object, checking its type; null if the type does not match.
     static Ref FromObject(Object* o) { return Ref(dynamic_cast<T*>(o)); }
 
-    T* Get() const { return static_cast<T*>(Object::Find(id_)); }
+    T* Get() const {
+        // Checked here rather than at class scope so a type may hold a Ref to itself.
+        static_assert(std::is_base_of_v<Object, T>, "Ref<T> needs an engine object type");
+        return static_cast<T*>(Object::Find(id_));
+    }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

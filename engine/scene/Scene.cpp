@@ -58,6 +58,10 @@ void Scene::EndBuild() {
     }
 }
 
+void Scene::ActivateSubtree(GameObject* top) {
+    if (!building_ && top->activeInHierarchy()) top->PropagateActivation(true, true);
+}
+
 void Scene::RemoveRoot(GameObject* o) { roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end()); }
 
 void Scene::CollectSubtree(GameObject* root, std::vector<GameObject*>& out) const {

@@ -54,6 +54,8 @@ public:
     const std::vector<Component*>& components() const { return components_; }
     // Frees objects and components whose destruction was requested; returns how many objects.
     size_t FlushDestroyed();
+    // Runs Awake/OnEnable for an object added to a live scene from outside (prefab copies).
+    void ActivateSubtree(GameObject* top);
     // Transfers ownership of a root object (and its children) to another scene.
     void MoveRootTo(GameObject* root, Scene& target);
     // Transfers a subtree that is no longer linked into this scene's roots or hierarchy.
