@@ -134,6 +134,9 @@ size_t Scene::FlushDestroyed() {
             }
         if (any) {
             auto& v = o->components_;
+            // Unlist them from the scene before they are freed.
+            for (auto& c : v)
+                if (c->destroyRequested_) std::erase(components_, c.get());
             v.erase(std::remove_if(v.begin(), v.end(), [](auto& c) { return c->destroyRequested_; }), v.end());
         }
     }

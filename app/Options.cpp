@@ -1,0 +1,66 @@
+#include "app/Options.hpp"
+
+#include <charconv>
+
+namespace ef::app {
+namespace {
+
+bool ParseInt(const std::string& s, int& out) {
+    const char* b = s.data();
+    const char* e = b + s.size();
+    auto [p, ec] = std::from_chars(b, e, out);
+    return ec == std::errc{} && p == e;
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "usage: emberfrost [--headless] [--frames N] [--save-dir DIR] [--content DIR] [--help]\n"
+           "  --headless       run without a window or sound (deterministic, never sleeps)\n"
+           "  --frames N       stop after N frames\n"
+           "  --save-dir DIR   keep the settings store in DIR (default: $XDG_DATA_HOME/emberfrost)\n"
+           "  --content DIR    read the game's data from DIR instead of the built-in content folder\n"
+           "  --help           print this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    auto needValue = [&](size_t& i, const std::string& flag) -> const std::string* {
+        if (i + 1 >= args.size()) {
+            r.error = flag + " needs a value";
+            return nullptr;
+        }
+        return &args[++i];
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--headless") {
+            r.options.headless = true;
+        } else if (a == "--frames") {
+            const std::string* v = needValue(i, a);
+            if (!v) return r;
+            int n = 0;
+            if (!ParseInt(*v, n) || n < 0) {
+                r.error = "--frames needs a whole number of frames, not \"" + *v + "\"";
+                return r;
+            }
+            r.options.frames = n;
+        } else if (a == "--save-dir") {
+            const std::string* v = needValue(i, a);
+            if (!v) return r;
+            r.options.saveDir = *v;
+        } else if (a == "--content") {
+            const std::string* v = needValue(i, a);
+            if (!v) return r;
+            r.options.contentDir = *v;
+        } else if (a == "--help" || a == "-h") {
+            r.options.help = true;
+        } else {
+            r.error = "unknown option \"" + a + "\"";
+            return r;
+        }
+    }
+    return r;
+}
+
+}  // namespace ef::app

@@ -1,0 +1,25 @@
+#pragma once
+// Command-line flags of the emberfrost executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ef::app {
+
+struct Options {
+    bool headless = false;
+    std::optional<int> frames;     // stop after this many frames
+    std::string saveDir;           // empty: the XDG data folder
+    std::string contentDir;        // empty: the built-in content folder
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // non-empty: print it with the usage and exit 2
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace ef::app

@@ -1,0 +1,11 @@
+#include "game/core/KeepAcrossScenes.hpp"
+
+#include "engine/scene/GameObject.hpp"
+
+namespace ef::game {
+
+void KeepAcrossScenes::Awake() {
+    ef::GameObject::DontDestroyOnLoad(&gameObject());
+}
+
+}  // namespace ef::game

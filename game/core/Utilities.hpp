@@ -1,0 +1,14 @@
+#pragma once
+// Utilities: device queries of the services.
+namespace ef::game {
+
+class Utilities {
+  public:
+    // Whether the device has a network (local network or carrier data). Answered by
+    // CoreServices::internetAvailable.
+    static bool IsInternetAvailable();
+    // Some network interface other than loopback reports "up" (Linux: /sys/class/net).
+    static bool AnyNetworkInterfaceUp();
+};
+
+}  // namespace ef::game

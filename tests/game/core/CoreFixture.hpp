@@ -1,0 +1,61 @@
+#pragma once
+// Shared set-up of the core runtime tests: a headless runtime, a fresh in-memory settings
+// store, and every process-wide piece of the core put back to its start state.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.hpp"
+#include "engine/runtime/Runtime.hpp"
+#include "engine/store/Prefs.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "engine/time/Time.hpp"
+#include "game/core/CoreServices.hpp"
+#include "game/core/EventDispatcher.hpp"
+#include "game/core/MainMenuFlags.hpp"
+#include "game/core/SceneMgr.hpp"
+#include "game/core/TransitionFX.hpp"
+#include "game/core/UIManager.hpp"
+#include "game/core/UIPanel.hpp"
+
+namespace ef::game::test {
+
+class CoreFixture : public ::testing::Test {
+  protected:
+    CoreFixture() : store(ef::SettingsStore::OpenInMemory()) {
+        ef::log::SetConsoleEnabled(false);
+        ef::Prefs::Install(store.get());
+        ResetCoreState();
+    }
+    ~CoreFixture() override {
+        rt.reset();
+        ResetCoreState();
+        ef::Prefs::Install(nullptr);
+    }
+
+    static void ResetCoreState() {
+        EventDispatcher::ClearAllListener();
+        SceneMgr::isLoading = false;
+        TransitionFX::fadeDone = false;
+        UIPanel::uiAnimation = 0;
+        UIManager::onShowPage = {};
+        MainMenuFlags::Reset();
+        CoreServices::Reset();
+    }
+
+    // An empty scene at index 0 to put objects into.
+    void LoadEmptyScene() {
+        rt->scenes().Register(0, "Test", [](ef::Scene&) { return ef::Status{}; });
+        ASSERT_TRUE(rt->scenes().LoadSceneImmediate(0).ok());
+    }
+    ef::Scene& scene() { return *rt->scenes().activeScene(); }
+    int activeIndex() { return rt->scenes().activeScene()->buildIndex(); }
+
+    std::unique_ptr<ef::SettingsStore> store;
+    std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>();
+    ef::log::LogCapture logs;
+};
+
+}  // namespace ef::game::test

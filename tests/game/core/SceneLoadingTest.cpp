@@ -1,0 +1,216 @@
+#include "CoreFixture.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "game/GameScenes.hpp"
+#include "game/core/APIExtention.hpp"
+#include "game/core/AndroidBackButton.hpp"
+#include "game/core/EventDispatcherExtension.hpp"
+#include "game/core/LoadingPanel.hpp"
+#include "game/core/LoadingScenesControll.hpp"
+#include "game/core/SingletonResource.hpp"
+#include "game/core/TransitionMask.hpp"
+
+namespace ef::game::test {
+namespace {
+
+// The smallest caller of the loading guard: a level's replay button.
+class ReplayButton : public ef::Component {
+    EF_COMPONENT(ReplayButton)
+  public:
+    int loadsStarted = 0;
+    void OnEnable() override {
+        RegisterListener(this, EventID::Victory, MakeListener(this, &ReplayButton::OnVictory));
+    }
+    void OnVictory() {}
+    void OnClick() {
+        if (SceneMgr::isLoading) return;
+        ++loadsStarted;
+        SceneMgr::LoadScene(3, "", true);
+    }
+};
+
+class TestManager : public SceneSingleton<TestManager> {
+    EF_COMPONENT(TestManager)
+};
+
+class Dialog : public SingletonResource<Dialog> {
+    EF_COMPONENT(Dialog)
+};
+
+class SceneLoading : public CoreFixture {
+  protected:
+    SceneLoading() {
+        CoreServices::hideBanner = [this] { ++bannerHides; };
+        RegisterGameScenes(rt->scenes());
+        // Level 1's scene, with the fade in it (it is not kept across scenes here).
+        rt->scenes().Register(2, "Level1", [](ef::Scene& s) {
+            ef::GameObject* fade = s.CreateGameObject("TransitionFX");
+            fade->AddComponent<TransitionMask>();
+            fade->AddComponent<TransitionFX>();
+            s.CreateGameObject("Replay")->AddComponent<ReplayButton>();
+            return ef::Status{};
+        });
+        EXPECT_TRUE(rt->scenes().LoadSceneImmediate(2).ok());
+        rt->RunFrames(1);
+    }
+    ReplayButton* Replay() { return rt->scenes().FindObjectOfType<ReplayButton>(); }
+
+    int bannerHides = 0;
+};
+
+using gamecore_SceneLoading = SceneLoading;
+
+TEST_F(gamecore_SceneLoading, AFadedLoadIgnoresASecondClickThenEmptiesTheBusAndHidesTheBanner) {
+    ReplayButton* replay = Replay();
+    ASSERT_TRUE(EventDispatcher::HasListeners(EventID::Victory));
+    replay->OnClick();
+    EXPECT_TRUE(SceneMgr::isLoading);
+    EXPECT_FALSE(TransitionFX::fadeDone);
+    rt->RunFrames(10);
+    replay->OnClick();
+    EXPECT_EQ(replay->loadsStarted, 1);
+    EXPECT_EQ(activeIndex(), 2);
+
+    rt->RunFrames(20);
+    EXPECT_EQ(activeIndex(), 3);
+    EXPECT_FALSE(SceneMgr::isLoading);
+    EXPECT_TRUE(TransitionFX::fadeDone);
+    EXPECT_EQ(bannerHides, 1);
+    EXPECT_TRUE(logs.Contains("Loaded scene 3 (Level2)"));
+    EventDispatcher::PostEvent(EventID::Victory, nullptr);
+    EXPECT_TRUE(logs.Contains("PostEvent, event : Victory, no listener for this event"));
+}
+
+TEST_F(gamecore_SceneLoading, ALoadWithoutFadeKeepsTheBusAndTheBanner) {
+    SceneMgr::LoadScene(5, "HomePage", false);
+    EXPECT_FALSE(SceneMgr::isLoading);
+    rt->RunFrames(1);
+    EXPECT_EQ(activeIndex(), 5);
+    EXPECT_TRUE(EventDispatcher::HasListeners(EventID::Victory));
+    EXPECT_EQ(bannerHides, 0);
+
+    // By name it is always faded; without a fade object the screen counts as covered at once.
+    SceneMgr::LoadSceneWithName(kArenaSceneName);
+    rt->RunFrames(1);
+    EXPECT_EQ(rt->scenes().activeScene()->name(), kArenaSceneName);
+    EXPECT_FALSE(EventDispatcher::HasListeners(EventID::Victory));
+    EXPECT_TRUE(logs.Contains("TransitionFXis nothing"));
+}
+
+TEST_F(gamecore_SceneLoading, AFadeStartedWhileCoveringReplacesThePendingAction) {
+    std::vector<std::string> ran;
+    TransitionFX* fx = TransitionFX::Instance();
+    fx->StartFade([&] { ran.push_back("first"); });
+    rt->RunFrames(10);
+    fx->StartFade([&] { ran.push_back("second"); });
+    rt->RunFrames(30);
+    EXPECT_EQ(ran, (std::vector<std::string>{"second"}));
+    EXPECT_TRUE(TransitionFX::fadeDone);
+    EXPECT_FLOAT_EQ(fx->animator->coverAlpha(), 1);
+    fx->EndFade();
+    rt->RunFrames(30);
+    EXPECT_FLOAT_EQ(fx->animator->coverAlpha(), 0);
+}
+
+TEST_F(gamecore_SceneLoading, AMissingSceneSingletonIsCreatedOnceAndDiesWithItsScene) {
+    TestManager* first = TestManager::Instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name(), "TestManager");
+    EXPECT_EQ(TestManager::Instance(), first);
+    EXPECT_EQ(logs.Count("TestManageris nothing"), 1);
+
+    // A second one removes itself.
+    TestManager* second = scene().CreateGameObject("Other")->AddComponent<TestManager>();
+    EXPECT_TRUE(second->IsDestroyRequested());
+    EXPECT_EQ(TestManager::Instance(), first);
+
+    // The next scene's own instance is found, not created.
+    rt->scenes().Register(7, "WithManager", [](ef::Scene& s) {
+        s.CreateGameObject("Mgr")->AddComponent<TestManager>();
+        return ef::Status{};
+    });
+    SceneMgr::LoadScene(7, "", false);
+    rt->RunFrames(1);
+    TestManager* next = TestManager::Instance();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->name(), "Mgr");
+    EXPECT_EQ(logs.Count("TestManageris nothing"), 1);
+}
+
+TEST_F(gamecore_SceneLoading, ASingletonResourceIsBuiltFromItsTemplateAndKept) {
+    EXPECT_EQ(Dialog::Instance(), nullptr);
+    EXPECT_TRUE(logs.Contains(ef::log::Level::Error, "No resource template \"Dialog\""));
+
+    Dialog::path = "Dialogs/";
+    ResourceTemplates::Register("Dialogs/Dialog", [](ef::Scene& s) {
+        ef::GameObject* root = s.CreateGameObject("DialogRoot");
+        s.CreateGameObject("Body", &root->transform())->AddComponent<Dialog>();
+        return root;
+    });
+    Dialog* d = Dialog::Instance();
+    ASSERT_NE(d, nullptr);
+    SceneMgr::LoadScene(4, "", false);
+    rt->RunFrames(1);
+    EXPECT_EQ(Dialog::Instance(), d);
+    ResourceTemplates::Clear();
+    Dialog::path.clear();
+}
+
+TEST_F(gamecore_SceneLoading, TimedScreensUseTheirOwnClocks) {
+    auto* loader = scene().CreateGameObject("Loader")->AddComponent<LoadingScenesControll>();
+    loader->NextScenes = "Level5";
+    ef::Time::SetTimeScale(0);
+    rt->RunFrames(299);
+    EXPECT_EQ(activeIndex(), 2);
+    rt->RunFrames(2);  // 5 s of real time, even paused
+    EXPECT_EQ(activeIndex(), 6);
+
+    // The overlay goes after 20 s of game time: never while paused.
+    ef::GameObject* overlay = scene().CreateGameObject("Loading");
+    overlay->AddComponent<LoadingPanel>();
+    rt->RunFrames(1300);
+    EXPECT_TRUE(overlay->activeSelf());
+    ef::Time::SetTimeScale(1);
+    rt->RunFrames(1199);
+    EXPECT_TRUE(overlay->activeSelf());
+    rt->RunFrames(2);
+    EXPECT_FALSE(overlay->activeSelf());
+}
+
+TEST_F(gamecore_SceneLoading, TheBackKeyPressesTheButtonOnItsObject) {
+    bool back = false;
+    int clicks = 0;
+    CoreServices::backPressed = [&] { return back; };
+    CoreServices::buttonClickOf = [&](ef::GameObject&) -> std::function<void()> {
+        return [&] { ++clicks; };
+    };
+    scene().CreateGameObject("Close")->AddComponent<AndroidBackButton>();
+    rt->RunFrames(3);
+    back = true;
+    rt->RunFrames(1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(gamecore_APIExtention, CorrectStringAndShuffle) {
+    EXPECT_EQ(APIExtention::CorrectString(std::nullopt), std::nullopt);
+    EXPECT_EQ(APIExtention::CorrectString(""), std::nullopt);
+    EXPECT_EQ(APIExtention::CorrectString("a\r\nb\r"), "a\nb");
+
+    // From the last index down to 1, each swapped with a random index strictly below it.
+    std::vector<int> asked;
+    std::vector<int> list = {0, 1, 2, 3};
+    APIExtention::Shuffle(list, [&](int i) {
+        asked.push_back(i);
+        return 0;
+    });
+    EXPECT_EQ(asked, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(list, (std::vector<int>{1, 2, 3, 0}));
+
+    for (int round = 0; round < 50; ++round) {
+        std::vector<int> v = {0, 1, 2, 3, 4, 5};
+        APIExtention::Shuffle(v);
+        for (int i = 0; i < 6; ++i) EXPECT_NE(v[static_cast<size_t>(i)], i);
+    }
+}
+
+}  // namespace
+}  // namespace ef::game::test
