@@ -9,7 +9,7 @@ PACKAGES=(
   # engine libraries
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libpugixml-dev libsqlite3-dev
-  libspdlog-dev libfmt-dev libcpp-httplib-dev libssl-dev libfontconfig-dev
+  libspdlog-dev libfmt-dev libcpp-httplib-dev libssl-dev libfontconfig-dev zlib1g-dev
   # text: a font that has every Chinese glyph the game shows
   fonts-wqy-microhei fontconfig
   # tests and benchmarks
