@@ -2,6 +2,7 @@
 // (set TMPDIR to measure another disk). Each write is a committed, fully synced transaction, so
 // writes are timed by the wall clock: most of their cost is waiting for the disk.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,14 +23,14 @@ constexpr int kKeys = 1000;  // about the number of keys a player's progress hol
 
 class StoreFile {
   public:
-    StoreFile() : dir_(fs::temp_directory_path() / ("ef_store_bench_" + std::to_string(getpid()))) {
+    StoreFile() : dir_(fs::temp_directory_path() / fmt::format("ef_store_bench_{}", getpid())) {
         fs::remove_all(dir_);
         auto opened = ef::SettingsStore::Open(dir_ / "settings.db");
         if (opened) store_ = opened.take();
         for (int i = 0; store_ && i < kKeys; ++i) {
-            keys_.push_back("Key" + std::to_string(i));
+            keys_.push_back(fmt::format("Key{}", i));
             store_->SetInt(keys_.back(), i);
-            store_->SetString("Text" + std::to_string(i), "skin name " + std::to_string(i));
+            store_->SetString(fmt::format("Text{}", i), fmt::format("skin name {}", i));
         }
     }
     ~StoreFile() {
@@ -58,7 +59,7 @@ void BM_GetString(benchmark::State& state) {
     StoreFile file;
     if (!file.Store()) return state.SkipWithError("cannot open the store");
     std::vector<std::string> keys;
-    for (int k = 0; k < kKeys; ++k) keys.push_back("Text" + std::to_string(k));
+    for (int k = 0; k < kKeys; ++k) keys.push_back(fmt::format("Text{}", k));
     size_t i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(file.Store()->GetString(keys[i++ % keys.size()]));
     state.SetItemsProcessed(state.iterations());

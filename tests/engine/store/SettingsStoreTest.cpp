@@ -1,11 +1,13 @@
 #include "engine/store/SettingsStore.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <fstream>
@@ -39,7 +41,7 @@ class SettingsStoreTest : public ::testing::Test {
         for (char& c : name) {
             if (c == '/') c = '_';
         }
-        dir_ = fs::temp_directory_path() / ("ef_store_" + std::to_string(getpid()) + "_" + name);
+        dir_ = fs::temp_directory_path() / fmt::format("ef_store_{}_{}", getpid(), name);
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         file_ = dir_ / "settings.db";
@@ -179,7 +181,7 @@ TEST_F(SettingsStoreTest, AcknowledgedWritesSurviveKill) {
         if (!opened) _exit(2);
         SettingsStore& store = *opened.value();
         for (int i = 0;; ++i) {
-            store.SetInt("k" + std::to_string(i), i);
+            store.SetInt(fmt::format("k{}", i), i);
             store.SetString("last", std::to_string(i));
             if (write(fds[1], &i, sizeof i) != sizeof i) _exit(3);
         }
@@ -201,7 +203,7 @@ TEST_F(SettingsStoreTest, AcknowledgedWritesSurviveKill) {
 
     auto store = OpenFile();
     for (int i = 0; i <= acknowledged; ++i) {
-        ASSERT_EQ(store->GetInt("k" + std::to_string(i), -1), i) << "write " << i << " lost";
+        ASSERT_EQ(store->GetInt(fmt::format("k{}", i), -1), i) << "write " << i << " lost";
     }
     EXPECT_GE(std::stoi(store->GetString("last", "-1")), acknowledged);
     EXPECT_TRUE(SetAsideFiles().empty()) << "a store with a pending WAL was taken for damaged";
@@ -224,7 +226,7 @@ TEST_P(DamagedStoreTest, IsSetAsideReportedAndReplacedByAFreshStore) {
     {
         auto store = OpenFile();
         for (int i = 0; i < 500; ++i)
-            store->SetString("key" + std::to_string(i), std::string(200, 'x'));
+            store->SetString(fmt::format("key{}", i), std::string(200, 'x'));
     }
     const std::string damaged = GetParam().damage(ReadBytes(file_));
     WriteBytes(file_, damaged);

@@ -1,0 +1,355 @@
+#include "engine/anim/AnimationLoader.hpp"
+
+#include <cmath>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace ef {
+namespace {
+
+using Json = nlohmann::json;
+
+bool IsBuiltInNumber(std::string_view p) {
+    for (std::string_view b : {"localPosition.x", "localPosition.y", "localPosition.z",
+                               "localScale.x", "localScale.y", "localScale", "localRotation"})
+        if (p == b) return true;
+    return false;
+}
+
+// Walks the document; the first failure is kept in `error` with the place it happened.
+class Reader {
+  public:
+    explicit Reader(std::string_view source) : source_(source) {}
+    std::string error;
+
+    bool Fail(const std::string& where, const std::string& what) {
+        error = fmt::format("{}: {}{}{}", source_, where, where.empty() ? "" : ": ", what);
+        return false;
+    }
+
+    bool OnlyMembers(const Json& o, const std::string& where,
+                     std::initializer_list<std::string_view> allowed) {
+        if (!o.is_object()) return Fail(where, "must be an object");
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            bool ok = it.key() == "comment";
+            for (std::string_view a : allowed) ok = ok || it.key() == a;
+            if (!ok) return Fail(where, fmt::format("unknown member '{}'", it.key()));
+        }
+        return true;
+    }
+
+    bool Number(const Json& o, const char* key, const std::string& where, float& out,
+                bool required) {
+        auto it = o.find(key);
+        if (it == o.end())
+            return required ? Fail(where, fmt::format("'{}' is missing", key)) : true;
+        if (!it->is_number() || !std::isfinite(it->get<double>()))
+            return Fail(where, fmt::format("'{}' must be a number", key));
+        out = it->get<float>();
+        return true;
+    }
+
+    bool NonNegative(const Json& o, const char* key, const std::string& where, float& out,
+                     bool required) {
+        if (!Number(o, key, where, out, required)) return false;
+        if (out < 0) return Fail(where, fmt::format("'{}' must not be negative", key));
+        return true;
+    }
+
+    bool String(const Json& o, const char* key, const std::string& where, std::string& out,
+                bool required) {
+        auto it = o.find(key);
+        if (it == o.end())
+            return required ? Fail(where, fmt::format("'{}' is missing", key)) : true;
+        if (!it->is_string()) return Fail(where, fmt::format("'{}' must be a string", key));
+        out = it->get<std::string>();
+        if (required && out.empty()) return Fail(where, fmt::format("'{}' must not be empty", key));
+        return true;
+    }
+
+    bool Bool(const Json& o, const char* key, const std::string& where, bool& out) {
+        auto it = o.find(key);
+        if (it == o.end()) return true;
+        if (!it->is_boolean()) return Fail(where, fmt::format("'{}' must be true or false", key));
+        out = it->get<bool>();
+        return true;
+    }
+
+    bool Array(const Json& o, const char* key, const std::string& where, const Json*& out) {
+        static const Json kEmpty = Json::array();
+        auto it = o.find(key);
+        out = &kEmpty;
+        if (it == o.end()) return true;
+        if (!it->is_array()) return Fail(where, fmt::format("'{}' must be an array", key));
+        out = &*it;
+        return true;
+    }
+
+    bool Key(const Json& j, const std::string& where, AnimationCurve& curve, size_t index) {
+        if (!OnlyMembers(j, where, {"t", "v", "interp"})) return false;
+        Keyframe k;
+        if (!NonNegative(j, "t", where, k.time, true)) return false;
+        auto v = j.find("v");
+        if (v == j.end()) return Fail(where, "'v' is missing");
+        CurveKind kind;
+        if (v->is_number()) {
+            kind = CurveKind::Float;
+            if (!Number(j, "v", where, k.value, true)) return false;
+        } else if (v->is_boolean()) {
+            kind = CurveKind::Bool;
+            k.value = v->get<bool>() ? 1.0f : 0.0f;
+            k.interpolation = Interpolation::Constant;
+        } else if (v->is_string()) {
+            kind = CurveKind::Text;
+            k.text = v->get<std::string>();
+            k.interpolation = Interpolation::Constant;
+        } else {
+            return Fail(where, "'v' must be a number, true/false or a string");
+        }
+        static const char* kKindNames[] = {"a number", "true/false", "a string"};
+        if (index == 0)
+            curve.kind = kind;
+        else if (kind != curve.kind)
+            return Fail(where, fmt::format("'v' is {} but the curve's first key is {}",
+                                           kKindNames[int(kind)], kKindNames[int(curve.kind)]));
+        if (auto in = j.find("interp"); in != j.end()) {
+            if (kind != CurveKind::Float)
+                return Fail(where, "'interp' only applies to number keys");
+            const std::string s = in->is_string() ? in->get<std::string>() : "";
+            if (s == "constant")
+                k.interpolation = Interpolation::Constant;
+            else if (s == "linear")
+                k.interpolation = Interpolation::Linear;
+            else if (s == "smooth")
+                k.interpolation = Interpolation::Smooth;
+            else
+                return Fail(where, "'interp' must be \"constant\", \"linear\" or \"smooth\"");
+        }
+        if (!curve.keys.empty() && k.time < curve.keys.back().time)
+            return Fail(where, fmt::format("t {} is before the previous key's {}", k.time,
+                                           curve.keys.back().time));
+        curve.keys.push_back(std::move(k));
+        return true;
+    }
+
+    bool Curve(const Json& j, const std::string& where, AnimationCurve& curve) {
+        if (!OnlyMembers(j, where, {"path", "property", "keys"})) return false;
+        if (!String(j, "path", where, curve.path, false) ||
+            !String(j, "property", where, curve.property, true))
+            return false;
+        const Json* keys;
+        if (!Array(j, "keys", where, keys)) return false;
+        if (keys->empty()) return Fail(where, "'keys' must hold at least one key");
+        for (size_t i = 0; i < keys->size(); ++i)
+            if (!Key((*keys)[i], fmt::format("{}: keys[{}]", where, i), curve, i)) return false;
+        const std::string& p = curve.property;
+        if (p == "active") {
+            if (curve.kind != CurveKind::Bool) return Fail(where, "'active' takes true/false keys");
+        } else if (IsBuiltInNumber(p)) {
+            if (curve.kind != CurveKind::Float)
+                return Fail(where, fmt::format("'{}' takes number keys", p));
+        } else if (p.find('.') == std::string::npos || p.front() == '.' || p.back() == '.') {
+            return Fail(
+                where,
+                fmt::format("property '{}' is neither built in nor of the form Type.property", p));
+        }
+        return true;
+    }
+
+    bool Clip(const Json& j, const std::string& at, AnimationClip& clip) {
+        std::string where = at;
+        if (j.is_object())
+            if (auto n = j.find("name"); n != j.end() && n->is_string())
+                where = fmt::format("{} '{}'", at, n->get<std::string>());
+        if (!OnlyMembers(j, where, {"name", "length", "loop", "curves", "events"})) return false;
+        if (!String(j, "name", where, clip.name, true) || !Bool(j, "loop", where, clip.loop))
+            return false;
+        float length = -1;  // none given: up to the last key or event
+        if (j.contains("length") && !NonNegative(j, "length", where, length, true)) return false;
+        const Json* curves;
+        const Json* events;
+        if (!Array(j, "curves", where, curves) || !Array(j, "events", where, events)) return false;
+        float last = 0;
+        for (size_t i = 0; i < curves->size(); ++i) {
+            AnimationCurve c;
+            if (!Curve((*curves)[i], fmt::format("{}: curves[{}]", where, i), c)) return false;
+            last = std::max(last, c.keys.back().time);
+            clip.curves.push_back(std::move(c));
+        }
+        for (size_t i = 0; i < events->size(); ++i) {
+            const std::string ew = fmt::format("{}: events[{}]", where, i);
+            const Json& e = (*events)[i];
+            AnimationEvent ev;
+            if (!OnlyMembers(e, ew, {"t", "name"}) || !NonNegative(e, "t", ew, ev.time, true) ||
+                !String(e, "name", ew, ev.name, true))
+                return false;
+            last = std::max(last, ev.time);
+            clip.events.push_back(std::move(ev));
+        }
+        std::stable_sort(
+            clip.events.begin(), clip.events.end(),
+            [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+        if (length < 0) {
+            length = last;
+        } else if (last > length) {
+            return Fail(where,
+                        fmt::format("a key or event at {} s lies beyond the clip's length of {} s",
+                                    last, length));
+        }
+        clip.length = length;
+        return true;
+    }
+
+    bool Controller(const Json& j, const AnimationSet& set, AnimatorController& c) {
+        const std::string where = "controller";
+        if (!OnlyMembers(j, where, {"name", "defaultState", "parameters", "states", "transitions"}))
+            return false;
+        if (!String(j, "name", where, c.name, false)) return false;
+        const Json* params;
+        const Json* states;
+        const Json* transitions;
+        if (!Array(j, "parameters", where, params) || !Array(j, "states", where, states) ||
+            !Array(j, "transitions", where, transitions))
+            return false;
+        for (size_t i = 0; i < params->size(); ++i) {
+            const std::string pw = fmt::format("controller: parameters[{}]", i);
+            const Json& p = (*params)[i];
+            std::string name, type;
+            bool def = false;
+            if (!OnlyMembers(p, pw, {"name", "type", "default"}) ||
+                !String(p, "name", pw, name, true) || !String(p, "type", pw, type, true) ||
+                !Bool(p, "default", pw, def))
+                return false;
+            if (c.FindParameter(name) >= 0)
+                return Fail(pw, fmt::format("parameter '{}' is declared twice", name));
+            if (type == "bool")
+                c.AddBool(name, def);
+            else if (type == "trigger" && !p.contains("default"))
+                c.AddTrigger(name);
+            else if (type == "trigger")
+                return Fail(pw, "a trigger has no 'default'");
+            else
+                return Fail(pw, "'type' must be \"bool\" or \"trigger\"");
+        }
+        if (states->empty()) return Fail(where, "'states' must hold at least one state");
+        for (size_t i = 0; i < states->size(); ++i) {
+            const std::string sw = fmt::format("controller: states[{}]", i);
+            const Json& s = (*states)[i];
+            std::string name, clip;
+            float speed = 1;
+            if (!OnlyMembers(s, sw, {"name", "clip", "speed"}) ||
+                !String(s, "name", sw, name, true) || !String(s, "clip", sw, clip, true) ||
+                !NonNegative(s, "speed", sw, speed, false))
+                return false;
+            if (name == "*") return Fail(sw, "'*' is reserved for \"any state\"");
+            if (c.FindState(name) >= 0)
+                return Fail(sw, fmt::format("state '{}' is declared twice", name));
+            auto found = set.FindClip(clip);
+            if (!found) return Fail(sw, fmt::format("clip '{}' is not in this file", clip));
+            c.AddState(name, std::move(found), speed);
+        }
+        std::string def;
+        if (!String(j, "defaultState", where, def, false)) return false;
+        if (!def.empty()) {
+            if (c.FindState(def) < 0)
+                return Fail(where, fmt::format("defaultState '{}' is not a state", def));
+            c.SetDefaultState(def);
+        }
+        for (size_t i = 0; i < transitions->size(); ++i) {
+            const std::string tw = fmt::format("controller: transitions[{}]", i);
+            const Json& t = (*transitions)[i];
+            std::string from, to;
+            if (!OnlyMembers(t, tw, {"from", "to", "conditions", "exitTime", "offset", "toSelf"}) ||
+                !String(t, "from", tw, from, true) || !String(t, "to", tw, to, true))
+                return false;
+            if (from != "*" && c.FindState(from) < 0)
+                return Fail(tw, fmt::format("'from' state '{}' is not a state", from));
+            if (c.FindState(to) < 0)
+                return Fail(tw, fmt::format("'to' state '{}' is not a state", to));
+            AnimatorTransition& tr =
+                from == "*" ? c.AddAnyStateTransition(to) : c.AddTransition(from, to);
+            float exitTime = -1;  // none
+            if ((t.contains("exitTime") && !NonNegative(t, "exitTime", tw, exitTime, true)) ||
+                !NonNegative(t, "offset", tw, tr.offset, false) ||
+                !Bool(t, "toSelf", tw, tr.canTransitionToSelf))
+                return false;
+            if (exitTime >= 0) tr.WithExitTime(exitTime);
+            if (tr.canTransitionToSelf && from != "*")
+                return Fail(tw, "'toSelf' only applies to transitions from \"*\"");
+            const Json* conds;
+            if (!Array(t, "conditions", tw, conds)) return false;
+            for (size_t k = 0; k < conds->size(); ++k) {
+                const std::string cw = fmt::format("{}: conditions[{}]", tw, k);
+                const Json& cj = (*conds)[k];
+                AnimatorCondition cond;
+                if (!OnlyMembers(cj, cw, {"param", "value"}) ||
+                    !String(cj, "param", cw, cond.parameter, true) ||
+                    !Bool(cj, "value", cw, cond.value))
+                    return false;
+                const int p = c.FindParameter(cond.parameter);
+                if (p < 0) return Fail(cw, fmt::format("'{}' is not a parameter", cond.parameter));
+                if (c.parameters()[p].type == AnimatorParameterType::Trigger &&
+                    cj.contains("value"))
+                    return Fail(cw, fmt::format("'{}' is a trigger, which takes no 'value'",
+                                                cond.parameter));
+                tr.conditions.push_back(std::move(cond));
+            }
+        }
+        if (Status s = c.Validate(); !s) return Fail(where, s.error());
+        return true;
+    }
+
+  private:
+    std::string_view source_;
+};
+
+}  // namespace
+
+std::shared_ptr<const AnimationClip> AnimationSet::FindClip(std::string_view name) const {
+    for (const auto& c : clips)
+        if (c->name == name) return c;
+    return nullptr;
+}
+
+Result<AnimationSet> AnimationLoader::Parse(std::string_view text, std::string_view source) {
+    Reader r(source);
+    const Json doc = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded()) {
+        r.Fail("", "not valid JSON");
+        return Fail(r.error);
+    }
+    if (!r.OnlyMembers(doc, "", {"clips", "controller"})) return Fail(r.error);
+    const Json* clips;
+    if (!r.Array(doc, "clips", "", clips)) return Fail(r.error);
+    AnimationSet set;
+    for (size_t i = 0; i < clips->size(); ++i) {
+        auto clip = std::make_shared<AnimationClip>();
+        if (!r.Clip((*clips)[i], fmt::format("clips[{}]", i), *clip)) return Fail(r.error);
+        if (set.FindClip(clip->name)) {
+            r.Fail(fmt::format("clips[{}]", i),
+                   fmt::format("clip '{}' is declared twice", clip->name));
+            return Fail(r.error);
+        }
+        set.clips.push_back(std::move(clip));
+    }
+    if (auto c = doc.find("controller"); c != doc.end()) {
+        auto controller = std::make_shared<AnimatorController>();
+        if (!r.Controller(*c, set, *controller)) return Fail(r.error);
+        set.controller = std::move(controller);
+    }
+    return set;
+}
+
+Result<AnimationSet> AnimationLoader::LoadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Fail(fmt::format("{}: cannot open the file", path.string()));
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path.filename().string());
+}
+
+}  // namespace ef
