@@ -1,0 +1,51 @@
+#include "engine/render/Font.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/render/SdlFontFace.hpp"
+
+namespace ef {
+namespace {
+constexpr int kGlyphPageSize = 1024;  // texture pixels
+}
+
+Result<std::unique_ptr<Font>> Font::Open(const FontFile& file, int pixelSize) {
+    auto face = SdlFontFace::Open(file.path, file.faceIndex, pixelSize);
+    if (!face) return Fail(face.error());
+    return std::unique_ptr<Font>(new Font(face.take(), file, pixelSize));
+}
+
+Font::Font(std::unique_ptr<SdlFontFace> face, FontFile file, int pixelSize)
+    : face_(std::move(face)),
+      file_(std::move(file)),
+      pixelSize_(pixelSize),
+      pages_("glyphs " + std::to_string(pixelSize) + "px", kGlyphPageSize, kGlyphPageSize / 2) {
+    lineHeight_ = float(face_->lineSkip());
+    ascent_ = float(face_->ascent());
+}
+
+Font::~Font() = default;
+
+const Glyph& Font::GetGlyph(char32_t codepoint) {
+    if (auto it = glyphs_.find(codepoint); it != glyphs_.end()) return it->second;
+    GlyphBitmap bitmap = face_->Rasterise(codepoint);
+    Glyph g;
+    g.advance = float(bitmap.advance);
+    g.provided = bitmap.provided;
+    g.offsetX = float(bitmap.offsetX);
+    g.offsetY = float(bitmap.offsetY);
+    if (!bitmap.image.empty())
+        if (auto slot = pages_.Add(bitmap.image)) {
+            g.texture = slot->texture.get();
+            g.textureRect = slot->rect;
+        }
+    if (!g.provided && codepoint > 0x20)
+        log::Warningf("Font '{}' has no glyph for U+{:04X}; it shows as a box", file_.family,
+                      uint32_t(codepoint));
+    return glyphs_.emplace(codepoint, g).first->second;
+}
+
+float Font::Kerning(char32_t previous, char32_t next) {
+    return float(face_->Kerning(previous, next));
+}
+
+}  // namespace ef

@@ -1,0 +1,49 @@
+#pragma once
+// Font: one typeface at one pixel size, with its glyphs rasterised on first use into shared
+// texture pages. Get fonts from FontLibrary (cached by size) rather than opening them.
+#include <memory>
+#include <unordered_map>
+
+#include "engine/core/Result.hpp"
+#include "engine/render/FontLocator.hpp"
+#include "engine/render/TextureAtlas.hpp"
+
+namespace ef {
+
+class SdlFontFace;
+
+struct Glyph {
+    const Texture* texture = nullptr;  // page holding the bitmap; null for blank glyphs (space)
+    Rect textureRect;                  // texture pixels
+    float offsetX = 0, offsetY = 0;    // pixels from (pen, line top) to the bitmap's top-left
+    float advance = 0;                 // pixels
+    bool provided = true;              // false: the font lacks it and this is its "missing" box
+};
+
+class Font {
+  public:
+    static Result<std::unique_ptr<Font>> Open(const FontFile& file, int pixelSize);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    int pixelSize() const { return pixelSize_; }
+    float lineHeight() const { return lineHeight_; }  // pixels from one baseline to the next
+    float ascent() const { return ascent_; }
+    const FontFile& file() const { return file_; }
+
+    const Glyph& GetGlyph(char32_t codepoint);
+    float Kerning(char32_t previous, char32_t next);
+
+  private:
+    Font(std::unique_ptr<SdlFontFace> face, FontFile file, int pixelSize);
+
+    std::unique_ptr<SdlFontFace> face_;
+    FontFile file_;
+    int pixelSize_;
+    float lineHeight_ = 0, ascent_ = 0;
+    TextureAtlas pages_;
+    std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+}  // namespace ef

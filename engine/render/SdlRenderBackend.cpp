@@ -1,0 +1,143 @@
+#include "engine/render/SdlRenderBackend.hpp"
+
+#include <SDL.h>
+
+#include <cstddef>
+
+#include "engine/core/Log.hpp"
+#include "engine/render/SdlWindow.hpp"
+
+namespace ef {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(Vertex, position) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+Result<std::unique_ptr<SdlRenderBackend>> SdlRenderBackend::CreateForWindow(SdlWindow& window,
+                                                                            bool vsync) {
+    const Uint32 flags =
+        Uint32(SDL_RENDERER_ACCELERATED) | (vsync ? Uint32(SDL_RENDERER_PRESENTVSYNC) : 0u);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window.handle(), -1, flags);
+    if (!renderer) {
+        log::Warningf("No accelerated renderer ({}); drawing the window in software",
+                      SDL_GetError());
+        renderer = SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer)
+        return Fail(std::string("cannot create a renderer for the window: ") + SDL_GetError());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    log::Infof("Renderer: {}{}", info.name ? info.name : "?",
+               (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " (vsync)" : "");
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(
+        renderer, nullptr, std::string("sdl-window/") + (info.name ? info.name : "?")));
+}
+
+Result<std::unique_ptr<SdlRenderBackend>> SdlRenderBackend::CreateSoftware(int width, int height) {
+    if (width <= 0 || height <= 0) return Fail("software surface size must be positive");
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return Fail(std::string("cannot create a software surface: ") + SDL_GetError());
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        SDL_FreeSurface(surface);
+        return Fail(std::string("cannot create the software renderer: ") + SDL_GetError());
+    }
+    return std::unique_ptr<SdlRenderBackend>(
+        new SdlRenderBackend(renderer, surface, "sdl-software"));
+}
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, std::string name)
+    : renderer_(renderer), surface_(surface), name_(std::move(name)) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    RefreshOutputSize();
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& [id, up] : textures_) SDL_DestroyTexture(up.texture);
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderBackend::RefreshOutputSize() {
+    if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0 && surface_) {
+        width_ = surface_->w;
+        height_ = surface_->h;
+    }
+}
+
+void SdlRenderBackend::BeginFrame(Color clear) {
+    RefreshOutputSize();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const Rgba8 c = ToRgba8(clear);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderBackend::SetClip(const IntRect* clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect r{clip->x, clip->y, clip->width, clip->height};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+SDL_Texture* SdlRenderBackend::Prepare(const Texture& texture) {
+    Uploaded& up = textures_[texture.id()];
+    if (up.texture && up.version == texture.version()) return up.texture;
+    if (!up.texture) {
+        up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       texture.width(), texture.height());
+        if (!up.texture) {
+            log::Errorf("Texture '{}' ({}x{}) could not be created: {}", texture.debugName(),
+                        texture.width(), texture.height(), SDL_GetError());
+            textures_.erase(texture.id());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(
+            up.texture, texture.linearFiltering ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+    SDL_UpdateTexture(up.texture, nullptr, texture.image().pixels.data(), texture.width() * 4);
+    up.version = texture.version();
+    return up.texture;
+}
+
+void SdlRenderBackend::DrawTriangles(const Texture* texture, const Vertex* vertices,
+                                     int vertexCount, const int* indices, int indexCount) {
+    SDL_Texture* t = texture ? Prepare(*texture) : nullptr;
+    if (texture && !t) return;
+    SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount,
+                       indices, indexCount);
+}
+
+bool SdlRenderBackend::ReadPixels(Image& out) {
+    Image image(width_, height_);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                             width_ * 4) != 0) {
+        log::Errorf("Reading the frame's pixels failed: {}", SDL_GetError());
+        return false;
+    }
+    // The frame is what the player sees: opaque, whatever the target's alpha channel holds.
+    for (size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+    out = std::move(image);
+    return true;
+}
+
+void SdlRenderBackend::Present() {
+    if (surface_)
+        SDL_RenderFlush(renderer_);
+    else
+        SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderBackend::ForgetTexture(uint64_t textureId) {
+    auto it = textures_.find(textureId);
+    if (it == textures_.end()) return;
+    SDL_DestroyTexture(it->second.texture);
+    textures_.erase(it);
+}
+
+}  // namespace ef

@@ -1,0 +1,33 @@
+#include "engine/render/Texture.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/render/RenderBackend.hpp"
+
+namespace ef {
+namespace {
+uint64_t gNextTextureId = 1;
+}
+
+Texture::Texture(Image image, std::string debugName)
+    : image_(std::move(image)), debugName_(std::move(debugName)), id_(gNextTextureId++) {}
+
+Texture::~Texture() {
+    RenderBackend::ForgetTextureEverywhere(id_);
+}
+
+void Texture::Blit(const Image& src, int x, int y) {
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(image_.width, x + src.width),
+              y1 = std::min(image_.height, y + src.height);
+    if (x0 >= x1 || y0 >= y1) return;
+    for (int row = y0; row < y1; ++row) {
+        const uint8_t* from = &src.pixels[(size_t(row - y) * src.width + (x0 - x)) * 4];
+        uint8_t* to = &image_.pixels[(size_t(row) * image_.width + x0) * 4];
+        std::memcpy(to, from, size_t(x1 - x0) * 4);
+    }
+    ++version_;
+}
+
+}  // namespace ef

@@ -1,0 +1,12 @@
+#include "engine/ui/Graphic.hpp"
+
+#include "engine/ui/RectTransform.hpp"
+
+namespace ef::ui {
+
+Color Graphic::DrawColor(const RectTransform& rt) const {
+    return {color.r * tint.r, color.g * tint.g, color.b * tint.b,
+            color.a * tint.a * rt.groupAlpha()};
+}
+
+}  // namespace ef::ui

@@ -1,0 +1,28 @@
+#include "engine/ui/Image.hpp"
+
+#include "engine/ui/RectTransform.hpp"
+
+namespace ef::ui {
+
+void Image::Paint(UiPainter& painter, const RectTransform& rt) {
+    const Color c = DrawColor(rt);
+    const float amount = Clamp01(fillAmount);
+    const bool filled = type == Type::Filled && fillMethod != FillMethod::None;
+    if (c.a <= 0 || (filled && amount <= 0)) return;
+    if (sprite.empty() && !filled && rt.rotation() == 0) {
+        painter.DrawRect(rt.pixelRect(), c);
+        return;
+    }
+    SpriteOptions o;
+    if (filled) {
+        o.fillMethod = fillMethod;
+        o.fillAmount = amount;
+        o.fillOrigin = fillOrigin;
+        o.fillClockwise = fillClockwise;
+    }
+    o.rotation = rt.rotation();
+    o.rotationCenter = rt.pivotPixel();
+    painter.DrawSprite(sprite, rt.pixelRect(), c, o, rt.clipRect());
+}
+
+}  // namespace ef::ui
