@@ -2,17 +2,27 @@
 
 #include <chrono>
 #include <csignal>
-#include <thread>
 #include <cstdio>
+#include <thread>
 
+#include "app/SdlInputBridge.hpp"
+#include "engine/anim/AnimationSystem.hpp"
+#include "engine/audio/AudioOutput.hpp"
+#include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/InputSystem.hpp"
 #include "engine/platform/Paths.hpp"
 #include "engine/render/Display.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/render/RenderComponents.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/store/SettingsStore.hpp"
+#include "engine/tween/TweenSystem.hpp"
+#include "engine/ui/DrawListPainter.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "game/GameScenes.hpp"
 #include "game/core/TransitionMask.hpp"
 
@@ -25,6 +35,11 @@ void OnSignal(int) { gStopRequested = 1; }
 // Without --frames a headless run simulates this long, enough for the splash to reach the
 // first level and for that level to start.
 constexpr int kDefaultHeadlessFrames = 600;  // 10 s at 60 frames per second
+// Without vsync (some virtual displays) the window is capped near 120 frames per second; game
+// timing never depends on this, it only spares the processor.
+constexpr std::chrono::microseconds kMinWindowFrame{8333};
+// The fade's mask draws over the interface.
+constexpr int kFadeOverlayOrder = 1 << 20;
 
 std::unique_ptr<SettingsStore> OpenStore() {
     Status folder = paths::PrepareSaveFolder();
@@ -44,13 +59,6 @@ std::unique_ptr<SettingsStore> OpenStore() {
     return store.take();
 }
 
-int RunHeadless(Runtime& rt, const Options& options) {
-    const int frames = options.frames.value_or(kDefaultHeadlessFrames);
-    for (int i = 0; i < frames && !rt.quitRequested() && !gStopRequested; ++i) rt.Frame(rt.headlessFrameTime());
-    return 0;
-}
-
-// The scene fade's mask, drawn over everything else.
 void DrawTransitionMasks(DrawList& dl) {
     SceneManager* sm = SceneManager::Instance();
     if (!sm) return;
@@ -60,26 +68,81 @@ void DrawTransitionMasks(DrawList& dl) {
     }
 }
 
-constexpr std::chrono::microseconds kMinWindowFrame{8333};
+// Everything one run of the game owns, in the order it must be torn down (reverse).
+struct GameHost {
+    Runtime rt;
+    std::unique_ptr<Display> display;
+    std::unique_ptr<SdlInputBridge> inputBridge;
+    InputSystem input{rt};
+    ui::UiSystem ui{rt};
+    TweenSystem tweens;
+    AnimationSystem animation;
+    AudioSystem audio;
+    std::unique_ptr<RenderSystem> render;
+    ui::DrawListPainter painter;
 
-int RunWindowed(Runtime& rt, const Options& options, Display& display) {
-    auto clock = std::chrono::steady_clock::now();
-    int frame = 0;
-    while (!rt.quitRequested() && !gStopRequested) {
-        if (options.frames && frame >= *options.frames) break;
-        const auto now = std::chrono::steady_clock::now();
-        const double elapsed = std::chrono::duration<double>(now - clock).count();
-        clock = now;
-        rt.Frame(elapsed);
-        ++frame;
-        // Without vsync (some virtual displays) cap the window at about 120 frames per second;
-        // game timing never depends on this, it only spares the processor.
-        const auto spent = std::chrono::steady_clock::now() - now;
-        if (spent < kMinWindowFrame) std::this_thread::sleep_for(kMinWindowFrame - spent);
+    Status Start(const Options& options) {
+        AudioOutput::Open(/*silent=*/options.headless);
+        rt.AddSystem(&tweens, TweenSystem::kOrder);
+        rt.AddSystem(&animation, AnimationSystem::kOrder);
+        rt.AddSystem(&audio, 300);
+        if (!options.headless) {
+            auto opened = Display::Open();
+            if (!opened) return Fail("the window could not be opened: " + opened.error());
+            display = opened.take();
+            rt.AddSystem(display.get(), Display::kSystemOrder);
+            inputBridge = std::make_unique<SdlInputBridge>(*display);
+            auto r = RenderSystem::CreateForDisplay(*display);
+            if (!r) return Fail("drawing is not available: " + r.error());
+            render = r.take();
+        } else if (!options.screenshot.empty()) {
+            auto r = RenderSystem::CreateHeadless(1280, 720, /*software=*/true);
+            if (!r) return Fail("the software surface is not available: " + r.error());
+            render = r.take();
+            Input::SetScreenSize({1280, 720});
+        }
+        if (render) {
+            rt.AddSystem(render.get(), RenderSystem::kSystemOrder);
+            ui::InstallUiOverlay(*render, ui, painter);
+            render->AddOverlayPass(DrawTransitionMasks, kFadeOverlayOrder);
+        }
+        if (!options.screenshot.empty() && render) {
+            const int frames = options.frames.value_or(kDefaultHeadlessFrames);
+            render->RequestScreenshot(options.screenshot, static_cast<uint64_t>(frames));
+        }
+        RegisterRenderComponents();
+        game::RegisterGameScenes(rt.scenes());
+        Status first = rt.scenes().LoadSceneImmediate(0);
+        if (!first) return Fail("the splash scene could not be loaded: " + first.error());
+        return {};
     }
-    (void)display;
-    return 0;
-}
+
+    ~GameHost() {
+        // Scenes go first: their components still talk to the systems below.
+        rt.scenes().UnloadAll();
+        AudioOutput::Close();
+    }
+
+    void RunHeadless(const Options& options) {
+        const int frames = options.frames.value_or(kDefaultHeadlessFrames);
+        for (int i = 0; i < frames && !rt.quitRequested() && !gStopRequested; ++i) rt.Frame(rt.headlessFrameTime());
+    }
+
+    void RunWindowed(const Options& options) {
+        auto clock = std::chrono::steady_clock::now();
+        int frame = 0;
+        while (!rt.quitRequested() && !gStopRequested) {
+            if (options.frames && frame >= *options.frames) break;
+            const auto now = std::chrono::steady_clock::now();
+            const double elapsed = std::chrono::duration<double>(now - clock).count();
+            clock = now;
+            rt.Frame(elapsed);
+            ++frame;
+            const auto spent = std::chrono::steady_clock::now() - now;
+            if (spent < kMinWindowFrame) std::this_thread::sleep_for(kMinWindowFrame - spent);
+        }
+    }
+};
 
 }  // namespace
 
@@ -99,38 +162,17 @@ int RunGame(const Options& options) {
 
     std::unique_ptr<SettingsStore> store = OpenStore();
     Prefs::Install(store.get());
-
     int code = 0;
     {
-        Runtime rt;
-        std::unique_ptr<Display> display;
-        std::unique_ptr<RenderSystem> render;
-        if (!options.headless) {
-            auto opened = Display::Open();
-            if (!opened) {
-                std::fprintf(stderr, "emberfrost: the window could not be opened: %s\n", opened.error().c_str());
-                Prefs::Install(nullptr);
-                return 1;
-            }
-            display = opened.take();
-            rt.AddSystem(display.get(), Display::kSystemOrder);
-            auto r = RenderSystem::CreateForDisplay(*display);
-            if (!r) {
-                std::fprintf(stderr, "emberfrost: drawing is not available: %s\n", r.error().c_str());
-                Prefs::Install(nullptr);
-                return 1;
-            }
-            render = r.take();
-            rt.AddSystem(render.get(), RenderSystem::kSystemOrder);
-            render->AddOverlayPass(DrawTransitionMasks, 1 << 20);
-        }
-        game::RegisterGameScenes(rt.scenes());
-        Status first = rt.scenes().LoadSceneImmediate(0);
-        if (!first) {
-            log::Errorf("The splash scene could not be loaded: {}", first.error());
+        GameHost host;
+        Status started = host.Start(options);
+        if (!started) {
+            std::fprintf(stderr, "emberfrost: %s\n", started.error().c_str());
             code = 1;
+        } else if (host.display) {
+            host.RunWindowed(options);
         } else {
-            code = display ? RunWindowed(rt, options, *display) : RunHeadless(rt, options);
+            host.RunHeadless(options);
         }
     }
     Prefs::Install(nullptr);

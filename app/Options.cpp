@@ -15,11 +15,12 @@ bool ParseInt(const std::string& s, int& out) {
 }  // namespace
 
 std::string Usage() {
-    return "usage: emberfrost [--headless] [--frames N] [--save-dir DIR] [--content DIR] [--help]\n"
+    return "usage: emberfrost [--headless] [--frames N] [--save-dir DIR] [--content DIR] [--screenshot FILE] [--help]\n"
            "  --headless       run without a window or sound (deterministic, never sleeps)\n"
            "  --frames N       stop after N frames\n"
            "  --save-dir DIR   keep the settings store in DIR (default: $XDG_DATA_HOME/emberfrost)\n"
            "  --content DIR    read the game's data from DIR instead of the built-in content folder\n"
+           "  --screenshot F   write a PNG of the last frame (--frames N, or frame 600 headless) to F\n"
            "  --help           print this text\n";
 }
 
@@ -53,6 +54,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             const std::string* v = needValue(i, a);
             if (!v) return r;
             r.options.contentDir = *v;
+        } else if (a == "--screenshot") {
+            const std::string* v = needValue(i, a);
+            if (!v) return r;
+            r.options.screenshot = *v;
         } else if (a == "--help" || a == "-h") {
             r.options.help = true;
         } else {

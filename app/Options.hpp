@@ -11,6 +11,7 @@ struct Options {
     std::optional<int> frames;     // stop after this many frames
     std::string saveDir;           // empty: the XDG data folder
     std::string contentDir;        // empty: the built-in content folder
+    std::string screenshot;        // PNG of the last frame
     bool help = false;
 };
 

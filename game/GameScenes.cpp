@@ -2,8 +2,17 @@
 
 #include <string>
 
+#include "engine/anim/AnimationLoader.hpp"
+#include "engine/anim/Animator.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/platform/Paths.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/KeepAcrossScenes.hpp"
 #include "game/core/ScenePlaceholder.hpp"
 #include "game/core/TransitionFX.hpp"
@@ -13,22 +22,85 @@
 namespace ef::game {
 namespace {
 
+constexpr ef::Color kSplashBackground{0.07f, 0.08f, 0.16f, 1};
+constexpr ef::Vec2 kCanvasReference{1920, 1080};
+
+void AddCamera(ef::Scene& scene, ef::Color background) {
+    ef::GameObject* cam = scene.CreateGameObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().SetLocalPosition({0, 0, -10});
+    auto* c = cam->AddComponent<ef::Camera>();
+    c->orthographicSize = 5;
+    c->backgroundColor = background;
+}
+
+ef::ui::RectTransform* AddCanvas(ef::Scene& scene, const char* name) {
+    ef::GameObject* go = scene.CreateGameObject(name);
+    auto* root = go->AddComponent<ef::ui::RectTransform>();
+    go->AddComponent<ef::ui::Canvas>();
+    auto* scaler = go->AddComponent<ef::ui::CanvasScaler>();
+    scaler->referenceResolution = kCanvasReference;
+    scaler->matchWidthOrHeight = 1;  // landscape: keep the height, widen
+    return root;
+}
+
+ef::ui::Text* AddLabel(ef::ui::RectTransform* parent, std::string text, float size, ef::Vec2 position, ef::Color color) {
+    ef::ui::RectTransform* r = ef::ui::RectTransform::Create("Label", parent);
+    r->Place({0.5f, 0.5f}, {1600, size * 1.6f}, position);
+    auto* t = r->gameObject().AddComponent<ef::ui::Text>();
+    t->text = std::move(text);
+    t->fontSize = size;
+    t->color = color;
+    return t;
+}
+
+// The fade's mask animation: content/anim/transition.json when it loads, else the mask's own
+// curves (the same shape).
+void AddFadeAnimator(ef::GameObject* fade) {
+    TransitionMask::RegisterAnimatedProperties();
+    auto set = ef::AnimationLoader::LoadFile(ef::paths::Content("anim/transition.json"));
+    if (!set) {
+        ef::log::Errorf("The fade animation could not be loaded ({}); using the built-in one", set.error());
+        return;
+    }
+    auto* animator = fade->AddComponent<ef::Animator>();
+    animator->updateMode = ef::AnimatorUpdateMode::UnscaledTime;
+    animator->SetController(set->controller);
+}
+
 ef::Status BuildSplash(ef::Scene& scene) {
-    scene.CreateGameObject("splControl")->AddComponent<splControl>();
+    AddCamera(scene, kSplashBackground);
+    ef::GameObject* logo = scene.CreateGameObject("Logo");
+    logo->transform().SetLocalPosition({0, 0.8f, 0});
+    auto* sprite = logo->AddComponent<ef::SpriteRenderer>();
+    sprite->spriteName = "art/ui/logo";
+    sprite->sortingLayerName = "UI";
+    ef::ui::RectTransform* canvas = AddCanvas(scene, "SplashCanvas");
+    AddLabel(canvas, "Ember & Frost", 96, {0, -250}, {1.0f, 0.93f, 0.82f, 1});
+    AddLabel(canvas, "火焰与冰霜", 48, {0, -360}, {0.62f, 0.83f, 1.0f, 1});
+
+    auto* control = scene.CreateGameObject("splControl")->AddComponent<splControl>();
+    control->logo = logo;
     // The fade lives across scenes and uncovers each new scene; one is enough for the process.
     ef::SceneManager* sm = ef::SceneManager::Instance();
     if (!sm || !sm->persistentScene().FindObjectOfType<TransitionFX>(true)) {
         ef::GameObject* fade = scene.CreateGameObject("TransitionFX");
         fade->AddComponent<TransitionMask>();
+        AddFadeAnimator(fade);
         fade->AddComponent<TransitionFX>()->uncoverOnSceneLoad = true;
         fade->AddComponent<KeepAcrossScenes>();
     }
     return {};
 }
 
-ef::SceneBuilder Placeholder(std::string objectName, std::string message) {
-    return [objectName = std::move(objectName),
-            message = std::move(message)](ef::Scene& scene) -> ef::Status {
+// Scenes whose content comes with later work: a camera, a title and a line saying so.
+ef::SceneBuilder Placeholder(std::string objectName, std::string message, std::string title) {
+    return [objectName = std::move(objectName), message = std::move(message),
+            title = std::move(title)](ef::Scene& scene) -> ef::Status {
+        AddCamera(scene, {0.12f, 0.16f, 0.24f, 1});
+        ef::ui::RectTransform* canvas = AddCanvas(scene, "PlaceholderCanvas");
+        AddLabel(canvas, title, 88, {0, 60}, {1, 1, 1, 1});
+        AddLabel(canvas, "Comming Soon", 44, {0, -80}, {0.8f, 0.85f, 0.95f, 1});
         scene.CreateGameObject(objectName)->AddComponent<ScenePlaceholder>()->message = message;
         return {};
     };
@@ -38,13 +110,14 @@ ef::SceneBuilder Placeholder(std::string objectName, std::string message) {
 
 void RegisterGameScenes(ef::SceneManager& scenes) {
     scenes.Register(kSplashSceneIndex, "Splash", BuildSplash);
-    scenes.Register(kHomeSceneIndex, "Home", Placeholder("HomePlaceholder", "Home scene loaded"));
+    scenes.Register(kHomeSceneIndex, "Home", Placeholder("HomePlaceholder", "Home scene loaded", "Home"));
     for (int level = 1; level <= kLevelCount; ++level)
         scenes.Register(level + 1, "Level" + std::to_string(level),
-                        Placeholder("LevelPlaceholder", "Level scene " + std::to_string(level) +
-                                                            " loaded (placeholder)"));
-    scenes.RegisterNamed(kArenaSceneName, Placeholder("ArenaPlaceholder",
-                                                      "StickClashModeScene loaded (placeholder)"));
+                        Placeholder("LevelPlaceholder",
+                                    "Level scene " + std::to_string(level) + " loaded (placeholder)",
+                                    "关卡 " + std::to_string(level)));
+    scenes.RegisterNamed(kArenaSceneName, Placeholder("ArenaPlaceholder", "StickClashModeScene loaded (placeholder)",
+                                                      "Dudov Orive"));
     scenes.SetFallbackScene(kHomeSceneIndex);
     scenes.onSceneLoaded.push_back([](ef::Scene& scene) {
         ef::log::Infof("Loaded scene {} ({})", scene.buildIndex(), scene.name());

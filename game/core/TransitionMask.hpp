@@ -10,11 +10,20 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/anim/IAnimationEventReceiver.hpp"
 #include "engine/scene/Component.hpp"
+
+namespace ef {
+class Animator;
+}
 
 namespace ef::game {
 
-class TransitionMask : public ef::Component {
+// With an ef::Animator on the same object whose controller has both states (the splash's fade
+// loads content/anim/transition.json), the animator drives the cover through the animated
+// property "TransitionMask.alpha" and its "EndFadeAction" event marks the covering frame;
+// without one, the mask runs the same curves itself.
+class TransitionMask : public ef::Component, public ef::IAnimationEventReceiver {
     EF_COMPONENT(TransitionMask)
   public:
     enum class State { Clear, In, Covered, Out };
@@ -24,6 +33,10 @@ class TransitionMask : public ef::Component {
     std::function<void()> onCovered;
 
     void Update() override;
+    void OnAnimationEvent(std::string_view name) override;
+    // Registers "TransitionMask.alpha" with the animation module (once per process).
+    static void RegisterAnimatedProperties();
+    void SetCoverAlpha(float a) { alpha_ = a; }
     void VisitFields(ef::FieldVisitor& v) override;
 
     // "TransitionMaskIn" or "TransitionMaskOut"; another name is logged and ignored.
@@ -33,6 +46,8 @@ class TransitionMask : public ef::Component {
     bool isPlaying() const { return state_ == State::In || state_ == State::Out; }
 
   private:
+    ef::Animator* DrivingAnimator() const;
+    void Covered();
     State state_ = State::Clear;
     float alpha_ = 0;
 };

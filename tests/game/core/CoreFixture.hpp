@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/store/Prefs.hpp"
@@ -25,6 +26,8 @@ namespace ef::game::test {
 class CoreFixture : public ::testing::Test {
   protected:
     CoreFixture() : store(ef::SettingsStore::OpenInMemory()) {
+        // The game runs its animators (the fade's among them) through this system.
+        rt->AddSystem(&animation, ef::AnimationSystem::kOrder);
         ef::log::SetConsoleEnabled(false);
         ef::Prefs::Install(store.get());
         ResetCoreState();
@@ -54,6 +57,7 @@ class CoreFixture : public ::testing::Test {
     int activeIndex() { return rt->scenes().activeScene()->buildIndex(); }
 
     std::unique_ptr<ef::SettingsStore> store;
+    ef::AnimationSystem animation;
     std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>();
     ef::log::LogCapture logs;
 };

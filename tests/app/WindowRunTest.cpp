@@ -1,0 +1,51 @@
+// The game as a player starts it: a real window under Xvfb showing the splash and its logo.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/SdlImageCodec.hpp"
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string ReadText(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+TEST(WindowRun, SplashShowsItsLogoInARealWindow) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const auto dir = std::filesystem::temp_directory_path() / ("ef-window-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto shot = dir / "splash.png", log = dir / "log.txt";
+    // X and GL client libraries leak at exit; that is not ours to find here.
+    const std::string cmd = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " +
+                            std::string(EF_GAME_EXE) + " --frames 120 --save-dir " + (dir / "save").string() +
+                            " --screenshot " + shot.string() + " > " + log.string() + " 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadText(log);
+    EXPECT_NE(ReadText(log).find("video driver x11"), std::string::npos) << ReadText(log);
+    auto img = ef::SdlImageCodec::DecodeRaster(ReadAll(shot));
+    ASSERT_TRUE(img.ok()) << img.error();
+    ASSERT_EQ(img->width, 1280);
+    // The flame of the logo left of centre, the crystal right of it, the dark sky in a corner.
+    const auto flame = img->At(572, 330);
+    const auto crystal = img->At(740, 300);
+    const auto sky = img->At(40, 40);
+    EXPECT_GT(flame.r, 150);
+    EXPECT_LT(flame.b, 80);
+    EXPECT_GT(crystal.b, 150);
+    EXPECT_LT(sky.r + sky.g + sky.b, 120);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
