@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the debug preset (AddressSanitizer + UBSan) and runs every test.
+# Installs what is needed, builds the debug preset (AddressSanitizer + UBSan), runs every test,
+# then runs each libFuzzer target for a bounded time (tools/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -7,3 +8,4 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cmake --preset debug
 cmake --build --preset debug -j "$(nproc)"
 ctest --preset debug -j "$(nproc)"
+bash tools/fuzz.sh

@@ -92,6 +92,7 @@ class ParticleSystem : public Renderer {
     float SizeAt(float lifeFraction) const;
 
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     bool GetWorldBounds(Rect& out) override;
     void Draw(const RenderContext& context) override;

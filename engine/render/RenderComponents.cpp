@@ -14,6 +14,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Register<LineRenderer>();
     registry.Register<SpriteMask>();
     registry.Register<ParticleSystem>();
+    RegisterRenderAnimatedProperties();
 }
 
 }  // namespace ef

@@ -65,6 +65,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    ++attachCount_;
     scene_->RegisterComponent(raw);
     if (!scene_->isBuilding() && activeInHierarchy()) raw->RunAwakeAndEnable();
     return raw;

@@ -93,6 +93,10 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Counts every component ever attached to any object: a system that caches what an object's
+    // components are (physics: who hears contacts) knows its caches are still good while this
+    // stays the same.
+    static uint64_t componentAttachCount() { return attachCount_; }
 
 private:
     friend class Scene;
@@ -112,6 +116,7 @@ private:
     bool activeSelf_ = true;
     bool destroyProcessed_ = false;  // unlinked and its handlers ran; freed by the flush
     std::vector<std::unique_ptr<Component>> components_;
+    static inline uint64_t attachCount_ = 0;
 };
 
 }  // namespace ef

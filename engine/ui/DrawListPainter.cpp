@@ -34,6 +34,7 @@ void DrawListPainter::DrawSprite(std::string_view spriteName, Rect px, Color col
     // turn clockwise from the top unless asked otherwise.
     d.fillFromEnd = o.fillMethod == ui::FillMethod::Radial360 ? !o.fillClockwise : o.fillOrigin == 1;
     d.rotation = o.rotation;
+    d.flipX = o.flipX;
     if (px.width > 0 && px.height > 0)
         d.pivot = {(o.rotationCenter.x - px.x) / px.width, (o.rotationCenter.y - px.y) / px.height};
     d.clip = clip;

@@ -35,6 +35,7 @@ struct SpriteOptions {
     bool fillClockwise = true;  // Radial360 only
     float rotation = 0;         // degrees counter-clockwise on screen, about rotationCenter
     Vec2 rotationCenter;        // pixels (the element's pivot)
+    bool flipX = false;         // the picture mirrored left-right inside px (before rotation)
 };
 
 class UiPainter {

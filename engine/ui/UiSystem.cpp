@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.hpp"
 
+#include "engine/ui/UiAnimatedProperties.hpp"
+
 #include <algorithm>
 
 #include "engine/core/Log.hpp"
@@ -60,6 +62,7 @@ UiSystem::UiSystem(Runtime& runtime) : runtime_(runtime), paintPass_(*this) {
     if (gCurrent)
         log::Error("A second UiSystem was created while one is running; the newest one wins");
     gCurrent = this;
+    RegisterUiAnimatedProperties();
     runtime_.AddSystem(this, kOrder);
     runtime_.AddSystem(&paintPass_, kPaintOrder);
 }

@@ -1,59 +1,88 @@
-// Tweens on two objects: a coin that pops up with OutBack and bobs forever (yoyo), and a box
-// run by a sequence (move, then scale with a callback), on real time while the game is paused.
-// Prints the values as they change. Headless; `--frames N`.
+// example_tween: tweens on three objects. A coin pops up with OutBack and then bobs forever
+// (yoyo); a crate runs a sequence (move, callback, elastic scale) on real time while the game
+// clock is paused; a row of markers shows the easing curves side by side, restarting forever.
+//
+//   example_tween [--headless] [--frames N] [--screenshot FILE]
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
-#include "engine/runtime/Runtime.hpp"
+#include "app/examples/common/ExampleHost.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/tween/Tween.hpp"
-#include "engine/tween/TweenSystem.hpp"
 
-int main(int argc, char** argv) {
-    int frames = 90;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (!std::strcmp(argv[i], "--frames")) frames = std::atoi(argv[++i]);
+using namespace ef;
 
-    ef::Runtime rt;
-    ef::TweenSystem tweens;
-    rt.AddSystem(&tweens, ef::TweenSystem::kOrder);
-    rt.scenes().Register(0, "Example", [](ef::Scene&) { return ef::Status{}; });
-    if (!rt.scenes().LoadSceneImmediate(0)) return 1;
-    ef::GameObject* coin = rt.scenes().activeScene()->CreateGameObject("Coin");
-    ef::GameObject* box = rt.scenes().activeScene()->CreateGameObject("Box");
+namespace {
 
-    ef::Tween::MoveTo(coin->transform(), {0, 1, 0}, 0.4f)
-        .SetEase(ef::Ease::OutBack)
-        .OnComplete([coin] {
-            std::printf("frame %3llu  coin landed; bobbing\n",
-                        (unsigned long long)ef::Time::FrameCount());
-            ef::Tween::MoveTo(coin->transform(), {0, 1.2f, 0}, 0.25f)
-                .SetEase(ef::Ease::InOutSine)
-                .SetLoops(-1, ef::LoopType::Yoyo);
-        });
+// Prints the moving values every tenth of a second, so the headless run shows them too.
+class TweenReport : public Component {
+    EF_COMPONENT(TweenReport)
+  public:
+    Ref<GameObject> coin, box;
+    void Update() override {
+        if (Time::FrameCount() % 6 != 0 || !coin || !box) return;
+        std::printf("frame %3llu  coin y=%.3f  crate x=%.3f scale=%.3f  (%zu tweens)\n",
+                    (unsigned long long)Time::FrameCount(), coin->transform().position().y,
+                    box->transform().position().x, box->transform().localScale().x,
+                    Tween::ActiveCount());
+    }
+};
 
-    ef::Time::SetTimeScale(0);  // paused: only real-time tweens move
-    ef::Tween::NewSequence()
-        .Append(ef::Tween::MoveTo(box->transform(), {3, 0, 0}, 0.5f).SetEase(ef::Ease::InOutQuad))
+Status Build(Scene& s) {
+    examples::AddCamera(s, {0, 0, -10}, 4, {0.16f, 0.2f, 0.3f, 1});
+    GameObject* coin =
+        &examples::AddSprite(s, "Coin", "art/engine/examples/ember", {-4, -1, 0}, 2)->gameObject();
+    GameObject* box =
+        &examples::AddSprite(s, "Crate", "art/engine/examples/crate", {-6, 2, 0}, 1)->gameObject();
+
+    Tween::MoveTo(coin->transform(), {-4, 1, 0}, 0.4f).SetEase(Ease::OutBack).OnComplete([coin] {
+        std::printf("frame %3llu  coin landed; bobbing\n", (unsigned long long)Time::FrameCount());
+        Tween::MoveTo(coin->transform(), {-4, 1.4f, 0}, 0.35f)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(-1, LoopType::Yoyo);
+    });
+
+    Time::SetTimeScale(0);  // paused: only real-time tweens move
+    Tween::NewSequence()
+        .Append(Tween::MoveTo(box->transform(), {0, 2, 0}, 0.8f).SetEase(Ease::InOutQuad))
         .AppendCallback([] {
-            std::printf("frame %3llu  box arrived\n", (unsigned long long)ef::Time::FrameCount());
+            std::printf("frame %3llu  crate arrived\n", (unsigned long long)Time::FrameCount());
         })
-        .Append(ef::Tween::ScaleTo(box->transform(), 1.5f, 0.3f).SetEase(ef::Ease::OutElastic))
+        .Append(Tween::ScaleTo(box->transform(), 1.5f, 0.5f).SetEase(Ease::OutElastic))
         .SetUpdate(true)
         .OnComplete([] {
             std::printf("frame %3llu  sequence done; time scale back to 1\n",
-                        (unsigned long long)ef::Time::FrameCount());
-            ef::Time::SetTimeScale(1);
+                        (unsigned long long)Time::FrameCount());
+            Time::SetTimeScale(1);
         });
 
-    for (int f = 1; f <= frames; ++f) {
-        rt.RunFrames(1);
-        if (f % 6 == 0)
-            std::printf("frame %3d  coin y=%.3f  box x=%.3f scale=%.3f  (%zu tweens)\n", f,
-                        coin->transform().position().y, box->transform().position().x,
-                        box->transform().localScale().x, ef::Tween::ActiveCount());
+    // One marker per curve, each running left to right and back.
+    const Ease curves[] = {Ease::Linear, Ease::InQuad,  Ease::OutCubic,   Ease::InOutSine,
+                           Ease::InCirc, Ease::OutBack, Ease::OutElastic, Ease::OutBounce};
+    float y = -2.0f;
+    for (Ease e : curves) {
+        SpriteRenderer* m =
+            examples::AddSprite(s, "Curve", "art/engine/examples/marker", {2, y, 0});
+        m->transform().SetLocalScale({0.3f, 0.3f, 1});
+        Tween::MoveTo(m->transform(), {6.5f, y, 0}, 1.5f).SetEase(e).SetLoops(-1, LoopType::Yoyo);
+        y -= 0.25f;
     }
-    std::printf("killed %d tween(s) on the coin\n", ef::Tween::Kill(coin->transform()));
-    return 0;
+
+    auto* report = s.CreateGameObject("Report")->AddComponent<TweenReport>();
+    report->coin = coin;
+    report->box = box;
+    return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto options = examples::ParseExampleArgs(argc, argv, "example_tween");
+    if (!options) return 2;
+    examples::ExampleHost host;
+    if (Status st = host.Start(*options, "Tweens", Build); !st) {
+        std::fprintf(stderr, "example_tween: %s\n", st.error().c_str());
+        return 1;
+    }
+    return host.Run();
 }

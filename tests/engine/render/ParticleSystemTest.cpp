@@ -37,6 +37,21 @@ TEST_F(Particles, render_SameSeedSameParticlesAcrossPlays) {
     EXPECT_EQ(a->particles()[5].position, before);  // a replay repeats itself
 }
 
+TEST_F(Particles, render_SwitchedOffMidPlayReplaysFromTheStartWhenReused) {
+    ParticleSystem* ps = Add(7);
+    ps->looping = false;
+    ps->duration = 1;
+    ps->bursts = {{0, 20}, {0.5f, 5}};
+    rt.RunFrames(10);
+    const Vec2 first = ps->particles()[5].position;
+    ps->gameObject().SetActive(false);  // back into a pool halfway through
+    EXPECT_EQ(ps->particleCount(), 0);
+    ps->gameObject().SetActive(true);
+    rt.RunFrames(10);
+    EXPECT_EQ(ps->particleCount(), 20);  // the time-0 burst again, not the half-second one
+    EXPECT_EQ(ps->particles()[5].position, first);
+}
+
 TEST_F(Particles, render_RateBurstsLoopingAndLimit) {
     ParticleSystem* ps = Add();
     ps->startLifetime = {100, 100};

@@ -1,0 +1,15 @@
+#include "game/core/pool/PoolComponents.hpp"
+
+#include "game/core/pool/DelayDespawVFX.hpp"
+#include "game/core/pool/DestroyMe.hpp"
+#include "game/core/pool/PoolingManager.hpp"
+
+namespace ef::game {
+
+void RegisterPoolComponents(ef::ComponentRegistry& registry) {
+    registry.Register<PoolingManager>();
+    registry.Register<DelayDespawVFX>();
+    registry.Register<DestroyMe>();
+}
+
+}  // namespace ef::game
