@@ -21,8 +21,8 @@ std::optional<ExampleOptions> ParseExampleArgs(int argc, char** argv, const char
         const std::string a = argv[i];
         const bool takesValue =
             a == "--frames" || a == "--screenshot" || a == "--screenshot-frame" || a == "--content";
-        if (a == "--headless") {
-            o.headless = true;
+        if (a == "--headless" || a == "--require-window") {
+            (a == "--headless" ? o.headless : o.requireWindow) = true;
             continue;
         }
         if (takesValue && i + 1 < argc) {
@@ -35,7 +35,7 @@ std::optional<ExampleOptions> ParseExampleArgs(int argc, char** argv, const char
         }
         std::fprintf(stderr,
                      "usage: %s [--headless] [--frames N] [--screenshot FILE] "
-                     "[--screenshot-frame N] [--content DIR]\n",
+                     "[--screenshot-frame N] [--content DIR] [--require-window]\n",
                      program);
         return std::nullopt;
     }
@@ -89,6 +89,7 @@ Status ExampleHost::Start(const ExampleOptions& options, std::string sceneName,
             else
                 why = opened.error();
         }
+        if (!display_ && options_.requireWindow) return Fail("no window: " + why);
         if (!display_) log::Warningf("No window ({}); running headless", why);
     }
     if (!display_ && options_.frames < 0) options_.frames = 120;

@@ -8,6 +8,7 @@
 //                                   no window; frame N drawn in software to out.png
 //   --screenshot-frame N            which frame to save (default: the last one)
 //   --content DIR                   another content folder
+//   --require-window                fail (exit 2) instead of falling back to headless
 //
 // Usage: parse the flags, Start() with a scene builder, then Run(). Per-frame work of the
 // example belongs in components of its scene, so the window and headless runs are the same.
@@ -38,10 +39,11 @@ namespace ef::examples {
 
 struct ExampleOptions {
     bool headless = false;
-    int frames = -1;            // < 0: until the window closes (120 when headless)
-    long screenshotFrame = -1;  // < 0: the last frame
-    std::string screenshot;     // empty: none
-    std::string content;        // empty: the built-in content folder
+    int frames = -1;             // < 0: until the window closes (120 when headless)
+    long screenshotFrame = -1;   // < 0: the last frame
+    std::string screenshot;      // empty: none
+    std::string content;         // empty: the built-in content folder
+    bool requireWindow = false;  // no window is an error, not a headless run
 };
 
 // Reads the common flags; prints the usage and returns nothing on a bad or unknown flag.

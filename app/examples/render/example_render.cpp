@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "app/examples/common/ExampleHost.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Display.hpp"
@@ -66,54 +67,42 @@ class Sway : public Component {
     Vec3 origin_;
 };
 
-SpriteRenderer* AddSprite(Scene& s, const char* name, const char* art, Vec3 at, int order = 0,
-                          const char* layer = "Default") {
-    GameObject* go = s.CreateGameObject(name);
-    go->transform().SetPosition(at);
-    auto* sr = go->AddComponent<SpriteRenderer>();
-    sr->sprite = SpriteLibrary::Load(art);
-    sr->sortingLayerName = layer;
-    sr->sortingOrder = order;
-    return sr;
-}
-
 Status BuildScene(Scene& s) {
-    GameObject* cam = s.CreateGameObject("Main Camera");
-    cam->tag = "MainCamera";
-    auto* camera = cam->AddComponent<Camera>();
-    camera->orthographicSize = 5;  // 10 world units tall
-    camera->backgroundColor = {0.08f, 0.10f, 0.18f, 1};
+    examples::AddCamera(s, {0, 0, -10}, 5, {0.08f, 0.10f, 0.18f, 1});  // 10 world units tall
 
     // Ground: a 1 x 0.5 unit tile repeated across the bottom, on the "Ground" layer.
     SpriteRenderer* ground =
-        AddSprite(s, "Ground", "art/engine/examples/ground", {0, -4.25f, 0}, 0, "Ground");
+        examples::AddSprite(s, "Ground", "art/engine/examples/ground", {0, -4.25f, 0}, 0, "Ground");
     ground->drawMode = SpriteDrawMode::Tiled;
     ground->size = {18, 1.5f};
 
     // Water that flows: texture offset scrolling with wrap-around.
-    SpriteRenderer* water =
-        AddSprite(s, "Water", "art/engine/examples/water", {5.5f, -3.25f, 0}, 1, "Ground");
+    SpriteRenderer* water = examples::AddSprite(s, "Water", "art/engine/examples/water",
+                                                {5.5f, -3.25f, 0}, 1, "Ground");
     water->transform().SetLocalScale({2, 1, 1});
     water->gameObject().AddComponent<ScrollTexture>();
 
     // Crates, one tilted and see-through.
-    AddSprite(s, "Crate", "art/engine/examples/crate", {-2, -3, 0});
-    AddSprite(s, "Crate", "art/engine/examples/crate", {-1, -3, 0});
-    SpriteRenderer* top = AddSprite(s, "Crate", "art/engine/examples/crate", {-1.5f, -2, 0}, 1);
+    examples::AddSprite(s, "Crate", "art/engine/examples/crate", {-2, -3, 0});
+    examples::AddSprite(s, "Crate", "art/engine/examples/crate", {-1, -3, 0});
+    SpriteRenderer* top =
+        examples::AddSprite(s, "Crate", "art/engine/examples/crate", {-1.5f, -2, 0}, 1);
     top->transform().SetLocalRotation(12);
     top->color = {1, 1, 1, 0.75f};
 
     // The two characters; the ice one faces left.
-    AddSprite(s, "Ember", "art/engine/examples/ember", {-5, -2.9f, 0}, 2);
+    examples::AddSprite(s, "Ember", "art/engine/examples/ember", {-5, -2.9f, 0}, 2);
     SpriteRenderer* frost =
-        AddSprite(s, "Frost", "art/engine/examples/frost", {-3.6f, -2.9f, 0}, 2);
+        examples::AddSprite(s, "Frost", "art/engine/examples/frost", {-3.6f, -2.9f, 0}, 2);
     frost->flipX = true;
 
     // A door whose mask shows the character walking in only inside the frame.
-    SpriteRenderer* door = AddSprite(s, "Door", "art/engine/examples/door", {3, -2.7f, 0}, 0);
+    SpriteRenderer* door =
+        examples::AddSprite(s, "Door", "art/engine/examples/door", {3, -2.7f, 0}, 0);
     auto* mask = door->gameObject().AddComponent<SpriteMask>();
     mask->sprite = door->sprite;
-    SpriteRenderer* walker = AddSprite(s, "Walker", "art/engine/examples/ember", {3, -2.9f, 0}, 3);
+    SpriteRenderer* walker =
+        examples::AddSprite(s, "Walker", "art/engine/examples/ember", {3, -2.9f, 0}, 3);
     walker->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
     walker->gameObject().AddComponent<Sway>();
 
@@ -150,7 +139,7 @@ Status BuildScene(Scene& s) {
     embers->randomSeed = 42;
 
     // The fixed marker, always in front.
-    AddSprite(s, "Marker", "art/engine/examples/marker", {-7.5f, 3.5f, 0}, 0, "UI");
+    examples::AddSprite(s, "Marker", "art/engine/examples/marker", {-7.5f, 3.5f, 0}, 0, "UI");
     return {};
 }
 
@@ -179,109 +168,17 @@ void DrawOverlay(DrawList& dl) {
     dl.DrawSprite(*crate, {w - 100, 190, 64, 64}, Color::White(), fill);
 }
 
-struct Options {
-    bool headless = false;
-    bool requireWindow = false;
-    int frames = -1;
-    long screenshotFrame = -1;
-    std::string screenshot;
-    std::string content;
-};
-
-bool ParseArgs(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto value = [&](const char* flag) -> const char* {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "%s needs a value\n", flag);
-                return nullptr;
-            }
-            return argv[++i];
-        };
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--require-window") {
-            o.requireWindow = true;
-        } else if (a == "--frames" || a == "--screenshot-frame" || a == "--screenshot" ||
-                   a == "--content") {
-            const char* v = value(a.c_str());
-            if (!v) return false;
-            if (a == "--frames") o.frames = std::atoi(v);
-            if (a == "--screenshot-frame") o.screenshotFrame = std::atol(v);
-            if (a == "--screenshot") o.screenshot = v;
-            if (a == "--content") o.content = v;
-        } else {
-            std::fprintf(stderr,
-                         "usage: example_render [--headless] [--frames N] [--screenshot FILE] "
-                         "[--screenshot-frame N] [--content DIR] [--require-window]\n");
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options opt;
-    if (!ParseArgs(argc, argv, opt)) return 1;
-    if (!opt.content.empty()) SpriteLibrary::SetContentRoot(opt.content);
-
-    Runtime rt;
-    std::unique_ptr<Display> display;
-    if (!opt.headless) {
-        std::string why;
-        if (Display::Available(&why)) {
-            auto opened = Display::Open();
-            if (opened)
-                display = opened.take();
-            else
-                why = opened.error();
-        }
-        if (!display) {
-            if (opt.requireWindow) {
-                log::Errorf("No window: {}", why);
-                return 2;
-            }
-            log::Warningf("No window ({}); running headless", why);
-        }
+    auto options = examples::ParseExampleArgs(argc, argv, "example_render");
+    if (!options) return 1;
+    examples::ExampleHost host;
+    if (Status st = host.Start(*options, "RenderExample", BuildScene); !st) {
+        log::Errorf("example_render: {}", st.error());
+        return options->requireWindow ? 2 : 1;
     }
-    if (!display && opt.frames < 0) opt.frames = 120;
-
-    auto render = display ? RenderSystem::CreateForDisplay(*display)
-                          : RenderSystem::CreateHeadless(1280, 720, !opt.screenshot.empty());
-    if (!render) {
-        log::Errorf("No renderer: {}", render.error());
-        return 1;
-    }
-    if (display) rt.AddSystem(display.get(), Display::kSystemOrder);
-    rt.AddSystem(render->get(), RenderSystem::kSystemOrder);
-    (*render)->AddOverlayPass(DrawOverlay);
-    log::Infof("example_render: backend {}", (*render)->backend().name());
-
-    rt.scenes().Register(0, "RenderExample", BuildScene);
-    if (Status loaded = rt.scenes().LoadSceneImmediate(0); !loaded) {
-        log::Errorf("Scene not built: {}", loaded.error());
-        return 1;
-    }
-    if (!opt.screenshot.empty()) {
-        const long frame =
-            opt.screenshotFrame > 0 ? opt.screenshotFrame : (opt.frames > 0 ? opt.frames : 1);
-        (*render)->RequestScreenshot(opt.screenshot, uint64_t(frame));
-    }
-
-    if (opt.frames >= 0) {
-        // Fixed 1/60 s frames: the same pictures on every run, window or not.
-        rt.RunFrames(opt.frames);
-    } else {
-        auto last = std::chrono::steady_clock::now();
-        while (!rt.quitRequested()) {
-            const auto now = std::chrono::steady_clock::now();
-            rt.Frame(std::chrono::duration<double>(now - last).count());
-            last = now;
-        }
-    }
-    rt.RemoveSystem(render->get());
-    if (display) rt.RemoveSystem(display.get());
-    return 0;
+    host.render()->AddOverlayPass(DrawOverlay);
+    log::Infof("example_render: backend {}", host.render()->backend().name());
+    return host.Run();
 }
