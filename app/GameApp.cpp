@@ -24,7 +24,9 @@
 #include "engine/ui/DrawListPainter.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/GameScenes.hpp"
+#include "game/audio/AudioHooks.hpp"
 #include "game/core/TransitionMask.hpp"
+#include "game/localization/LocalizationComponents.hpp"
 
 namespace ef::app {
 namespace {
@@ -111,6 +113,9 @@ struct GameHost {
             render->RequestScreenshot(options.screenshot, static_cast<uint64_t>(frames));
         }
         RegisterRenderComponents();
+        game::RegisterAudioComponents();
+        game::RegisterLocalizationComponents();
+        game::InstallAudioHooks();
         game::RegisterGameScenes(rt.scenes());
         Status first = rt.scenes().LoadSceneImmediate(0);
         if (!first) return Fail("the splash scene could not be loaded: " + first.error());

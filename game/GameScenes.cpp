@@ -13,11 +13,13 @@
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/audio/AudioHooks.hpp"
 #include "game/core/KeepAcrossScenes.hpp"
 #include "game/core/ScenePlaceholder.hpp"
 #include "game/core/TransitionFX.hpp"
 #include "game/core/TransitionMask.hpp"
 #include "game/core/splControl.hpp"
+#include "game/localization/Languagemanager.hpp"
 
 namespace ef::game {
 namespace {
@@ -79,6 +81,9 @@ ef::Status BuildSplash(ef::Scene& scene) {
     AddLabel(canvas, "Ember & Frost", 96, {0, -250}, {1.0f, 0.93f, 0.82f, 1});
     AddLabel(canvas, "火焰与冰霜", 48, {0, -360}, {0.62f, 0.83f, 1.0f, 1});
 
+    // Before splControl, which asks for "BG" when it is created.
+    AddGameAudio(scene);
+    scene.CreateGameObject("Languagemanager")->AddComponent<Languagemanager>();
     auto* control = scene.CreateGameObject("splControl")->AddComponent<splControl>();
     control->logo = logo;
     // The fade lives across scenes and uncovers each new scene; one is enough for the process.

@@ -1,0 +1,59 @@
+#include "game/audio/AudioHooks.hpp"
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "game/audio/AudioManifest.hpp"
+
+#include "game/audio/AudioManager.hpp"
+#include "game/audio/AudioObject.hpp"
+#include "game/audio/ButtonScaler.hpp"
+#include "game/audio/ButtonSound.hpp"
+#include "game/audio/PanAudio.hpp"
+#include "game/audio/SliderAudio.hpp"
+#include "game/audio/SoundMasterController.hpp"
+#include "game/audio/StickClashAudioManager.hpp"
+#include "game/core/CoreServices.hpp"
+#include "game/core/KeepAcrossScenes.hpp"
+
+namespace ef::game {
+
+void InstallAudioHooks() {
+    CoreServices::playMusic = [](const std::string& name) {
+        if (AudioManager* m = AudioManager::Instance()) m->PlayMusic(name);
+    };
+    CoreServices::playSound = [](const std::string& name) {
+        if (AudioManager* m = AudioManager::Instance()) m->Shot(name);
+    };
+}
+
+AudioManager* AddGameAudio(ef::Scene& scene) {
+    if (ef::SceneManager* sm = ef::SceneManager::Instance())
+        if (AudioManager* kept = sm->persistentScene().FindObjectOfType<AudioManager>(true))
+            return kept;
+    ef::GameObject* host = scene.CreateGameObject("AudioManager");
+    AudioManager* manager = nullptr;
+    if (auto manifest = AudioManifest::Load()) {
+        manager = manifest->AddManager(*host);
+    } else {
+        ef::log::Errorf("{}; the game plays no sound", manifest.error());
+        host->AddComponent<ef::AudioSource>();
+        manager = host->AddComponent<AudioManager>();
+    }
+    host->AddComponent<KeepAcrossScenes>();
+    return manager;
+}
+
+void RegisterAudioComponents(ef::ComponentRegistry& registry) {
+    registry.Register<AudioManager>();
+    registry.Register<SoundMasterController>();
+    registry.Register<AudioObject>();
+    registry.Register<PanAudio>();
+    registry.Register<ButtonSound>();
+    registry.Register<SliderAudio>();
+    registry.Register<ButtonScaler>();
+    registry.Register<StickClashAudioManager>();
+}
+
+}  // namespace ef::game

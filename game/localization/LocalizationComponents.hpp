@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/scene/ComponentRegistry.hpp"
+
+namespace ef::game {
+
+// Makes UICustomLocalize and Languagemanager loadable from scene files.
+void RegisterLocalizationComponents(
+    ef::ComponentRegistry& registry = ef::ComponentRegistry::Global());
+
+}  // namespace ef::game

@@ -1,0 +1,139 @@
+#include "tests/game/localization/LocalizationFixture.hpp"
+
+#include <cstdlib>
+#include <optional>
+
+#include "engine/runtime/Runtime.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/localization/Languagemanager.hpp"
+#include "game/localization/SystemLanguage.hpp"
+#include "game/localization/UICustomLocalize.hpp"
+
+namespace ef::game::test {
+namespace {
+
+// Sets the locale variables for one test and puts the previous values back.
+class LocaleEnvironment {
+  public:
+    LocaleEnvironment() {
+        for (int i = 0; i < kCount; ++i) {
+            const char* v = std::getenv(kVars[i]);
+            saved_[i] = v ? std::optional<std::string>(v) : std::nullopt;
+            ::unsetenv(kVars[i]);
+        }
+    }
+    ~LocaleEnvironment() {
+        for (int i = 0; i < kCount; ++i) {
+            if (saved_[i])
+                ::setenv(kVars[i], saved_[i]->c_str(), 1);
+            else
+                ::unsetenv(kVars[i]);
+        }
+    }
+    void Set(const char* var, const char* value) { ::setenv(var, value, 1); }
+
+  private:
+    static constexpr int kCount = 3;
+    static constexpr const char* kVars[kCount] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::optional<std::string> saved_[kCount];
+};
+
+class localization_Components : public LocalizationFixture {
+  protected:
+    localization_Components() {
+        UseScratchContent();
+        WriteScratch("Language.xml", kSmallTable);
+        rt = std::make_unique<ef::Runtime>();
+        rt->scenes().Register(0, "Test", [](ef::Scene&) { return ef::Status{}; });
+        EXPECT_TRUE(rt->scenes().LoadSceneImmediate(0).ok());
+    }
+    ~localization_Components() override { rt.reset(); }
+
+    ef::Scene& scene() { return *rt->scenes().activeScene(); }
+    ef::ui::Text* Label(const char* authored, const char* key) {
+        ef::GameObject* go = scene().CreateGameObject("Label");
+        auto* text = go->AddComponent<ef::ui::Text>();
+        text->text = authored;
+        go->AddComponent<UICustomLocalize>()->key = key;
+        return text;
+    }
+
+    std::unique_ptr<ef::Runtime> rt;
+    LocaleEnvironment env;
+};
+
+TEST_F(localization_Components, LabelsTakeTheirTranslationOnStartAndOnEachEnable) {
+    CustomLocalization::SetLanguage("Portuguese");
+    ef::ui::Text* play = Label("Play", "Play");
+    ef::ui::Text* unknown = Label("Authored", "Nope");
+    ef::ui::Text* keyless = Label("Authored", "");
+    EXPECT_EQ(play->text, "Play");  // nothing before it starts
+    rt->RunFrames(1);
+    EXPECT_EQ(play->text, "Toque para jogar");
+    EXPECT_EQ(unknown->text, "Authored");  // an empty translation keeps the authored text
+    EXPECT_EQ(keyless->text, "Authored");
+
+    CustomLocalization::SetLanguage("English");
+    play->gameObject().SetActive(false);
+    play->gameObject().SetActive(true);
+    EXPECT_EQ(play->text, "Tap to play");
+
+    play->gameObject().GetComponent<UICustomLocalize>()->SetValue("");
+    EXPECT_EQ(play->text, "Tap to play");
+    play->gameObject().GetComponent<UICustomLocalize>()->SetValue("Go!");
+    EXPECT_EQ(play->text, "Go!");
+}
+
+TEST_F(localization_Components, TheSystemLanguageChoosesTheColumn) {
+    struct Case {
+        const char* var;
+        const char* value;
+        const char* language;
+        const char* play;
+    };
+    const Case cases[] = {
+        {"LANG", "pt_BR.UTF-8", "Portuguese", "Toque para jogar"},
+        {"LANG", "vi_VN.UTF-8", "VietNamese", "Chạm để chơi"},
+        {"LC_ALL", "pt_PT", "Portuguese", "Toque para jogar"},
+        {"LANG", "de_DE.UTF-8", "English", "Tap to play"},  // every other language
+        {"LANG", "C", "English", "Tap to play"},
+    };
+    for (const Case& c : cases) {
+        CustomLocalization::Reset();
+        ef::Prefs::DeleteAll();
+        env.Set(c.var, c.value);
+        scene().CreateGameObject("Languagemanager")->AddComponent<Languagemanager>();
+        EXPECT_EQ(CustomLocalization::language(), c.language) << c.value;
+        EXPECT_EQ(ef::Prefs::GetString("Language"), c.language) << c.value;
+        EXPECT_EQ(Languagemanager::Get("Play"), c.play) << c.value;
+        ::unsetenv(c.var);
+    }
+}
+
+TEST_F(localization_Components, LocaleNames) {
+    struct Case {
+        const char* locale;
+        SystemLanguage language;
+    };
+    const Case cases[] = {
+        {"pt_BR.UTF-8", SystemLanguage::Portuguese},
+        {"pt", SystemLanguage::Portuguese},
+        {"Portuguese_Brazil.1252", SystemLanguage::Portuguese},
+        {"vi_VN", SystemLanguage::Vietnamese},
+        {"VI", SystemLanguage::Vietnamese},
+        {"en_GB.UTF-8", SystemLanguage::English},
+        {"fr_FR@euro", SystemLanguage::Other},
+        {"C.UTF-8", SystemLanguage::Unknown},
+        {"POSIX", SystemLanguage::Unknown},
+        {"", SystemLanguage::Unknown},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SystemLocale::Parse(c.locale), c.language) << c.locale;
+
+    env.Set("LANG", "en_US.UTF-8");
+    env.Set("LC_ALL", "vi_VN.UTF-8");  // LC_ALL overrides LANG
+    EXPECT_EQ(SystemLocale::Current(), SystemLanguage::Vietnamese);
+}
+
+}  // namespace
+}  // namespace ef::game::test
