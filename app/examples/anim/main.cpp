@@ -5,9 +5,7 @@
 //
 //   example_anim [--headless] [--frames N] [--screenshot FILE] [--file door.json]
 #include <cstdio>
-#include <cstring>
 #include <string>
-#include <vector>
 
 #include "app/examples/common/ExampleHost.hpp"
 #include "engine/anim/AnimationLoader.hpp"
@@ -59,17 +57,10 @@ class DoorDriver : public Component, public IAnimationEventReceiver {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // --file is this example's own flag; the rest are the common ones.
-    std::string file = EF_EXAMPLE_DIR "/door.json";
-    std::vector<char*> args;
-    for (int i = 0; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--file") && i + 1 < argc)
-            file = argv[++i];
-        else
-            args.push_back(argv[i]);
-    }
-    auto options = examples::ParseExampleArgs(int(args.size()), args.data(), "example_anim");
+    auto options = examples::ParseExampleArgs(argc, argv, "example_anim", {"--file"});
     if (!options) return 2;
+    const auto own = options->own.find("--file");
+    const std::string file = own != options->own.end() ? own->second : EF_EXAMPLE_DIR "/door.json";
     auto set = AnimationLoader::LoadFile(file);
     if (!set) {
         std::fprintf(stderr, "%s\n", set.error().c_str());

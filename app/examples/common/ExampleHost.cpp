@@ -1,5 +1,6 @@
 #include "app/examples/common/ExampleHost.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +16,8 @@
 
 namespace ef::examples {
 
-std::optional<ExampleOptions> ParseExampleArgs(int argc, char** argv, const char* program) {
+std::optional<ExampleOptions> ParseExampleArgs(int argc, char** argv, const char* program,
+                                               std::initializer_list<std::string_view> ownFlags) {
     ExampleOptions o;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -23,6 +25,11 @@ std::optional<ExampleOptions> ParseExampleArgs(int argc, char** argv, const char
             a == "--frames" || a == "--screenshot" || a == "--screenshot-frame" || a == "--content";
         if (a == "--headless" || a == "--require-window") {
             (a == "--headless" ? o.headless : o.requireWindow) = true;
+            continue;
+        }
+        const bool own = std::find(ownFlags.begin(), ownFlags.end(), a) != ownFlags.end();
+        if (own && i + 1 < argc) {
+            o.own[a] = argv[++i];
             continue;
         }
         if (takesValue && i + 1 < argc) {
@@ -33,10 +40,12 @@ std::optional<ExampleOptions> ParseExampleArgs(int argc, char** argv, const char
             if (a == "--content") o.content = v;
             continue;
         }
+        std::string extra;
+        for (std::string_view f : ownFlags) extra += " [" + std::string(f) + " VALUE]";
         std::fprintf(stderr,
                      "usage: %s [--headless] [--frames N] [--screenshot FILE] "
-                     "[--screenshot-frame N] [--content DIR] [--require-window]\n",
-                     program);
+                     "[--screenshot-frame N] [--content DIR] [--require-window]%s\n",
+                     program, extra.c_str());
         return std::nullopt;
     }
     return o;

@@ -13,9 +13,12 @@
 // Usage: parse the flags, Start() with a scene builder, then Run(). Per-frame work of the
 // example belongs in components of its scene, so the window and headless runs are the same.
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/anim/AnimationSystem.hpp"
 #include "engine/audio/AudioSystem.hpp"
@@ -39,15 +42,21 @@ namespace ef::examples {
 
 struct ExampleOptions {
     bool headless = false;
-    int frames = -1;             // < 0: until the window closes (120 when headless)
-    long screenshotFrame = -1;   // < 0: the last frame
-    std::string screenshot;      // empty: none
-    std::string content;         // empty: the built-in content folder
-    bool requireWindow = false;  // no window is an error, not a headless run
+    int frames = -1;            // < 0: until the window closes (120 when headless)
+    long screenshotFrame = -1;  // < 0: the last frame
+    std::string screenshot;     // empty: none
+    std::string content;        // empty: the built-in content folder
+    bool requireWindow = false;
+    std::map<std::string, std::string, std::less<>>
+        own;  // the example's own flags  // no window is an error, not a headless run
 };
 
 // Reads the common flags; prints the usage and returns nothing on a bad or unknown flag.
-std::optional<ExampleOptions> ParseExampleArgs(int argc, char** argv, const char* program);
+// `ownFlags` are the example's own flags that take a value ("--level"); their values land in
+// ExampleOptions::own by flag name.
+std::optional<ExampleOptions> ParseExampleArgs(
+    int argc, char** argv, const char* program,
+    std::initializer_list<std::string_view> ownFlags = {});
 
 // A sprite from content/art at a world position: the examples' building block.
 SpriteRenderer* AddSprite(Scene& scene, const char* name, const char* art, Vec3 at, int order = 0,
