@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <iostream>
 #include <thread>
 
 #include "app/SdlInputBridge.hpp"
@@ -27,6 +28,10 @@
 #include "game/audio/AudioHooks.hpp"
 #include "game/core/TransitionMask.hpp"
 #include "game/localization/LocalizationComponents.hpp"
+#include "game/services/API.hpp"
+#include "game/services/AnalyticsService.hpp"
+#include "game/services/ServiceHooks.hpp"
+#include "game/services/ServicesSystem.hpp"
 
 namespace ef::app {
 namespace {
@@ -73,6 +78,9 @@ void DrawTransitionMasks(DrawList& dl) {
 // Everything one run of the game owns, in the order it must be torn down (reverse).
 struct GameHost {
     Runtime rt;
+    // Torn down before the runtime it is registered with; it opens each frame, so web answers
+    // reach the main thread before anything else runs.
+    std::unique_ptr<game::ServicesSystem> services;
     std::unique_ptr<Display> display;
     std::unique_ptr<SdlInputBridge> inputBridge;
     InputSystem input{rt};
@@ -116,9 +124,14 @@ struct GameHost {
         game::RegisterAudioComponents();
         game::RegisterLocalizationComponents();
         game::InstallAudioHooks();
+        services = std::make_unique<game::ServicesSystem>(rt);
+        game::InstallServiceHooks();
+        if (options.dev) game::API::SetDevelopmentHost(true);
         game::RegisterGameScenes(rt.scenes());
         Status first = rt.scenes().LoadSceneImmediate(0);
         if (!first) return Fail("the splash scene could not be loaded: " + first.error());
+        // The services facade starts with the first scene and stays for the whole run.
+        GameObject::Create("API")->AddComponent<game::API>();
         return {};
     }
 
@@ -156,6 +169,15 @@ int RunGame(const Options& options) {
     std::signal(SIGTERM, OnSignal);
     if (!options.saveDir.empty()) paths::SetSaveFolder(options.saveDir);
     if (!options.contentDir.empty()) paths::SetContentRoot(options.contentDir);
+
+    if (options.analytics) {
+        Status printed = game::AnalyticsService::PrintQueuedEvents(std::cout);
+        if (!printed) {
+            std::fprintf(stderr, "emberfrost: %s\n", printed.error().c_str());
+            return 1;
+        }
+        return 0;
+    }
 
     std::string why;
     if (!options.headless && !Display::Available(&why)) {

@@ -15,12 +15,14 @@ bool ParseInt(const std::string& s, int& out) {
 }  // namespace
 
 std::string Usage() {
-    return "usage: emberfrost [--headless] [--frames N] [--save-dir DIR] [--content DIR] [--screenshot FILE] [--help]\n"
+    return "usage: emberfrost [--headless] [--frames N] [--save-dir DIR] [--content DIR] [--screenshot FILE] [--analytics] [--dev] [--help]\n"
            "  --headless       run without a window or sound (deterministic, never sleeps)\n"
            "  --frames N       stop after N frames\n"
            "  --save-dir DIR   keep the settings store in DIR (default: $XDG_DATA_HOME/emberfrost)\n"
            "  --content DIR    read the game's data from DIR instead of the built-in content folder\n"
            "  --screenshot F   write a PNG of the last frame (--frames N, or frame 600 headless) to F\n"
+           "  --analytics      print the analytics events still queued in the save folder, then exit\n"
+           "  --dev            run as the development host: ads are replaced by their immediate fake result\n"
            "  --help           print this text\n";
 }
 
@@ -58,6 +60,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             const std::string* v = needValue(i, a);
             if (!v) return r;
             r.options.screenshot = *v;
+        } else if (a == "--analytics") {
+            r.options.analytics = true;
+        } else if (a == "--dev") {
+            r.options.dev = true;
         } else if (a == "--help" || a == "-h") {
             r.options.help = true;
         } else {

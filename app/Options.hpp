@@ -12,6 +12,8 @@ struct Options {
     std::string saveDir;           // empty: the XDG data folder
     std::string contentDir;        // empty: the built-in content folder
     std::string screenshot;        // PNG of the last frame
+    bool analytics = false;        // print the queued analytics events and exit
+    bool dev = false;              // development host: every ad is replaced by its fake result
     bool help = false;
 };
 

@@ -1,0 +1,95 @@
+#pragma once
+// ServicesConfig: the build settings of the services (content/config/services.json): the
+// mediation ad-unit ids and SDK key, the attribution tokens, the hosts links may open, the
+// store and spreadsheet addresses, the remote-configuration and analytics endpoints, and the
+// house-ads provider's behaviour. Nothing of this is written in code.
+//
+// Load() checks the forms the services rely on (ad-unit ids: 16 lowercase hexadecimal
+// characters; SDK key: 86 letters, digits or "_"; tokens: 6 lowercase letters or digits; the
+// spreadsheet document ids: 44 letters, digits, "-" or "_") and fails with the member's name.
+// Empty ids are allowed: that ad format is then simply off.
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Result.hpp"
+
+namespace ef::game {
+
+struct HouseAdCard {
+    std::string title;
+    std::string text;
+};
+
+struct ServicesConfig {
+    // --- the facade's scene values
+    std::string Prefix;
+    int androidVersionCode = 0;
+    bool DisableAdsFake = true;
+    // This application's identifier, compared with the app record's BundleId.
+    std::string applicationId;
+    // The development host (a desktop authoring machine): every ad is replaced by its fake result.
+    bool developmentHost = false;
+
+    // --- ad mediation
+    std::string adProvider = "house";  // "house" (local house ads) or "instant" (tests)
+    std::string sdkKey;
+    std::string bannerID;
+    std::string interstitialID;
+    std::string rewardID;
+
+    // --- house ads
+    float houseLoadDelaySeconds = 1.5f;   // real seconds before a requested ad "loads"
+    float houseInterstitialSeconds = 5;   // countdown of an interstitial, real seconds
+    float houseRewardedSeconds = 15;      // countdown that earns the reward, real seconds
+    float houseCloseAfterEndSeconds = 5;  // the overlay closes itself this long after; <0 never
+    bool houseFailLoads = false;          // every load reports a failure
+    bool houseFailDisplays = false;       // every show reports a display failure
+    std::vector<HouseAdCard> houseCards;
+
+    // --- attribution tokens, in the order of AttributionEventToken's roles
+    std::array<std::string, 12> attributionTokens;
+
+    // --- links
+    std::string storeHost;               // host of the store pages
+    std::vector<std::string> linkHosts;  // hosts LinkOpener may open (the store host is added)
+
+    // --- remote configuration
+    std::string remoteUrl;           // empty: no fetch, the cache or the defaults serve
+    float remoteTimeoutSeconds = 5;  // per connection and per read
+    float remoteWaitSeconds = 10;    // real seconds the facade waits for the fetch at most
+    std::string remoteCacheFile = "remote_config.json";  // in the save folder
+
+    // --- spreadsheet rows
+    std::string sheetHost;
+    std::string AndroidSheetId;
+    std::string AndroidGridId = "0";
+    std::string IOSSheetId;
+    std::string IOSGridId = "0";
+    int rowIndex = 1;
+
+    // --- analytics upload
+    std::string analyticsEndpoint;  // empty: events stay in the local queue
+    int analyticsBatchSize = 50;
+    float analyticsTimeoutSeconds = 10;
+    float analyticsRetryMinSeconds = 2;
+    float analyticsRetryMaxSeconds = 300;
+    float analyticsIdleSeconds = 30;  // how often a quiet uploader looks at the queue
+
+    // --- toast
+    float toastSeconds = 2;  // real seconds a toast stays up
+
+    static Result<ServicesConfig> Parse(std::string_view json, std::string_view sourceName);
+    static Result<ServicesConfig> Load(const std::filesystem::path& file);
+
+    // The settings in use. Before Install, the defaults above (everything off).
+    static const ServicesConfig& Current();
+    static void Install(ServicesConfig config);
+    // Loads content/config/services.json and installs it; on failure logs why and installs the
+    // defaults (ads, uploads and fetches off).
+    static void InstallFromContent();
+};
+
+}  // namespace ef::game

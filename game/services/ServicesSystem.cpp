@@ -1,0 +1,52 @@
+#include "game/services/ServicesSystem.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/platform/Paths.hpp"
+#include "game/services/AnalyticsService.hpp"
+#include "game/services/HttpClient.hpp"
+#include "game/services/MainThreadQueue.hpp"
+#include "game/services/SdlHaptics.hpp"
+
+namespace ef::game {
+
+ServicesSystem::ServicesSystem(Runtime& runtime, ServicesOptions options) : runtime_(runtime) {
+    if (options.config)
+        ServicesConfig::Install(std::move(*options.config));
+    else
+        ServicesConfig::InstallFromContent();
+    if (options.openAnalytics) {
+        const std::filesystem::path folder =
+            options.saveFolder.empty() ? paths::SaveFolder() : options.saveFolder;
+        const Status opened = AnalyticsService::Open(folder / AnalyticsService::kFileName);
+        if (!opened) {
+            log::Errorf("{}; analytics events are kept in memory only for this session",
+                        opened.error());
+        } else {
+            const ServicesConfig& c = ServicesConfig::Current();
+            AnalyticsUploadSettings upload;
+            upload.endpoint = c.analyticsEndpoint;
+            upload.batchSize = c.analyticsBatchSize;
+            upload.timeoutSeconds = c.analyticsTimeoutSeconds;
+            upload.retryMinSeconds = c.analyticsRetryMinSeconds;
+            upload.retryMaxSeconds = c.analyticsRetryMaxSeconds;
+            upload.idleSeconds = c.analyticsIdleSeconds;
+            if (!upload.endpoint.empty()) AnalyticsService::StartUploader(upload);
+        }
+    }
+    runtime_.AddSystem(this, kOrder);
+}
+
+ServicesSystem::~ServicesSystem() {
+    runtime_.RemoveSystem(this);
+    AnalyticsService::Close();
+    HttpClient::JoinAll();
+    // Answers for a runtime that is going away; their targets will not be there.
+    MainThreadQueue::Clear();
+    SdlHaptics::Shutdown();
+}
+
+void ServicesSystem::BeginFrame() {
+    MainThreadQueue::Drain();
+}
+
+}  // namespace ef::game

@@ -1,0 +1,186 @@
+// The house-ads provider on the canvas: delayed loads, the full-screen card with its countdown,
+// the reward only at the end, closing early, the banner strip, and injected failures, each
+// reported to the listener in the order a real network reports them.
+#include "tests/game/services/ServicesFixture.hpp"
+
+#include "game/services/HouseAdBanner.hpp"
+#include "game/services/HouseAdNetwork.hpp"
+#include "game/services/HouseAdOverlay.hpp"
+
+namespace ef::game::test {
+namespace {
+
+// Writes down every notification by name.
+struct Recorder : AdNetworkListener {
+    std::vector<std::string> seen;
+    void OnSdkInitialized() override { seen.push_back("Initialized"); }
+    void OnBannerLoaded(const AdInfo&) override { seen.push_back("BannerLoaded"); }
+    void OnBannerLoadFailed(const std::string&, const std::string&) override {
+        seen.push_back("BannerLoadFailed");
+    }
+    void OnBannerClicked(const AdInfo&) override { seen.push_back("BannerClicked"); }
+    void OnBannerRevenuePaid(const AdInfo&) override { seen.push_back("BannerRevenue"); }
+    void OnInterstitialLoaded(const AdInfo&) override { seen.push_back("InterLoaded"); }
+    void OnInterstitialLoadFailed(const std::string&, const std::string&) override {
+        seen.push_back("InterLoadFailed");
+    }
+    void OnInterstitialDisplayed(const AdInfo&) override { seen.push_back("InterDisplayed"); }
+    void OnInterstitialDisplayFailed(const AdInfo&, const std::string&) override {
+        seen.push_back("InterDisplayFailed");
+    }
+    void OnInterstitialClicked(const AdInfo&) override { seen.push_back("InterClicked"); }
+    void OnInterstitialHidden(const AdInfo&) override { seen.push_back("InterHidden"); }
+    void OnInterstitialRevenuePaid(const AdInfo&) override { seen.push_back("InterRevenue"); }
+    void OnRewardedLoaded(const AdInfo&) override { seen.push_back("RewardedLoaded"); }
+    void OnRewardedLoadFailed(const std::string&, const std::string&) override {
+        seen.push_back("RewardedLoadFailed");
+    }
+    void OnRewardedDisplayed(const AdInfo&) override { seen.push_back("RewardedDisplayed"); }
+    void OnRewardedDisplayFailed(const AdInfo&, const std::string&) override {
+        seen.push_back("RewardedDisplayFailed");
+    }
+    void OnRewardedClicked(const AdInfo&) override { seen.push_back("RewardedClicked"); }
+    void OnRewardedHidden(const AdInfo&) override { seen.push_back("RewardedHidden"); }
+    void OnRewardedReceivedReward(const AdInfo&) override { seen.push_back("Reward"); }
+    void OnRewardedRevenuePaid(const AdInfo&) override { seen.push_back("RewardedRevenue"); }
+};
+
+class HouseAdsTest : public ServicesFixture {
+  protected:
+    HouseAdsTest() {
+        HouseAdNetwork::Settings s;
+        s.loadDelaySeconds = 1;
+        s.interstitialSeconds = 2;
+        s.rewardedSeconds = 3;
+        s.closeAfterEndSeconds = -1;
+        s.cards = {{"幸运转盘", "每天转一转"}};
+        ui = ef::GameObject::Create("UiRoot");
+        house = std::make_unique<HouseAdNetwork>(s, &ui->transform());
+        house->SetListener(&rec);
+        house->Initialize();
+    }
+    ~HouseAdsTest() override { house.reset(); }
+    void Advance(float seconds, float step = 0.1f) {
+        for (float t = 0; t < seconds - 1e-4f; t += step) house->Update(step);
+    }
+
+    Recorder rec;
+    ef::GameObject* ui = nullptr;
+    std::unique_ptr<HouseAdNetwork> house;
+};
+
+TEST_F(HouseAdsTest, RewardedVideoLoadsAfterTheDelayAndRewardsOnlyWhenTheCountdownEnds) {
+    house->LoadRewardedAd("r");
+    Advance(0.9f);
+    EXPECT_FALSE(house->IsRewardedAdReady("r"));
+    Advance(0.2f);
+    EXPECT_TRUE(house->IsRewardedAdReady("r"));
+    house->ShowRewardedAd("r");
+    ASSERT_NE(house->overlay(), nullptr);
+    EXPECT_TRUE(house->overlay()->visible());
+    EXPECT_EQ(house->overlay()->titleText(), "幸运转盘");
+    EXPECT_EQ(house->overlay()->countdownText(), "3 秒后获得奖励");
+    Advance(1.05f);
+    EXPECT_EQ(house->overlay()->countdownText(), "2 秒后获得奖励");
+    house->ClickCard();
+    Advance(2);
+    EXPECT_EQ(house->overlay()->countdownText(), "已获得奖励");
+    house->overlay()->closeButton()->onClick.Invoke();
+    EXPECT_FALSE(house->overlay()->visible());
+    EXPECT_EQ(rec.seen, (std::vector<std::string>{"Initialized", "RewardedLoaded",
+                                                  "RewardedDisplayed", "RewardedRevenue",
+                                                  "RewardedClicked", "Reward", "RewardedHidden"}));
+    EXPECT_FALSE(house->IsRewardedAdReady("r")) << "a shown ad is used up";
+}
+
+TEST_F(HouseAdsTest, ClosingBeforeTheEndEarnsNothing) {
+    house->LoadRewardedAd("r");
+    Advance(1.1f);
+    house->ShowRewardedAd("r");
+    Advance(2.5f);
+    house->Close();
+    Advance(2);
+    EXPECT_EQ(std::count(rec.seen.begin(), rec.seen.end(), "Reward"), 0);
+    EXPECT_EQ(rec.seen.back(), "RewardedHidden");
+}
+
+TEST_F(HouseAdsTest, InterstitialClosesItselfAfterItsCountdownWhenSetTo) {
+    house->settings().closeAfterEndSeconds = 0.5f;
+    house->LoadInterstitial("i");
+    Advance(1.1f);
+    house->ShowInterstitial("i");
+    EXPECT_EQ(house->overlay()->countdownText(), "2 秒");
+    Advance(2.7f);
+    EXPECT_FALSE(house->showing());
+    EXPECT_EQ(rec.seen, (std::vector<std::string>{"Initialized", "InterLoaded", "InterDisplayed",
+                                                  "InterRevenue", "InterHidden"}));
+}
+
+TEST_F(HouseAdsTest, InjectedFailuresAreReportedLikeANetworks) {
+    house->settings().failLoads = true;
+    house->LoadInterstitial("i");
+    house->LoadRewardedAd("r");
+    house->CreateBanner("b", AdViewPosition::TopCenter);
+    Advance(1.1f);
+    EXPECT_EQ(rec.seen, (std::vector<std::string>{"Initialized", "InterLoadFailed",
+                                                  "RewardedLoadFailed", "BannerLoadFailed"}));
+    house->settings().failLoads = false;
+    house->settings().failDisplays = true;
+    house->LoadRewardedAd("r");
+    Advance(1.1f);
+    house->ShowRewardedAd("r");
+    EXPECT_EQ(rec.seen.back(), "RewardedDisplayFailed");
+    EXPECT_FALSE(house->showing());
+    // Showing what was never loaded fails the same way.
+    house->settings().failDisplays = false;
+    house->ShowInterstitial("i");
+    EXPECT_EQ(rec.seen.back(), "InterDisplayFailed");
+}
+
+TEST_F(HouseAdsTest, BannerStripShowsAtTheRequestedEdgeOnceLoaded) {
+    house->CreateBanner("b", AdViewPosition::BottomCenter);
+    house->ShowBanner("b");
+    EXPECT_TRUE(house->banner() == nullptr || !house->banner()->visible())
+        << "not before it has loaded";
+    Advance(1.1f);
+    house->HideBanner("b");
+    house->ShowBanner("b");  // seen again: the same ad earns only once
+    ASSERT_NE(house->banner(), nullptr);
+    EXPECT_TRUE(house->banner()->visible());
+    EXPECT_EQ(house->banner()->position(), AdViewPosition::BottomCenter);
+    house->UpdateBannerPosition("b", AdViewPosition::TopCenter);
+    EXPECT_EQ(house->banner()->position(), AdViewPosition::TopCenter);
+    house->HideBanner("b");
+    EXPECT_FALSE(house->banner()->visible());
+    EXPECT_EQ(rec.seen, (std::vector<std::string>{"Initialized", "BannerLoaded", "BannerRevenue"}));
+}
+
+// The whole path a player sees: facade, wrapper, loading overlay, house ad, reward.
+TEST_F(ServicesFixture, HouseAdThroughTheFacadeGrantsAfterTheCountdown) {
+    config.adProvider = "house";
+    config.houseLoadDelaySeconds = 0.5f;
+    config.houseRewardedSeconds = 2;
+    config.houseCloseAfterEndSeconds = 0.5f;
+    ServicesConfig::Install(config);
+    ef::GameObject* go = ef::GameObject::Create("API");
+    api = go->AddComponent<API>();
+    api->AndroidApiInfor.TimeLoading = 0.5f;
+    api->AndroidApiInfor.IsUseReward = true;
+    RunSeconds(1);
+    ASSERT_TRUE(api->IsRewardLoaded());
+    std::vector<bool> answers;
+    api->ShowReward([&](bool ok) { answers.push_back(ok); });
+    EXPECT_TRUE(api->loadingObj->activeSelf());
+    RunSeconds(0.6f);
+    auto* house = dynamic_cast<HouseAdNetwork*>(wrapper().network());
+    ASSERT_NE(house, nullptr);
+    EXPECT_TRUE(house->overlay()->visible());
+    RunSeconds(1);
+    EXPECT_TRUE(answers.empty());
+    RunSeconds(1.6f);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(API::rewardCount(), 1);
+}
+
+}  // namespace
+}  // namespace ef::game::test
