@@ -80,6 +80,7 @@ ExampleHost::~ExampleHost() {
     if (render_) rt_.RemoveSystem(render_.get());
     if (display_) rt_.RemoveSystem(display_.get());
     rt_.RemoveSystem(&audio_);
+    rt_.RemoveSystem(&skeletons_);
     rt_.RemoveSystem(&animation_);
     rt_.RemoveSystem(&tweens_);
     AudioOutput::Close();
@@ -106,6 +107,7 @@ Status ExampleHost::Start(const ExampleOptions& options, std::string sceneName,
 
     rt_.AddSystem(&tweens_, TweenSystem::kOrder);
     rt_.AddSystem(&animation_, AnimationSystem::kOrder);
+    rt_.AddSystem(&skeletons_, SkeletonSystem::kOrder);
     rt_.AddSystem(&audio_, 300);
     auto render = display_ ? RenderSystem::CreateForDisplay(*display_)
                            : RenderSystem::CreateHeadless(1280, 720, !options_.screenshot.empty());
@@ -120,6 +122,7 @@ Status ExampleHost::Start(const ExampleOptions& options, std::string sceneName,
     rt_.AddSystem(render_.get(), RenderSystem::kSystemOrder);
     ui::InstallUiOverlay(*render_, ui_, painter_);
     RegisterRenderComponents();
+    RegisterSkeletonComponents();
 
     rt_.scenes().Register(0, std::move(sceneName), std::move(build));
     if (Status loaded = rt_.scenes().LoadSceneImmediate(0); !loaded)

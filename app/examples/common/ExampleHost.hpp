@@ -1,6 +1,7 @@
 #pragma once
 // The frame every example program runs in: its flags, a window or a headless renderer, the
-// interface canvas drawn over the world, input from the window, tweens, animation and sound.
+// interface canvas drawn over the world, input from the window, tweens, frame and skeletal
+// animation, and sound.
 //
 //   example_x                       a 1280x720 window until closed (headless when no display)
 //   example_x --frames N            N frames of 1/60 s, then exit
@@ -21,6 +22,7 @@
 #include <string_view>
 
 #include "engine/anim/AnimationSystem.hpp"
+#include "engine/anim/SkeletonSystem.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Result.hpp"
 #include "engine/input/InputSystem.hpp"
@@ -91,6 +93,7 @@ class ExampleHost {
     ui::UiSystem ui_{rt_};
     TweenSystem tweens_;
     AnimationSystem animation_;
+    SkeletonSystem skeletons_;
     AudioSystem audio_;
     std::unique_ptr<RenderSystem> render_;
     ui::DrawListPainter painter_;

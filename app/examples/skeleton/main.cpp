@@ -141,14 +141,10 @@ int main(int argc, char** argv) {
     auto options = examples::ParseExampleArgs(argc, argv, "example_skeleton");
     if (!options) return 2;
     examples::ExampleHost host;
-    SkeletonSystem skeletons;
-    host.runtime().AddSystem(&skeletons, SkeletonSystem::kOrder);
     Status started = host.Start(*options, "Skeleton", BuildScene);
     if (!started) {
         std::fprintf(stderr, "%s\n", started.error().c_str());
         return 1;
     }
-    const int code = host.Run();
-    host.runtime().RemoveSystem(&skeletons);
-    return code;
+    return host.Run();
 }
