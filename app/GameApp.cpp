@@ -8,12 +8,16 @@
 
 #include "app/SdlInputBridge.hpp"
 #include "engine/anim/AnimationSystem.hpp"
+#include "engine/anim/SkeletonSystem.hpp"
 #include "engine/audio/AudioOutput.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/platform/Paths.hpp"
+#include "engine/physics/LayerMask.hpp"
+#include "engine/physics/PhysicsComponents.hpp"
+#include "engine/physics/PhysicsSystem.hpp"
 #include "engine/render/Display.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/RenderComponents.hpp"
@@ -87,6 +91,8 @@ struct GameHost {
     ui::UiSystem ui{rt};
     TweenSystem tweens;
     AnimationSystem animation;
+    SkeletonSystem skeletons;
+    PhysicsSystem physics{rt};
     AudioSystem audio;
     std::unique_ptr<RenderSystem> render;
     ui::DrawListPainter painter;
@@ -95,7 +101,11 @@ struct GameHost {
         AudioOutput::Open(/*silent=*/options.headless);
         rt.AddSystem(&tweens, TweenSystem::kOrder);
         rt.AddSystem(&animation, AnimationSystem::kOrder);
+        rt.AddSystem(&skeletons, SkeletonSystem::kOrder);
         rt.AddSystem(&audio, 300);
+        // A missing layer table leaves the layers unnamed; the levels then say what they lack.
+        if (Status layers = LayerMask::LoadNames(paths::Content("physics/layers.json").string()); !layers)
+            log::Errorf("{}", layers.error());
         if (!options.headless) {
             auto opened = Display::Open();
             if (!opened) return Fail("the window could not be opened: " + opened.error());
@@ -121,6 +131,8 @@ struct GameHost {
             render->RequestScreenshot(options.screenshot, static_cast<uint64_t>(frames));
         }
         RegisterRenderComponents();
+        RegisterPhysicsComponents();
+        RegisterSkeletonComponents();
         game::RegisterAudioComponents();
         game::RegisterLocalizationComponents();
         game::InstallAudioHooks();

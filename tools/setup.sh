@@ -16,6 +16,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   # level editor (also used headless by a round-trip test)
   tiled
+  libqt5svg5  # lets the editor show our SVG tile sheets
 )
 
 if [[ $(id -u) -ne 0 ]]; then

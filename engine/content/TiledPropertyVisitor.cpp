@@ -1,0 +1,207 @@
+#include "engine/content/TiledPropertyVisitor.hpp"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <cstdlib>
+
+#include "engine/content/ArtPath.hpp"
+#include "engine/scene/Component.hpp"
+
+namespace ef {
+namespace {
+
+// "1.5, 2" -> {1.5, 2}; false unless there are between minN and maxN numbers and nothing else.
+bool ParseNumbers(const std::string& s, float* out, int minN, int maxN) {
+    const char* p = s.c_str();
+    int n = 0;
+    while (true) {
+        while (*p == ' ') ++p;
+        char* end = nullptr;
+        const float v = std::strtof(p, &end);
+        if (end == p || n == maxN) return false;
+        out[n++] = v;
+        p = end;
+        while (*p == ' ') ++p;
+        if (*p == '\0') break;
+        if (*p != ',') return false;
+        ++p;
+    }
+    return n >= minN;
+}
+
+}  // namespace
+
+TiledPropertyVisitor::TiledPropertyVisitor(const TiledProperties& properties, std::string where,
+                                           const ComponentRegistry& registry)
+    : where_(std::move(where)) {
+    for (const TiledProperty& p : properties.All()) {
+        Entry e{&p, {}, p.name};
+        if (const size_t dot = p.name.find('.'); dot != std::string::npos) {
+            std::string canonical = registry.Canonical(std::string_view(p.name).substr(0, dot));
+            if (!canonical.empty()) {
+                e.component = std::move(canonical);
+                e.field = p.name.substr(dot + 1);
+            }
+        }
+        entries_.push_back(std::move(e));
+    }
+}
+
+void TiledPropertyVisitor::Visit(Component& component) {
+    current_ = &component;
+    prefix_.clear();
+    visited_.push_back(component.TypeName());
+    component.VisitFields(*this);
+    current_ = nullptr;
+}
+
+TiledPropertyVisitor::Entry* TiledPropertyVisitor::Take(std::string_view name) {
+    if (!current_ || !error_.empty()) return nullptr;
+    const std::string path = prefix_ + std::string(name);
+    Entry* plain = nullptr;
+    for (Entry& e : entries_) {
+        if (e.taken || e.field != path) continue;
+        if (e.component == current_->TypeName()) {
+            e.taken = true;
+            return &e;
+        }
+        if (e.component.empty() && !plain) plain = &e;
+    }
+    if (plain) plain->taken = true;
+    return plain;
+}
+
+void TiledPropertyVisitor::WrongType(const Entry& e, std::string_view name, const char* expected) {
+    if (!error_.empty()) return;
+    error_ = fmt::format("{}: property \"{}\" is {}, but field \"{}{}\" of {} takes {}", where_,
+                         e.property->name, TiledPropertyTypeName(e.property->type), prefix_, name,
+                         current_->TypeName(), expected);
+}
+
+void TiledPropertyVisitor::Field(std::string_view name, bool& v) {
+    Entry* e = Take(name);
+    if (!e) return;
+    if (e->property->type == TiledPropertyType::Bool)
+        v = std::get<bool>(e->property->value);
+    else
+        WrongType(*e, name, "a bool");
+}
+
+void TiledPropertyVisitor::Field(std::string_view name, int& v) {
+    Entry* e = Take(name);
+    if (!e) return;
+    if (e->property->type == TiledPropertyType::Int)
+        v = std::get<int>(e->property->value);
+    else
+        WrongType(*e, name, "an int");
+}
+
+void TiledPropertyVisitor::Field(std::string_view name, float& v) {
+    Entry* e = Take(name);
+    if (!e) return;
+    // A designer who types 2 for a speed means 2.0.
+    if (e->property->type == TiledPropertyType::Float)
+        v = float(std::get<double>(e->property->value));
+    else if (e->property->type == TiledPropertyType::Int)
+        v = float(std::get<int>(e->property->value));
+    else
+        WrongType(*e, name, "a float");
+}
+
+void TiledPropertyVisitor::Field(std::string_view name, std::string& v) {
+    Entry* e = Take(name);
+    if (!e) return;
+    if (e->property->type == TiledPropertyType::String)
+        v = std::get<std::string>(e->property->value);
+    else if (e->property->type == TiledPropertyType::File)
+        v = ArtPath::ContentRelative(std::get<std::filesystem::path>(e->property->value));
+    else
+        WrongType(*e, name, "a string");
+}
+
+void TiledPropertyVisitor::Field(std::string_view name, Vec2& v) {
+    Entry* e = Take(name);
+    if (!e) return;
+    float f[3];
+    if (e->property->type == TiledPropertyType::String &&
+        ParseNumbers(std::get<std::string>(e->property->value), f, 2, 2))
+        v = {f[0], f[1]};
+    else
+        WrongType(*e, name, "a string \"x, y\"");
+}
+
+void TiledPropertyVisitor::Field(std::string_view name, Vec3& v) {
+    Entry* e = Take(name);
+    if (!e) return;
+    float f[3] = {0, 0, 0};
+    if (e->property->type == TiledPropertyType::String &&
+        ParseNumbers(std::get<std::string>(e->property->value), f, 2, 3))
+        v = {f[0], f[1], f[2]};
+    else
+        WrongType(*e, name, "a string \"x, y\" or \"x, y, z\"");
+}
+
+void TiledPropertyVisitor::Field(std::string_view name, Color& v) {
+    Entry* e = Take(name);
+    if (!e) return;
+    if (e->property->type == TiledPropertyType::Color)
+        v = std::get<TiledColor>(e->property->value).ToColor();
+    else
+        WrongType(*e, name, "a color");
+}
+
+void TiledPropertyVisitor::Reference(std::string_view name, RefBase& ref, bool (*accepts)(Object*),
+                                     const char* typeName) {
+    Entry* e = Take(name);
+    if (!e) return;
+    if (e->property->type != TiledPropertyType::Object) return WrongType(*e, name, "an object");
+    const int id = std::get<TiledObjectRef>(e->property->value).id;
+    if (id == 0) {
+        ref.Reset();
+        return;
+    }
+    references_.push_back({&ref, id, accepts, typeName, e->property->name});
+}
+
+void TiledPropertyVisitor::List(std::string_view name, size_t, const std::function<void(size_t)>&,
+                                const std::function<void(FieldVisitor&, size_t)>&) {
+    Entry* e = Take(name);
+    if (!e || !error_.empty()) return;
+    error_ = fmt::format(
+        "{}: property \"{}\": field \"{}{}\" of {} is a list, which map properties cannot set",
+        where_, e->property->name, prefix_, name, current_->TypeName());
+}
+
+void TiledPropertyVisitor::Record(std::string_view name,
+                                  const std::function<void(FieldVisitor&)>& fields) {
+    const std::string saved = prefix_;
+    prefix_ += std::string(name) + ".";
+    fields(*this);
+    prefix_ = saved;
+}
+
+Status TiledPropertyVisitor::Finish() const {
+    if (!error_.empty()) return Fail(error_);
+    for (const Entry& e : entries_) {
+        if (e.taken) continue;
+        if (!e.component.empty()) {
+            bool has = false;
+            for (const std::string& v : visited_) has = has || v == e.component;
+            if (!has)
+                return Fail(fmt::format("{}: property \"{}\": the object has no {} component",
+                                        where_, e.property->name, e.component));
+            return Fail(fmt::format("{}: property \"{}\": {} has no field \"{}\"", where_,
+                                    e.property->name, e.component, e.field));
+        }
+        if (visited_.empty())
+            return Fail(
+                fmt::format("{}: property \"{}\": the object has no class, so no field can take it",
+                            where_, e.property->name));
+        return Fail(
+            fmt::format("{}: property \"{}\" matches no field of the object's components ({})",
+                        where_, e.property->name, fmt::join(visited_, ", ")));
+    }
+    return {};
+}
+
+}  // namespace ef
