@@ -1,0 +1,36 @@
+#include "game/level/FireController.hpp"
+
+#include "game/core/SceneSingleton.hpp"
+
+namespace ef::game {
+
+const PlayerTraits FireController::kTraits{
+    .tag = "Player",
+    .isFire = true,
+    .deadlyElement = "watter",
+    .ownElement = "Fire",
+    .ownElementRestoresJump = false,
+    .keyTag = "KeyFire",
+    .checkPointTag = "CheckPointFire",
+    .jumpSound = "JumpFire",
+    .cheerSound = "YeahMale",
+    .cheerDelay = 0.3f,
+    .petDoorSide = -1.0f,
+    .deadVFX = NameTemplatePool::DeadFireVFX,
+    .reviveVFX = NameTemplatePool::StarReviveFireVFX,
+    .standingContactGrounds = true,
+    .strictMovingTest = false,
+    .singletonCheck = true,
+};
+
+FireController::FireController() : PlayerController(kTraits) {}
+
+FireController* FireController::Instance() {
+    return SceneSingleton<FireController>::Instance();
+}
+
+bool FireController::IsSceneInstance() {
+    return Instance() == this;
+}
+
+}  // namespace ef::game

@@ -1,0 +1,232 @@
+#pragma once
+// A headless level for the character tests: the runtime with physics, input, tweens and
+// skeletons, a fresh in-memory settings store, a small skeleton with every animation the
+// characters play, and builders for ground, boxes, element triggers and the two characters.
+// Each physics step is one frame of 0.02 s, so Update and FixedUpdate alternate one to one.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Skeleton2D.hpp"
+#include "engine/anim/SkeletonData.hpp"
+#include "engine/anim/SkeletonSystem.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/InputSystem.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/CapsuleCollider2D.hpp"
+#include "engine/physics/PhysicsSystem.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/runtime/Runtime.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/store/Prefs.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "engine/time/Time.hpp"
+#include "engine/tween/Tween.hpp"
+#include "engine/tween/TweenSystem.hpp"
+#include "game/core/CoreServices.hpp"
+#include "game/core/EventDispatcher.hpp"
+#include "game/level/CharacterState.hpp"
+#include "game/level/FireController.hpp"
+#include "game/level/IceController.hpp"
+#include "game/level/MixSkinManager.hpp"
+#include "game/level/PlayerAnimationController.hpp"
+#include "game/level/PlayerLinks.hpp"
+#include "game/level/TargetBoxDetech.hpp"
+
+namespace ef::game::test {
+
+inline constexpr int kPlayerLayer = 8;
+inline constexpr int kBoxLayer = 9;
+inline constexpr int kGroundLayer = 10;
+
+// Durations of the test skeleton's animations (seconds).
+inline constexpr float kJumpDownSeconds = 0.3f;
+inline constexpr float kAirOffSeconds = 0.2f;
+inline constexpr float kWinSeconds = 1.0f;
+
+// Every state the characters play, for "boy" and "girl" (the win animations also in their
+// "_magnet" form), with empty body and weapon skins.
+inline std::shared_ptr<const ef::SkeletonData> TestCharacterSkeleton() {
+    std::string anims;
+    auto add = [&](const std::string& name, float seconds) {
+        if (!anims.empty()) anims += ",";
+        anims += "\"" + name + "\": {\"duration\": " + std::to_string(seconds) + "}";
+    };
+    for (const char* who : {"boy", "girl"}) {
+        const std::string p = std::string(who) + "_";
+        for (std::string_view s :
+             {CharacterState::Idle, CharacterState::Run, CharacterState::Push,
+              CharacterState::Push2, CharacterState::JumpUp, CharacterState::AirOn})
+            add(p + std::string(s), 0.5f);
+        add(p + std::string(CharacterState::JumpDown), kJumpDownSeconds);
+        add(p + std::string(CharacterState::AirOff), kAirOffSeconds);
+        for (std::string_view s : CharacterState::Wins) add(p + std::string(s), kWinSeconds);
+        for (std::string_view s : CharacterState::Doors) add(p + std::string(s), 0.5f);
+        for (std::string_view s : CharacterState::WinsMagnet)
+            add(p + std::string(s) + "_magnet", kWinSeconds);
+    }
+    const std::string json = R"({"bones": [{"name": "root"}], "slots": [],
+        "skins": {"default": {}, "Char/B0": {}, "Char/G0": {}, "Weapon/S1": {}}, "animations": {)" +
+                             anims + "}}";
+    auto data = ef::SkeletonData::Parse("test_character", json);
+    EXPECT_TRUE(data) << data.error();
+    return data ? *data : nullptr;
+}
+
+// Counts posts of the bus events a test cares about.
+struct EventCounter {
+    int dead = 0, revived = 0, coins = 0;
+    void Register() {
+        EventDispatcher::RegisterListener(
+            EventID::PlayerDead,
+            MakeListener(this, 1, [this](ef::Component*, const std::any&) { ++dead; }));
+        EventDispatcher::RegisterListener(
+            EventID::RevivePlayer,
+            MakeListener(this, 2, [this](ef::Component*, const std::any&) { ++revived; }));
+        EventDispatcher::RegisterListener(
+            EventID::UpdateCoin,
+            MakeListener(this, 3, [this](ef::Component*, const std::any&) { ++coins; }));
+    }
+};
+
+inline float X(const PlayerController* c) {
+    return c->transform().position().x;
+}
+inline float Y(const PlayerController* c) {
+    return c->transform().position().y;
+}
+inline float Vy(const PlayerController* c) {
+    return c->m_Body2D->velocity().y;
+}
+inline const std::string& State(const PlayerController* c) {
+    return c->playerAnimationControl->currentAnimationState;
+}
+
+class PlayerFixture : public ::testing::Test {
+  protected:
+    PlayerFixture() : store(ef::SettingsStore::OpenInMemory()) {
+        ef::log::SetConsoleEnabled(false);
+        ef::Prefs::Install(store.get());
+        ResetShared();
+        rt->AddSystem(&tweens, ef::TweenSystem::kOrder);
+        rt->AddSystem(&skeletons, ef::SkeletonSystem::kOrder);
+        skeleton = TestCharacterSkeleton();
+        rt->scenes().Register(0, "Level", [](ef::Scene&) { return ef::Status{}; });
+        EXPECT_TRUE(rt->scenes().LoadSceneImmediate(0).ok());
+        scene().CreateGameObject("MixSkinManager")->AddComponent<MixSkinManager>();
+        events.Register();
+    }
+    ~PlayerFixture() override {
+        rt->RemoveSystem(&tweens);
+        rt->RemoveSystem(&skeletons);
+        input.reset();
+        physics.reset();
+        rt.reset();
+        ResetShared();
+        ef::Prefs::Install(nullptr);
+    }
+
+    static void ResetShared() {
+        EventDispatcher::ClearAllListener();
+        CoreServices::Reset();
+        PlayerLinks::Reset();
+        ef::Input::Reset();
+        ef::Tween::KillAll();
+        PlayerAnimationController::magnetTime = [] { return 0.0f; };
+    }
+
+    ef::Scene& scene() { return *rt->scenes().activeScene(); }
+
+    // n frames of exactly one physics step each.
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) rt->Frame(ef::Time::FixedDeltaTime());
+    }
+    void Seconds(float s) { Steps(static_cast<int>(s / ef::Time::FixedDeltaTime() + 0.5f)); }
+
+    // The on-screen controls, as the controls kit feeds them.
+    void HoldHorizontal(float v) { ef::Input::SetAxisSource(this, "Horizontal", v); }
+    void HoldJump(bool down) { ef::Input::SetAxisSource(&jumpSource_, "Jump", down ? 1.0f : 0.0f); }
+
+    // A static block whose top is at `top`, centred on x, on the ground layer.
+    ef::GameObject* Block(const std::string& name, float x, float top, ef::Vec2 size,
+                          const std::string& tag = "Untagged", int layer = kGroundLayer) {
+        ef::GameObject* o = scene().CreateGameObject(name);
+        o->tag = tag;
+        o->layer = layer;
+        o->transform().SetPosition({x, top - size.y * 0.5f, 0});
+        o->AddComponent<ef::BoxCollider2D>()->SetSize(size);
+        return o;
+    }
+    // A trigger zone (water, fire, keys, checkpoints, hazards) centred at `at`.
+    ef::GameObject* Zone(const std::string& name, const std::string& tag, ef::Vec2 at,
+                         ef::Vec2 size) {
+        ef::GameObject* o = scene().CreateGameObject(name);
+        o->tag = tag;
+        o->transform().SetPosition({at.x, at.y, 0});
+        auto* c = o->AddComponent<ef::BoxCollider2D>();
+        c->SetSize(size);
+        c->SetTrigger(true);
+        return o;
+    }
+
+    // A character with its feet at `at`: body, capsule (bottom at the feet), skeleton, animation
+    // controller, box detector and the controller itself, laid out as a level does.
+    // `layout` sets further fields before the character wakes up, as a scene file would. The
+    // character made last is the steered one.
+    template <typename T>
+    T* Character(ef::Vec2 at, const std::function<void(T&)>& layout = {}) {
+        const bool fire = T::kTraits.isFire;
+        ef::GameObject* o = scene().CreateGameObject(fire ? "Fire" : "Ice");
+        o->SetActive(false);
+        o->tag = T::kTraits.tag;
+        o->layer = kPlayerLayer;
+        o->transform().SetPosition({at.x, at.y, 0});
+        auto* body = o->AddComponent<ef::Rigidbody2D>();
+        body->SetFreezeRotation(true);
+        body->SetGravityScale(kGravityScale);
+        auto* capsule = o->AddComponent<ef::CapsuleCollider2D>();
+        capsule->SetSize({0.5f, 1.0f});
+        capsule->SetOffset({0, 0.5f});
+        capsule->SetMaterial({0.0f, 0.0f});
+        auto* ske = o->AddComponent<ef::Skeleton2D>();
+        ske->player().SetData(skeleton);
+        auto* anim = o->AddComponent<PlayerAnimationController>();
+        anim->nameChar = fire ? "boy" : "girl";
+        anim->playerSkeleton = ske;
+        o->AddComponent<TargetBoxDetech>();
+        T* c = o->AddComponent<T>();
+        c->normalSpeed = kNormalSpeed;
+        c->m_JumpForce = kJumpForce;
+        c->m_WhatIsGround = (1 << kGroundLayer) | (1 << kBoxLayer);
+        c->whatIsObstaclePush = 1 << kBoxLayer;
+        c->pushOffset = 0.35f;
+        if (layout) layout(*c);
+        o->SetActive(true);
+        PlayerLinks::isFireSteered = [fire] { return fire; };
+        return c;
+    }
+
+    static constexpr float kNormalSpeed = 200.0f;  // × 0.02 s step: 4 m/s
+    static constexpr float kJumpForce = 7.0f;      // m/s
+    static constexpr float kGravityScale = 2.0f;
+
+    std::unique_ptr<ef::SettingsStore> store;
+    std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>();
+    std::unique_ptr<ef::PhysicsSystem> physics = std::make_unique<ef::PhysicsSystem>(*rt);
+    std::unique_ptr<ef::InputSystem> input = std::make_unique<ef::InputSystem>(*rt);
+    ef::TweenSystem tweens;
+    ef::SkeletonSystem skeletons;
+    std::shared_ptr<const ef::SkeletonData> skeleton;
+    EventCounter events;
+    ef::log::LogCapture logs;
+
+  private:
+    int jumpSource_ = 0;
+};
+
+}  // namespace ef::game::test

@@ -1,0 +1,393 @@
+// Elements, keys and checkpoints, death and the three ways back (heart, revive pet, revive
+// page), and the victory walk into the door.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/physics/Collider2D.hpp"
+#include "engine/render/Renderer.hpp"
+#include "game/core/GameConfig.hpp"
+#include "game/level/CharacterPet.hpp"
+#include "tests/game/level/PlayerFixture.hpp"
+
+namespace ef::game::test {
+namespace {
+
+// A pet that writes down what its character asks of it.
+class RecordingPet : public ef::Component, public CharacterPet {
+    EF_COMPONENT(RecordingPet)
+  public:
+    std::vector<std::string> calls;
+    void SetLayerMoveDoor(bool toLower) override { calls.push_back(toLower ? "behind" : "front"); }
+    void SetPetMoveDoor() override { calls.push_back("toDoor"); }
+    void StartRevivePlayer() override { calls.push_back("revive"); }
+    void SetPetMove(bool v) override { calls.push_back(v ? "move" : "stop"); }
+    void SetPetMoveRandom(bool v) override { calls.push_back(v ? "wander" : "stopWander"); }
+    void SetGoDoor(bool v) override { calls.push_back(v ? "goDoor" : "noDoor"); }
+};
+
+class PlayerLifeTest : public PlayerFixture {
+  protected:
+    // A hazard that falls on the character: a "black" trigger that appears on it, then breaks.
+    void Hit(PlayerController* c) {
+        ef::GameObject* h = Zone("Spikes", "black", {X(c), Y(c) + 0.5f}, {0.4f, 0.4f});
+        Steps(2);
+        ef::GameObject::Destroy(h);
+    }
+    // Death at t = 0: the decision at 0.3 s, the heart flies from 0.8 s, back at 1.8 s.
+    static constexpr float kBackAfter = 1.8f;
+};
+
+struct ElementCase {
+    bool fire;
+    const char* tag;
+    bool dies;
+};
+
+class ElementTest : public PlayerFixture, public ::testing::WithParamInterface<ElementCase> {};
+
+TEST_P(ElementTest, DeadlyElementsKillAndTheOwnOneShelters) {
+    const ElementCase& e = GetParam();
+    Block("Ground", 0, 0, {20, 1});
+    PlayerController* c = e.fire ? static_cast<PlayerController*>(Character<FireController>({0, 0}))
+                                 : Character<IceController>({0, 0});
+    Steps(5);
+    ef::GameObject* zone = Zone("Element", e.tag, {0, 0.5f}, {2, 1});
+    Steps(2);
+    EXPECT_EQ(c->isDead, e.dies);
+    EXPECT_EQ(events.dead, e.dies ? 1 : 0);
+    if (e.dies) {
+        EXPECT_FALSE(c->col->enabled());
+        EXPECT_FALSE(c->characterRenderer->enabled());
+        EXPECT_EQ(c->m_Body2D->bodyType(), ef::RigidbodyType2D::Static);
+        EXPECT_FALSE(c->canMove);
+        EXPECT_TRUE(logs.Contains("analytics: Lv_Failed1"));
+        EXPECT_TRUE(logs.Contains("audio: sound Die"));
+        return;
+    }
+    EXPECT_EQ(c->characterRenderer->sortingLayerName, "Default");
+    EXPECT_EQ(c->characterRenderer->sortingOrder, -5);
+    auto* zoneCollider = zone->GetComponent<ef::Collider2D>();
+    zoneCollider->SetEnabled(false);
+    Seconds(0.4f);
+    EXPECT_EQ(c->characterRenderer->sortingLayerName, "Default")
+        << "back in front only after 0.5 s";
+    Seconds(0.2f);
+    EXPECT_EQ(c->characterRenderer->sortingLayerName, "Ground");
+    EXPECT_EQ(c->characterRenderer->sortingOrder, 1000);
+
+    // Out and straight back in: the pending return to the front is dropped.
+    zoneCollider->SetEnabled(true);
+    Steps(2);
+    zoneCollider->SetEnabled(false);
+    Seconds(0.2f);
+    zoneCollider->SetEnabled(true);
+    Seconds(0.6f);
+    EXPECT_EQ(c->characterRenderer->sortingLayerName, "Default");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Elements, ElementTest,
+    ::testing::Values(ElementCase{true, "watter", true}, ElementCase{true, "Fire", false},
+                      ElementCase{true, "black", true}, ElementCase{false, "Fire", true},
+                      ElementCase{false, "watter", false}, ElementCase{false, "black", true}));
+
+TEST_F(PlayerLifeTest, KeysCheckpointsAndJetsByCharacter) {
+    std::vector<std::pair<bool, std::string>> checkpoints;
+    PlayerLinks::setCheckPoint = [&](bool isFire, ef::GameObject& o) {
+        checkpoints.emplace_back(isFire, o.name);
+    };
+    Block("Ground", 0, 0, {40, 1});
+    auto* fire = Character<FireController>({-10, 0});
+    auto* ice = Character<IceController>({10, 0});
+    Steps(5);
+    for (PlayerController* c :
+         {static_cast<PlayerController*>(fire), static_cast<PlayerController*>(ice)}) {
+        const float x = X(c);
+        for (const char* tag :
+             {"KeyFire", "KeyIce", "CheckPointFire", "CheckPointWater", "CheckPointGeneralUse"})
+            Zone(std::string(c == fire ? "f-" : "i-") + tag, tag, {x, 0.5f}, {1, 1});
+    }
+    Steps(2);
+    EXPECT_TRUE(fire->hasKey);
+    EXPECT_TRUE(ice->hasKey);
+    const std::set<std::pair<bool, std::string>> got(checkpoints.begin(), checkpoints.end());
+    EXPECT_EQ(got, (std::set<std::pair<bool, std::string>>{{true, "f-CheckPointFire"},
+                                                           {true, "f-CheckPointGeneralUse"},
+                                                           {false, "i-CheckPointWater"},
+                                                           {false, "i-CheckPointGeneralUse"}}));
+
+    // Only its own key: a fresh ice character meeting the fire key stays without one.
+    ice->hasKey = false;
+    Zone("OtherKey", "KeyFire", {X(ice) + 3, 0.5f}, {1, 1});
+    ice->transform().SetPosition({X(ice) + 3, 0, 0});
+    Steps(2);
+    EXPECT_FALSE(ice->hasKey);
+
+    PlayerLinks::isFireSteered = [] { return true; };
+    HoldJump(true);
+    Steps(2);
+    HoldJump(false);
+    ASSERT_TRUE(fire->isJumping);
+    Zone("Jet", "Jet", {X(fire), Y(fire) + 0.5f}, {1, 1});
+    Steps(2);
+    EXPECT_FALSE(fire->isJumping);
+    EXPECT_FALSE(fire->isJumpDown);
+}
+
+template <typename T>
+class HeartReviveTest : public PlayerLifeTest {};
+using BothCharacters = ::testing::Types<FireController, IceController>;
+TYPED_TEST_SUITE(HeartReviveTest, BothCharacters);
+
+TYPED_TEST(HeartReviveTest, AHeartBringsTheCharacterBackAboveItsLastSafePoint) {
+    GameConfig::SetHeart(2);
+    std::vector<bool> heartFlights;
+    PlayerLinks::setHeartRevive = [&](bool isFire) { heartFlights.push_back(isFire); };
+    this->Block("Ground", 0, 0, {20, 1});
+    auto* c = this->template Character<TypeParam>({-3, 0});
+    this->Steps(20);
+    EXPECT_NEAR(c->hs.x, -3, 0.05f);
+    EXPECT_NEAR(c->hs.y, 1, 0.02f);
+
+    this->Hit(c);  // dies in the first of its two steps
+    ASSERT_TRUE(c->isDead);
+    this->Seconds(this->kBackAfter - 0.1f);
+    EXPECT_TRUE(c->isDead);
+    EXPECT_EQ(heartFlights, std::vector<bool>{TypeParam::kTraits.isFire});
+    EXPECT_EQ(GameConfig::Heart(), 2);
+    int waited = 0;
+    while (c->isDead && waited++ < 10) this->Steps(1);
+    EXPECT_LE(waited, 6) << "back 1.8 s after the death";
+    EXPECT_FALSE(c->isDead);
+    EXPECT_EQ(GameConfig::Heart(), 1);
+    EXPECT_EQ(this->events.coins, 1);
+    EXPECT_EQ(this->events.revived, 1);
+    EXPECT_TRUE(c->reviveByPet) << "any revive uses up the pet's";
+    EXPECT_NEAR(X(c), -3, 0.05f);
+    EXPECT_GT(Y(c), 0.8f) << "put back 1 above the ground, then falls";
+    EXPECT_TRUE(c->col->enabled());
+    EXPECT_EQ(c->m_Body2D->bodyType(), ef::RigidbodyType2D::Dynamic);
+
+    // 0.5 s without control: held input does nothing until then.
+    this->HoldHorizontal(1);
+    this->HoldJump(true);
+    const float x0 = X(c);
+    float fastestUp = -100;
+    for (int i = 0; i < 23; ++i) {  // 0.46 s
+        this->Steps(1);
+        fastestUp = std::max(fastestUp, Vy(c));
+    }
+    EXPECT_NEAR(X(c), x0, 0.01f);
+    EXPECT_LE(fastestUp, 0.5f);
+    this->Seconds(0.2f);
+    EXPECT_GT(X(c), x0 + 0.3f);
+}
+
+TEST_F(PlayerLifeTest, TheCheckpointStoreDecidesWhereTheCharacterComesBack) {
+    std::optional<ef::Vec3> stored;
+    PlayerLinks::setCheckPoint = [&](bool, ef::GameObject& o) {
+        stored = o.transform().position();
+    };
+    PlayerLinks::checkPointPos = [&](bool) {
+        return std::optional<ef::Vec3>(stored.value_or(ef::Vec3{}));
+    };
+    Block("Ground", 0, 0, {20, 1});
+    auto* c = Character<FireController>({-6, 0});
+    Steps(5);
+    EXPECT_EQ(c->RevivePoint(), (ef::Vec3{0, 0, 0}))
+        << "a store with no checkpoint yet: the origin";
+    Zone("CheckPoint", "CheckPointFire", {-4, 0.5f}, {0.5f, 1});
+    HoldHorizontal(1);
+    Seconds(1.0f);
+    HoldHorizontal(0);
+    ASSERT_TRUE(stored.has_value());
+    Hit(c);
+    Seconds(kBackAfter + 0.05f);
+    EXPECT_FALSE(c->isDead);
+    EXPECT_NEAR(X(c), -4, 0.01f);
+}
+
+TEST_F(PlayerLifeTest, WithoutHeartsThePetRevivesOnceThenTheRevivePageTakesOver) {
+    GameConfig::SetHeart(0);
+    GameConfig::SetSelectedPet(GameConfig::idPetRevive);
+    int pageShown = 0, petPlaced = 0, petHearts = 0;
+    PlayerLinks::die = [&] {
+        ++pageShown;
+        ef::Time::SetTimeScale(0);
+    };
+    PlayerLinks::setPosPet3Revive = [&](ef::GameObject*, bool) { ++petPlaced; };
+    PlayerLinks::setHeartReviveByPet = [&](ef::GameObject*, bool) { ++petHearts; };
+    Block("Ground", 0, 0, {20, 1});
+    ef::GameObject* petObject = scene().CreateGameObject("Pet");
+    auto* pet = petObject->AddComponent<RecordingPet>();
+    auto* c = Character<IceController>({0, 0}, [&](IceController& i) { i.pet = pet; });
+    EXPECT_TRUE(petObject->activeSelf()) << "shown: a pet is selected";
+    Steps(20);
+
+    Hit(c);
+    EXPECT_EQ(petPlaced, 1);
+    EXPECT_EQ(pet->calls, (std::vector<std::string>{"stopWander", "stop"}));
+    Seconds(kBackAfter);
+    EXPECT_FALSE(c->isDead);
+    EXPECT_EQ(petHearts, 1);
+    EXPECT_EQ(pet->calls, (std::vector<std::string>{"stopWander", "stop", "move", "revive"}));
+    EXPECT_EQ(GameConfig::Heart(), 0) << "the pet's revive costs no heart";
+    EXPECT_EQ(pageShown, 0);
+
+    Seconds(1.0f);
+    Hit(c);
+    Seconds(0.35f);
+    EXPECT_EQ(pageShown, 1);
+    EXPECT_EQ(petPlaced, 1) << "the pet is spent";
+    EXPECT_EQ(ef::Time::TimeScale(), 0);
+    ef::Time::SetTimeScale(1);
+    Seconds(3.0f);
+    EXPECT_TRUE(c->isDead) << "only the revive page brings it back now";
+
+    c->Revive();  // the revive by video
+    EXPECT_FALSE(c->isDead);
+    EXPECT_EQ(events.revived, 2);
+}
+
+TEST_F(PlayerLifeTest, WithHeartsAndThePetTheFirstDeathIsFree) {
+    GameConfig::SetHeart(3);
+    GameConfig::SetSelectedPet(GameConfig::idPetRevive);
+    Block("Ground", 0, 0, {20, 1});
+    auto* c = Character<FireController>({0, 0});
+    Steps(20);
+    std::vector<float> hearts;
+    for (int death = 0; death < 3; ++death) {
+        Hit(c);
+        Seconds(kBackAfter + 1.0f);
+        ASSERT_FALSE(c->isDead);
+        hearts.push_back(GameConfig::Heart());
+    }
+    EXPECT_EQ(hearts, (std::vector<float>{3, 2, 1}));
+}
+
+TEST_F(PlayerLifeTest, NoPetSelectedHidesThePetAndTheLastHeartGoesToTheRevivePage) {
+    GameConfig::SetHeart(1);
+    int pageShown = 0;
+    PlayerLinks::die = [&] { ++pageShown; };
+    Block("Ground", 0, 0, {20, 1});
+    ef::GameObject* petObject = scene().CreateGameObject("Pet");
+    auto* pet = petObject->AddComponent<RecordingPet>();
+    auto* c = Character<FireController>({0, 0}, [&](FireController& f) { f.pet = pet; });
+    EXPECT_FALSE(petObject->activeSelf());
+    Steps(20);
+    Hit(c);
+    Seconds(kBackAfter + 0.7f);
+    EXPECT_EQ(GameConfig::Heart(), 0);
+    Hit(c);
+    Seconds(0.4f);
+    EXPECT_EQ(pageShown, 1);
+    EXPECT_TRUE(c->isDead);
+}
+
+TEST_F(PlayerLifeTest, VictoryWalksIntoTheDoorCelebratesAndShrinksIn) {
+    std::vector<std::string> sounds;
+    CoreServices::playSound = [&](const std::string& s) { sounds.push_back(s); };
+    PlayerLinks::doorVictoryPos = [](bool isFire) {
+        return std::optional<ef::Vec3>({isFire ? 3.0f : -3.0f, -0.5f, 0});
+    };
+    Block("Ground", 0, 0, {20, 1});
+    ef::GameObject* arrow = scene().CreateGameObject("Arrow");
+    ef::GameObject* petObject = scene().CreateGameObject("Pet");
+    auto* pet = petObject->AddComponent<RecordingPet>();
+    GameConfig::SetSelectedPet(0);
+    auto* c = Character<FireController>({0, 0}, [&](FireController& f) {
+        f.arrow = arrow;
+        f.pet = pet;
+    });
+    Steps(10);
+
+    c->OpenDoorrr();
+    EXPECT_TRUE(c->isWin);
+    EXPECT_FALSE(arrow->activeSelf());
+    HoldHorizontal(-1);
+    c->DelayMoveCenterDoor();
+    Seconds(0.45f);
+    EXPECT_NEAR(X(c), 0, 0.01f) << "input is ignored and the walk waits 0.5 s";
+    Seconds(0.35f);
+    EXPECT_NEAR(X(c), 3, 0.01f);
+    EXPECT_TRUE(std::find(CharacterState::Wins.begin(), CharacterState::Wins.end(), State(c)) !=
+                CharacterState::Wins.end())
+        << State(c);
+    EXPECT_EQ(pet->calls.back(), "toDoor");
+    Seconds(0.3f);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "YeahMale"), 1)
+        << "0.3 s after the celebration starts";
+
+    Seconds(kWinSeconds + 3.1f);
+    EXPECT_EQ(State(c), CharacterState::AirOn);
+    EXPECT_FALSE(c->characterRenderer->enabled());
+    EXPECT_NEAR(c->transform().localScale().x, 0.1f, 1e-3f);
+    EXPECT_NEAR(Y(c), 0.65f, 0.03f) << "rose into the door with gravity off";
+    EXPECT_EQ(c->m_Body2D->gravityScale(), 0);
+    EXPECT_NEAR(petObject->transform().position().x, 3 - 0.2f, 1e-3f);
+    EXPECT_NEAR(petObject->transform().localScale().x, 0.3f, 1e-3f);
+    EXPECT_NE(std::find(pet->calls.begin(), pet->calls.end(), "goDoor"), pet->calls.end());
+}
+
+TEST_F(PlayerLifeTest, AWinWithANewSkinCelebratesWithoutEnteringTheDoor) {
+    GameConfig::SetNewSkinID(7);
+    Block("Ground", 0, 0, {20, 1});
+    auto* c = Character<IceController>({0, 0});
+    Steps(10);
+    c->OpenDoorrr();
+    c->SetWinAnimation();
+    Seconds(kWinSeconds + 4.0f);
+    EXPECT_TRUE(c->characterRenderer->enabled());
+    EXPECT_NE(c->m_Body2D->gravityScale(), 0);
+    EXPECT_NE(State(c), CharacterState::AirOn);
+}
+
+TEST_F(PlayerLifeTest, WinAnimationsComeFromTheMagnetListWhileAMagnetRuns) {
+    GameConfig::SetNewSkinID(1);  // stay outside the door
+    Block("Ground", 0, 0, {20, 1});
+    auto* c = Character<FireController>({0, 0});
+    Steps(2);
+    c->OpenDoorrr();
+    std::set<std::string> plain, magnet;
+    for (int i = 0; i < 60; ++i) {
+        c->playerAnimationControl->currentAnimationState.clear();
+        c->SetWinAnimation();
+        plain.insert(State(c));
+    }
+    PlayerAnimationController::magnetTime = [] { return 10.0f; };
+    for (int i = 0; i < 30; ++i) {
+        c->playerAnimationControl->currentAnimationState.clear();
+        c->SetWinAnimation();
+        magnet.insert(State(c));
+    }
+    EXPECT_GT(plain.size(), 5u);
+    for (const std::string& s : plain)
+        EXPECT_NE(std::find(CharacterState::Wins.begin(), CharacterState::Wins.end(), s),
+                  CharacterState::Wins.end());
+    EXPECT_EQ(magnet, (std::set<std::string>{"win_1", "win_2"}));
+}
+
+TEST_F(PlayerLifeTest, DoorAnimationWaitsForTheCharacterToStandStill) {
+    Block("Ground", 0, 0, {20, 1});
+    auto* c = Character<FireController>({0, 0});
+    Steps(5);
+    HoldHorizontal(1);
+    Steps(5);
+    c->SetDoorAnimation("door_1");
+    EXPECT_FALSE(c->isDoor);
+    HoldHorizontal(0);
+    Steps(3);
+    c->SetDoorAnimation("door_1");
+    EXPECT_TRUE(c->isDoor);
+    EXPECT_EQ(State(c), "door_1");
+    Steps(5);
+    EXPECT_EQ(State(c), "door_1") << "idle does not replace the door animation";
+}
+
+}  // namespace
+}  // namespace ef::game::test
