@@ -89,7 +89,10 @@ struct Level {
     Skeleton2D* characters[2] = {};
     int events = 0;
 
-    explicit Level(bool character) {
+    // kind 0: the test walker; 1: a synthetic character-sized skeleton; 2: the game's own boy
+    // and girl in a shop skin, running.
+    explicit Level(int kind) {
+        const bool character = kind == 1;
         log::SetConsoleEnabled(false);
         rt.scenes().Register(0, "Bench", [](Scene&) { return Status{}; });
         (void)rt.scenes().LoadSceneImmediate(0);
@@ -109,14 +112,18 @@ struct Level {
             GameObject* go = s.CreateGameObject(i ? "Girl" : "Boy");
             go->transform().SetPosition({i ? 1.5f : -1.5f, -2, 0});
             Skeleton2D* sk = go->AddComponent<Skeleton2D>();
-            if (character) {
+            if (kind == 2) {
+                sk->initialSkin = i ? "Char/G7" : "Char/B7";
+                if (!sk->Load(i ? "girl" : "boy")) std::abort();
+            } else if (character) {
                 sk->player().SetData(data);
             } else {
                 sk->initialSkin = i ? "Char/G1+Weapon/S1" : "Char/B1+Weapon/S1";
                 if (!sk->Load("test/walker")) std::abort();
             }
             sk->onEvent = [this](SkeletonTrack&, std::string_view) { ++events; };
-            sk->SetAnimation(0, "walk", true)->timeScale = i ? 1.1f : 1.0f;
+            sk->SetAnimation(0, kind == 2 ? (i ? "girl_run" : "boy_run") : "walk", true)
+                ->timeScale = i ? 1.1f : 1.0f;
             characters[i] = sk;
         }
     }
@@ -131,12 +138,13 @@ struct Level {
 };
 
 void Run(benchmark::State& state, bool draw) {
-    Level level(state.range(0) == 1);
+    Level level(int(state.range(0)));
     for (auto _ : state) level.Frame(draw);
     state.counters["triangles/frame"] =
         benchmark::Counter(double(level.backend.triangles) / double(state.iterations()));
     state.counters["events"] = double(level.events);
-    state.SetLabel(state.range(0) == 1 ? "character" : "walker");
+    static const char* const kLabels[] = {"walker", "character", "boy and girl"};
+    state.SetLabel(kLabels[state.range(0)]);
 }
 
 void BM_TwoCharacters(benchmark::State& state) {
@@ -145,8 +153,8 @@ void BM_TwoCharacters(benchmark::State& state) {
 void BM_TwoCharactersUpdateOnly(benchmark::State& state) {
     Run(state, false);
 }
-BENCHMARK(BM_TwoCharacters)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TwoCharactersUpdateOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TwoCharacters)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TwoCharactersUpdateOnly)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
