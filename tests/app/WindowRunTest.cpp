@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/render/SdlImageCodec.hpp"
+#include "tests/support/Xvfb.hpp"
 
 namespace {
 
@@ -23,14 +24,15 @@ std::string ReadText(const std::filesystem::path& p) {
 }
 
 TEST(WindowRun, SplashShowsItsLogoInARealWindow) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    const auto dir = std::filesystem::temp_directory_path() / ("ef-window-" + std::to_string(::getpid()));
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("ef-window-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const auto shot = dir / "splash.png", log = dir / "log.txt";
-    // X and GL client libraries leak at exit; that is not ours to find here.
-    const std::string cmd = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " +
-                            std::string(EF_GAME_EXE) + " --frames 120 --save-dir " + (dir / "save").string() +
+    const std::string cmd = ef::test::XvfbRunPrefix() + std::string(EF_GAME_EXE) +
+                            " --frames 120 --save-dir " + (dir / "save").string() +
                             " --screenshot " + shot.string() + " > " + log.string() + " 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadText(log);
     EXPECT_NE(ReadText(log).find("video driver x11"), std::string::npos) << ReadText(log);

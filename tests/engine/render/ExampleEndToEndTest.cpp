@@ -7,6 +7,7 @@
 
 #include "engine/render/SdlImageCodec.hpp"
 #include "tests/engine/render/TempDir.hpp"
+#include "tests/support/Xvfb.hpp"
 
 namespace ef::test {
 namespace {
@@ -62,11 +63,8 @@ TEST(render_Example, WindowUnderXvfbShowsTheScene) {
     TempDir dir("window");
     const std::string png = (dir.path / "window.png").string();
     const std::string log = (dir.path / "run.log").string();
-    // The X11 and GL client libraries leak on exit; that says nothing about our code.
-    const int rc = Shell(
-        "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s \"-screen 0 "
-        "1280x720x24\" " +
-        exe + " --require-window --frames 40 --screenshot " + png + " >" + log + " 2>&1");
+    const int rc = Shell(XvfbRunPrefix() + exe + " --require-window --frames 40 --screenshot " +
+                         png + " >" + log + " 2>&1");
     ASSERT_EQ(rc, 0) << ReadBytes(log);
     EXPECT_NE(ReadBytes(log).find("backend sdl-window"), std::string::npos) << ReadBytes(log);
     ExpectMarkerAndBackground(png);
