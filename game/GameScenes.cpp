@@ -1,5 +1,7 @@
 #include "game/GameScenes.hpp"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "engine/anim/AnimationLoader.hpp"
@@ -9,12 +11,17 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/audio/AudioHooks.hpp"
+#include "game/core/GameConfig.hpp"
 #include "game/core/KeepAcrossScenes.hpp"
+#include "game/core/MainMenuFlags.hpp"
+#include "game/core/SceneMgr.hpp"
 #include "game/core/ScenePlaceholder.hpp"
 #include "game/core/TransitionFX.hpp"
 #include "game/core/TransitionMask.hpp"
@@ -111,11 +118,43 @@ ef::SceneBuilder Placeholder(std::string objectName, std::string message, std::s
     };
 }
 
+// The home screen until its own scene lands: what the last level left for it (the home flags)
+// and a play button for the level to be played next.
+ef::Status BuildHomePlaceholder(ef::Scene& scene) {
+    AddCamera(scene, {0.12f, 0.16f, 0.24f, 1});
+    ef::ui::RectTransform* canvas = AddCanvas(scene, "PlaceholderCanvas");
+    AddLabel(canvas, "Home", 88, {0, 280}, {1, 1, 1, 1});
+    AddLabel(canvas, "Comming Soon", 44, {0, 170}, {0.8f, 0.85f, 0.95f, 1});
+    const std::string flags = fmt::format(
+        "isWin {}  isLose {}  isHome {}  isWordComplete {}  isTutorialPet {}  collectedWinGold {}",
+        MainMenuFlags::isWin, MainMenuFlags::isLose, MainMenuFlags::isHome,
+        MainMenuFlags::isWordComplete, MainMenuFlags::isTutorialPet,
+        MainMenuFlags::collectedWinGold);
+    AddLabel(canvas, flags, 30, {0, 60}, {0.7f, 0.75f, 0.85f, 1});
+
+    const int level = GameConfig::CurrentLevel();
+    ef::ui::RectTransform* play = ef::ui::RectTransform::Create("PlayButton", canvas);
+    play->Place({0.5f, 0.5f}, {460, 130}, {0, -150});
+    play->gameObject().AddComponent<ef::ui::Image>()->color = {0.95f, 0.55f, 0.2f, 1};
+    auto* button = play->gameObject().AddComponent<ef::ui::Button>();
+    AddLabel(play, level <= kLevelCount ? "关卡 " + std::to_string(level) : "Comming Soon", 56,
+             {0, 0}, {1, 1, 1, 1});
+    button->onClick.AddListener([] {
+        const int next = GameConfig::CurrentLevel();
+        if (SceneMgr::isLoading || next > kLevelCount) return;
+        MainMenuFlags::Reset();  // the flags are read once, when the home screen is shown
+        SceneMgr::LoadScene(next + 1, "", true);
+    });
+    auto* placeholder = scene.CreateGameObject("HomePlaceholder")->AddComponent<ScenePlaceholder>();
+    placeholder->message = "Home scene loaded";
+    return {};
+}
+
 }  // namespace
 
 void RegisterGameScenes(ef::SceneManager& scenes) {
     scenes.Register(kSplashSceneIndex, "Splash", BuildSplash);
-    scenes.Register(kHomeSceneIndex, "Home", Placeholder("HomePlaceholder", "Home scene loaded", "Home"));
+    scenes.Register(kHomeSceneIndex, "Home", BuildHomePlaceholder);
     for (int level = 1; level <= kLevelCount; ++level)
         scenes.Register(level + 1, "Level" + std::to_string(level),
                         Placeholder("LevelPlaceholder",

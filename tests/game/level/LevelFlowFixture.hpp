@@ -1,0 +1,359 @@
+#pragma once
+// Headless levels for the level-flow tests, loaded through the scene manager as the game does:
+// scene 1 is the home scene, scene N + 1 level N. Each level is built in code from a LevelSpec:
+// ground, the two characters (their keys under their feet, so they hold them after the first
+// step), a fire and an ice door (or a cage), a page manager with "GamePage", "RevivePage" and
+// "VictoryPage", the main camera with its follower and the GameManager.
+//
+// The doors, the cage and the letter pick-ups are not built yet: small stand-ins do what the
+// level flow needs of them through LevelFlowLinks. A stand-in door raises its flag every
+// physics step its character stays in it with its key; only the fire door runs CheckWin, so
+// the ice door's flag is seen at the fire door's next step.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/camera2d/CameraFollower2D.hpp"
+#include "engine/camera2d/CameraWindow2D.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/scene/Scene.hpp"
+#include "game/core/GameConfig.hpp"
+#include "game/core/MainMenuFlags.hpp"
+#include "game/core/SceneMgr.hpp"
+#include "game/core/UIManager.hpp"
+#include "game/core/UIPanel.hpp"
+#include "game/level/GameManager.hpp"
+#include "game/level/LevelFlowLinks.hpp"
+#include "game/level/LevelManager.hpp"
+#include "tests/game/level/PlayerFixture.hpp"
+
+namespace ef::game::test {
+
+// A door of one character: raises its flag while that character stays in it with its key.
+class FlowTestDoor : public ef::Component {
+    EF_COMPONENT(FlowTestDoor)
+  public:
+    static inline bool openFire = false;
+    static inline bool openIce = false;
+    bool isFire = true;
+
+    void Awake() override { Flag() = false; }
+    void OnTriggerStay2D(ef::Collider2D& other) override {
+        if (!Holder(other)) return;
+        Flag() = true;
+        if (isFire) GameManager::Instance()->CheckWin(0);
+    }
+    void OnTriggerExit2D(ef::Collider2D& other) override {
+        if (!Holder(other)) return;
+        Flag() = false;
+        if (isFire) GameManager::Instance()->CheckWin(0);
+    }
+
+  private:
+    bool& Flag() { return isFire ? openFire : openIce; }
+    bool Holder(ef::Collider2D& other) const {
+        const ef::GameObject& o = other.gameObject();
+        const PlayerController* c = o.GetComponent<PlayerController>();
+        return o.CompareTag(isFire ? "Player" : "PlayerIce") && c && c->hasKey;
+    }
+};
+
+// A rescue cage: each character that stays in it with its key raises its flag, and every such
+// step runs CheckWin with the cage's skin.
+class FlowTestCage : public ef::Component {
+    EF_COMPONENT(FlowTestCage)
+  public:
+    int skinID = 0;
+    void Awake() override { FlowTestDoor::openFire = FlowTestDoor::openIce = false; }
+    void OnTriggerStay2D(ef::Collider2D& other) override {
+        const ef::GameObject& o = other.gameObject();
+        const PlayerController* c = o.GetComponent<PlayerController>();
+        if (!c || !c->hasKey) return;
+        (o.CompareTag("Player") ? FlowTestDoor::openFire : FlowTestDoor::openIce) = true;
+        GameManager::Instance()->CheckWin(skinID);
+    }
+};
+
+// A letter pick-up: remembers the letter the level gave it.
+class FlowTestLetter : public ef::Component {
+    EF_COMPONENT(FlowTestLetter)
+  public:
+    std::optional<LetterInGameInfo> info;
+};
+
+// Runs a test's code at start, after the GameManager's own start (it is created later).
+class FlowTestHook : public ef::Component {
+    EF_COMPONENT(FlowTestHook)
+  public:
+    std::function<void()> onStart;
+    void Start() override {
+        if (onStart) onStart();
+    }
+};
+
+struct LevelSpec {
+    bool fireCharacter = true, iceCharacter = true;
+    bool fireDoor = true, iceDoor = true;
+    bool fireKey = true, iceKey = true;
+    int cageSkin = -1;  // >= 0: a cage with this skin instead of the doors
+    int letterPickups = 0;
+    bool victoryPage = true;
+    bool levelManager = false;
+    bool fireSteered = true;
+    std::function<void(ef::Scene&)> extra;
+};
+
+class LevelFlowFixture : public ::testing::Test {
+  protected:
+    static constexpr float kFireStart = -6, kIceStart = 6;
+    static constexpr float kFireDoorX = -3, kIceDoorX = 3;
+
+    LevelFlowFixture() : store(ef::SettingsStore::OpenInMemory()) {
+        ef::log::SetConsoleEnabled(false);
+        ef::Prefs::Install(store.get());
+        ResetShared();
+        rt->AddSystem(&tweens, ef::TweenSystem::kOrder);
+        rt->AddSystem(&skeletons, ef::SkeletonSystem::kOrder);
+        skeleton = TestCharacterSkeleton();
+        CoreServices::logEvent = [this](const std::string& name) { analytics.push_back(name); };
+        InstallStandIns();
+
+        rt->scenes().Register(1, "Home", [](ef::Scene& s) {
+            s.CreateGameObject("HomeMarker");
+            return ef::Status{};
+        });
+        for (int level : {1, 2, 3, 4, 5, 6, 7, 8, 120, 121, 122, 150})
+            rt->scenes().Register(
+                level + 1, "Level" + std::to_string(level),
+                [this, level](ef::Scene& s) { return BuildLevel(s, specs[level]); });
+    }
+
+    ~LevelFlowFixture() override {
+        rt->RemoveSystem(&tweens);
+        rt->RemoveSystem(&skeletons);
+        input.reset();
+        physics.reset();
+        rt.reset();
+        ResetShared();
+        ef::Prefs::Install(nullptr);
+    }
+
+    static void ResetShared() {
+        EventDispatcher::ClearAllListener();
+        CoreServices::Reset();
+        PlayerLinks::Reset();
+        LevelFlowLinks::Reset();
+        MainMenuFlags::Reset();
+        ef::Input::Reset();
+        ef::Tween::KillAll();
+        ef::Time::SetTimeScale(1);
+        SceneMgr::isLoading = false;
+        FlowTestDoor::openFire = FlowTestDoor::openIce = false;
+        PlayerAnimationController::magnetTime = [] { return 0.0f; };
+    }
+
+    void InstallStandIns() {
+        LevelFlowLinks::doorsOpen = [] { return FlowTestDoor::openFire && FlowTestDoor::openIce; };
+        LevelFlowLinks::setCageOpenAnimation = [this] { ++cageOpened; };
+        LevelFlowLinks::findGoal = [this](bool isFire) {
+            for (FlowTestDoor* d : rt->scenes().FindObjectsOfType<FlowTestDoor>(true))
+                if (d->isFire == isFire) return LevelGoal{true, true};
+            if (scene().FindObjectOfType<FlowTestCage>(true)) return LevelGoal{true, true};
+            return LevelGoal{};
+        };
+        PlayerLinks::doorVictoryPos = [this](bool isFire) -> std::optional<ef::Vec3> {
+            for (FlowTestDoor* d : rt->scenes().FindObjectsOfType<FlowTestDoor>(true))
+                if (d->isFire == isFire) return d->transform().position();
+            return std::nullopt;
+        };
+        LevelFlowLinks::findLetterPickups = [this] {
+            std::vector<ef::GameObject*> out;
+            for (FlowTestLetter* l : rt->scenes().FindObjectsOfType<FlowTestLetter>(true))
+                out.push_back(&l->gameObject());
+            return out;
+        };
+        LevelFlowLinks::setLetter = [](ef::GameObject& g, const LetterInGameInfo& info) {
+            g.GetComponent<FlowTestLetter>()->info = info;
+        };
+        LevelFlowLinks::setLevelText = [this] { ++levelTextShown; };
+        LevelFlowLinks::spawnLetterSlot = [this](const std::vector<LetterInGameInfo>& l) {
+            slots = l;
+        };
+        LevelFlowLinks::mergeLevelMax = [this] { return mergeLevelMax; };
+    }
+
+    ef::Scene& scene() { return *rt->scenes().activeScene(); }
+    int sceneIndex() { return scene().buildIndex(); }
+    GameManager* flow() { return scene().FindObjectOfType<GameManager>(true); }
+    FireController* fireC() { return scene().FindObjectOfType<FireController>(true); }
+    IceController* iceC() { return scene().FindObjectOfType<IceController>(true); }
+    UIManager* pages() { return scene().FindObjectOfType<UIManager>(true); }
+    std::string page() {
+        UIManager* ui = pages();
+        return ui ? ui->GetCurrentPage() : "";
+    }
+
+    // Plays level `level` from the settings as they stand ("CurrentLevel" is set to it).
+    void Play(int level) {
+        GameConfig::SetCurrentLevel(level);
+        ASSERT_TRUE(rt->scenes().LoadSceneImmediate(level + 1).ok());
+        Steps(1);
+    }
+
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) rt->Frame(ef::Time::FixedDeltaTime());
+    }
+    void Seconds(float s) { Steps(static_cast<int>(s / ef::Time::FixedDeltaTime() + 0.5f)); }
+
+    static void Teleport(PlayerController* c, float x, float y = 0.02f) {
+        c->transform().SetPosition({x, y, 0});
+        if (ef::Rigidbody2D* b = c->m_Body2D.Get()) {
+            b->SetPosition({x, y});
+            b->SetVelocity({});
+        }
+    }
+    // Both characters into their doors: the win comes at the fire door's next stay step.
+    void IntoDoors() {
+        Teleport(fireC(), kFireDoorX);
+        Teleport(iceC(), kIceDoorX);
+        Steps(3);
+    }
+    int CountAnalytics(const std::string& name) const {
+        return static_cast<int>(std::count(analytics.begin(), analytics.end(), name));
+    }
+
+    ef::Status BuildLevel(ef::Scene& s, const LevelSpec& spec) {
+        ef::GameObject* cam = s.CreateGameObject("Main Camera");
+        cam->tag = "MainCamera";
+        cam->transform().SetLocalPosition({0, 0, -10});
+        cam->AddComponent<ef::Camera>()->orthographicSize = 5;
+        auto* follower = cam->AddComponent<ef::CameraFollower2D>();
+        follower->useLeftBoundary = follower->useRightBoundary = true;
+        follower->useBottomBoundary = follower->useTopBoundary = true;
+        follower->leftBoundary = -20;
+        follower->rightBoundary = 20;
+        follower->bottomBoundary = -5;
+        follower->topBoundary = 15;
+        cam->AddComponent<ef::CameraWindow2D>()->SetEnabled(false);
+
+        s.CreateGameObject("MixSkinManager")->AddComponent<MixSkinManager>();
+        Ground(s);
+        if (spec.fireCharacter) MakeCharacter<FireController>(s, kFireStart);
+        if (spec.iceCharacter) MakeCharacter<IceController>(s, kIceStart);
+        if (spec.fireKey) Zone(s, "KeyFire", "KeyFire", {kFireStart, 0.5f}, {0.6f, 0.6f});
+        if (spec.iceKey) Zone(s, "KeyIce", "KeyIce", {kIceStart, 0.5f}, {0.6f, 0.6f});
+        if (spec.cageSkin >= 0) {
+            Zone(s, "Cage", "Untagged", {0, 0.5f}, {1, 1})->AddComponent<FlowTestCage>()->skinID =
+                spec.cageSkin;
+        } else {
+            if (spec.fireDoor)
+                Zone(s, "FireDoor", "Untagged", {kFireDoorX, 0.5f}, {1, 1})
+                    ->AddComponent<FlowTestDoor>();
+            if (spec.iceDoor)
+                Zone(s, "IceDoor", "Untagged", {kIceDoorX, 0.5f}, {1, 1})
+                    ->AddComponent<FlowTestDoor>()
+                    ->isFire = false;
+        }
+        for (int i = 0; i < spec.letterPickups; ++i)
+            s.CreateGameObject("Letter" + std::to_string(i))->AddComponent<FlowTestLetter>();
+        if (spec.levelManager) s.CreateGameObject("LevelManager")->AddComponent<LevelManager>();
+        Interface(s, spec.victoryPage);
+
+        ef::GameObject* keysHud = s.CreateGameObject("HudKeys");
+        ef::GameObject* hudFire = s.CreateGameObject("HudKeyFire", &keysHud->transform());
+        ef::GameObject* hudIce = s.CreateGameObject("HudKeyIce", &keysHud->transform());
+        auto* gm = s.CreateGameObject("GameManager")->AddComponent<GameManager>();
+        gm->fire = spec.fireSteered;
+        gm->keyFire = hudFire;
+        gm->keyIce = hudIce;
+        if (spec.extra) spec.extra(s);
+        return {};
+    }
+
+    static ef::GameObject* Zone(ef::Scene& s, const std::string& name, const std::string& tag,
+                                ef::Vec2 at, ef::Vec2 size) {
+        ef::GameObject* o = s.CreateGameObject(name);
+        o->tag = tag;
+        o->transform().SetPosition({at.x, at.y, 0});
+        auto* c = o->AddComponent<ef::BoxCollider2D>();
+        c->SetSize(size);
+        c->SetTrigger(true);
+        return o;
+    }
+
+    static void Ground(ef::Scene& s) {
+        ef::GameObject* o = s.CreateGameObject("Ground");
+        o->tag = "Ground";
+        o->layer = kGroundLayer;
+        o->transform().SetPosition({0, -0.5f, 0});
+        o->AddComponent<ef::BoxCollider2D>()->SetSize({60, 1});
+    }
+
+    template <typename T>
+    T* MakeCharacter(ef::Scene& s, float x) {
+        const bool fire = T::kTraits.isFire;
+        ef::GameObject* o = s.CreateGameObject(fire ? "Fire" : "Ice");
+        o->tag = T::kTraits.tag;
+        o->layer = kPlayerLayer;
+        o->transform().SetPosition({x, 0, 0});
+        auto* body = o->AddComponent<ef::Rigidbody2D>();
+        body->SetFreezeRotation(true);
+        body->SetGravityScale(2);
+        auto* capsule = o->AddComponent<ef::CapsuleCollider2D>();
+        capsule->SetSize({0.5f, 1.0f});
+        capsule->SetOffset({0, 0.5f});
+        auto* ske = o->AddComponent<ef::Skeleton2D>();
+        ske->player().SetData(skeleton);
+        auto* anim = o->AddComponent<PlayerAnimationController>();
+        anim->nameChar = fire ? "boy" : "girl";
+        anim->playerSkeleton = ske;
+        o->AddComponent<TargetBoxDetech>();
+        T* c = o->AddComponent<T>();
+        c->normalSpeed = 200;
+        c->m_JumpForce = 7;
+        c->m_WhatIsGround = 1 << kGroundLayer;
+        c->arrow =
+            s.CreateGameObject(std::string(fire ? "Fire" : "Ice") + "Arrow", &o->transform());
+        c->sang = s.CreateGameObject(std::string(fire ? "Fire" : "Ice") + "Sang", &o->transform());
+        c->Magnet =
+            s.CreateGameObject(std::string(fire ? "Fire" : "Ice") + "Magnet", &o->transform());
+        return c;
+    }
+
+    static void Interface(ef::Scene& s, bool victoryPage) {
+        ef::GameObject* canvas = s.CreateGameObject("Canvas");
+        auto* ui = canvas->AddComponent<UIManager>();
+        // A page of one panel without clips.
+        auto page = [&](const char* name, const char* panelName) {
+            Page p;
+            p.name = name;
+            p.panels = {
+                s.CreateGameObject(panelName, &canvas->transform())->AddComponent<UIPanel>()};
+            return p;
+        };
+        ui->pages = {page("GamePage", "Game"), page("RevivePage", "Revive"),
+                     page("PausePage", "Pause")};
+        ui->pages[0].default_page = true;
+        if (victoryPage) ui->pages.push_back(page("VictoryPage", "Victory"));
+    }
+
+    std::unique_ptr<ef::SettingsStore> store;
+    std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>();
+    std::unique_ptr<ef::PhysicsSystem> physics = std::make_unique<ef::PhysicsSystem>(*rt);
+    std::unique_ptr<ef::InputSystem> input = std::make_unique<ef::InputSystem>(*rt);
+    ef::TweenSystem tweens;
+    ef::SkeletonSystem skeletons;
+    std::shared_ptr<const ef::SkeletonData> skeleton;
+    std::map<int, LevelSpec> specs;
+    std::vector<std::string> analytics;
+    std::vector<LetterInGameInfo> slots;
+    int mergeLevelMax = 5;
+    int cageOpened = 0;
+    int levelTextShown = 0;
+    ef::log::LogCapture logs;
+};
+
+}  // namespace ef::game::test
