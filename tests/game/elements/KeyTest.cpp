@@ -1,0 +1,90 @@
+// The two keys through real triggers: picked up by their own character only, what a pick-up
+// sets off, and the interface's key shown at the end of the flight.
+#include <gtest/gtest.h>
+
+#include "tests/game/elements/ElementFixture.hpp"
+
+namespace ef::game::test {
+namespace {
+
+struct Flight {
+    bool isFire;
+    ef::Vec3 from;
+};
+
+struct KeyCase {
+    bool fireKey;
+    bool firePicker;
+};
+
+class KeyTest : public ElementFixture, public ::testing::WithParamInterface<KeyCase> {
+  protected:
+    void SetUp() override {
+        ElementLinks::flyKeyToHud = [this](bool isFire, ef::Vec3 from) {
+            flights.push_back({isFire, from});
+        };
+        ElementLinks::vibrate = [this](HapticTypes t) { haptics.push_back(t); };
+    }
+    std::vector<Flight> flights;
+    std::vector<HapticTypes> haptics;
+};
+
+TEST_P(KeyTest, OnlyItsOwnCharacterPicksItUp) {
+    const KeyCase& k = GetParam();
+    Ground();
+    // The key is made before the character, so its handler runs first in the contact's
+    // dispatch and deactivates it before the character hears of it.
+    ef::GameObject* key = k.fireKey ? Key<KeyFItem>(2) : Key<KeyIItem>(2);
+    PlayerController* picker =
+        k.firePicker ? static_cast<PlayerController*>(Character<FireController>({0, 0}))
+                     : Character<IceController>({0, 0});
+    Steps(3);
+    MoveTo(picker, 2);
+    Steps(3);
+    const bool own = k.fireKey == k.firePicker;
+    EXPECT_EQ(picker->hasKey, own);
+    EXPECT_EQ(key->activeSelf(), !own) << "the other character leaves the key where it is";
+    EXPECT_EQ(Played("KeyCollect"), own ? 1 : 0);
+    EXPECT_EQ(haptics, own ? std::vector<HapticTypes>{HapticTypes::MediumImpact}
+                           : std::vector<HapticTypes>{});
+    ASSERT_EQ(flights.size(), own ? 1u : 0u);
+    if (!own) return;
+    EXPECT_EQ(flights[0].isFire, k.fireKey) << "each key flies to its own place on the interface";
+    EXPECT_FLOAT_EQ(flights[0].from.x, 2.0f);
+    EXPECT_FLOAT_EQ(flights[0].from.y, 0.5f);
+    MoveTo(picker, 0);
+    Steps(2);
+    MoveTo(picker, 2);
+    Steps(2);
+    EXPECT_EQ(Played("KeyCollect"), 1) << "a key is picked up once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyTest,
+                         ::testing::Values(KeyCase{true, true}, KeyCase{true, false},
+                                           KeyCase{false, false}, KeyCase{false, true}),
+                         [](const ::testing::TestParamInfo<KeyCase>& i) {
+                             return std::string(i.param.fireKey ? "FireKey" : "IceKey") +
+                                    (i.param.firePicker ? "ByFire" : "ByIce");
+                         });
+
+TEST_F(ElementFixture, WithoutAnInterfaceFlightThePickedKeyShowsAtOnce) {
+    Ground();
+    FireDoor(-6);
+    IceDoor(6);
+    Key<KeyFItem>(2);
+    Key<KeyIItem>(-2);
+    fire = Character<FireController>({0, 0});
+    ice = Character<IceController>({-4, 0});
+    Flow();
+    Steps(2);
+    ASSERT_FALSE(hudKeyFire->activeSelf());
+    ASSERT_FALSE(hudKeyIce->activeSelf());
+    MoveTo(fire, 2);
+    Steps(3);
+    EXPECT_TRUE(hudKeyFire->activeSelf());
+    EXPECT_FALSE(hudKeyIce->activeSelf());
+    EXPECT_TRUE(logs.Contains("haptic: MediumImpact"));
+}
+
+}  // namespace
+}  // namespace ef::game::test
