@@ -1,5 +1,7 @@
 #include "engine/anim/Skeleton2D.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/SpriteLibrary.hpp"
@@ -18,13 +20,6 @@ std::vector<Skeleton2D*>& Registry() {
 
 Skeleton2D::Skeleton2D() : registryIndex_(Registry().size()) {
     Registry().push_back(this);
-    // The component's listeners are read when called, so game code may set them at any time.
-    player_.onComplete = [this](SkeletonTrack& t) {
-        if (auto fn = onComplete) fn(t);
-    };
-    player_.onEvent = [this](SkeletonTrack& t, std::string_view e) {
-        if (auto fn = onEvent) fn(t, e);
-    };
 }
 
 Skeleton2D::~Skeleton2D() {
@@ -39,74 +34,12 @@ const std::vector<Skeleton2D*>& Skeleton2D::All() {
     return Registry();
 }
 
-void Skeleton2D::SyncSettings() {
-    player_.timeScale = timeScale;
-    player_.defaultMix = defaultMix;
-}
-
-bool Skeleton2D::Load(std::string_view name) {
-    auto loaded = SkeletonData::Load(name);
-    if (!loaded) {
-        log::Warningf("Skeleton2D on \"{}\": {}", this->name(), loaded.error());
-        return false;
-    }
-    skeletonName = std::string(name);
-    SyncSettings();
-    player_.SetData(loaded.value());
-    if (!initialSkin.empty()) player_.SetSkin(initialSkin);
-    if (!initialAnimation.empty()) player_.SetAnimation(0, initialAnimation, loop);
-    player_.ApplyCurrentPose();
-    return true;
+std::string Skeleton2D::BindingDescription() const {
+    return fmt::format("Skeleton2D on \"{}\"", name());
 }
 
 void Skeleton2D::Awake() {
-    if (!skeletonName.empty() && !player_.data()) Load(skeletonName);
-}
-
-SkeletonTrack* Skeleton2D::SetAnimation(int track, std::string_view name, bool loopIt) {
-    SyncSettings();
-    SkeletonTrack* t = player_.SetAnimation(track, name, loopIt);
-    // The first frame shows at once, not one frame later.
-    if (t) player_.ApplyCurrentPose();
-    return t;
-}
-
-SkeletonTrack* Skeleton2D::AddAnimation(int track, std::string_view name, bool loopIt,
-                                        float delay) {
-    SyncSettings();
-    return player_.AddAnimation(track, name, loopIt, delay);
-}
-
-SkeletonTrack* Skeleton2D::GetCurrent(int track) {
-    return player_.GetCurrent(track);
-}
-
-void Skeleton2D::ClearTrack(int track) {
-    player_.ClearTrack(track);
-}
-
-void Skeleton2D::ClearTracks() {
-    player_.ClearTracks();
-}
-
-void Skeleton2D::SetSkin(std::string_view name) {
-    if (!player_.data()) {
-        initialSkin = std::string(name);
-        return;
-    }
-    player_.SetSkin(name);
-}
-
-void Skeleton2D::SetSkin(const SkeletonSkin& composed) {
-    player_.SetSkin(composed);
-}
-
-void Skeleton2D::SetToSetupPose() {
-    player_.SetToSetupPose();
-}
-
-float Skeleton2D::AnimationDuration(std::string_view name) const {
-    return player_.data() ? player_.data()->AnimationDuration(name) : -1.0f;
+    LoadNamedSkeleton();
 }
 
 Vec2 Skeleton2D::BoneWorldPosition(std::string_view bone) const {
@@ -116,18 +49,9 @@ Vec2 Skeleton2D::BoneWorldPosition(std::string_view bone) const {
     return transform().TransformPoint(local);
 }
 
-void Skeleton2D::Tick(float dt) {
-    SyncSettings();
-    player_.Update(dt);
-}
-
 void Skeleton2D::VisitFields(FieldVisitor& v) {
     Renderer::VisitFields(v);
-    v.Field("skeletonName", skeletonName);
-    v.Field("initialSkin", initialSkin);
-    v.Field("initialAnimation", initialAnimation);
-    v.Field("loop", loop);
-    v.Field("timeScale", timeScale);
+    VisitPlaybackFields(v);
     v.Field("useUnscaledTime", useUnscaledTime);
     v.Field("color", color);
     v.Field("flipX", flipX);

@@ -1,5 +1,7 @@
 #include "engine/ui/SkeletonImage.hpp"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/core/Log.hpp"
@@ -19,12 +21,6 @@ std::vector<SkeletonImage*>& Registry() {
 
 SkeletonImage::SkeletonImage() : registryIndex_(Registry().size()) {
     Registry().push_back(this);
-    player_.onComplete = [this](SkeletonTrack& t) {
-        if (auto fn = onComplete) fn(t);
-    };
-    player_.onEvent = [this](SkeletonTrack& t, std::string_view e) {
-        if (auto fn = onEvent) fn(t, e);
-    };
 }
 
 SkeletonImage::~SkeletonImage() {
@@ -39,88 +35,18 @@ const std::vector<SkeletonImage*>& SkeletonImage::All() {
     return Registry();
 }
 
-void SkeletonImage::SyncSettings() {
-    player_.timeScale = timeScale;
-    player_.defaultMix = defaultMix;
-}
-
-bool SkeletonImage::Load(std::string_view name) {
-    auto loaded = SkeletonData::Load(name);
-    if (!loaded) {
-        log::Warningf("SkeletonImage on \"{}\": {}", this->name(), loaded.error());
-        return false;
-    }
-    skeletonName = std::string(name);
-    SyncSettings();
-    player_.SetData(loaded.value());
-    if (!initialSkin.empty()) player_.SetSkin(initialSkin);
-    if (!initialAnimation.empty()) player_.SetAnimation(0, initialAnimation, loop);
-    player_.ApplyCurrentPose();
-    return true;
+std::string SkeletonImage::BindingDescription() const {
+    return fmt::format("SkeletonImage on \"{}\"", name());
 }
 
 void SkeletonImage::Awake() {
-    if (!skeletonName.empty() && !player_.data()) Load(skeletonName);
-}
-
-SkeletonTrack* SkeletonImage::SetAnimation(int track, std::string_view name, bool loopIt) {
-    SyncSettings();
-    SkeletonTrack* t = player_.SetAnimation(track, name, loopIt);
-    if (t) player_.ApplyCurrentPose();
-    return t;
-}
-
-SkeletonTrack* SkeletonImage::AddAnimation(int track, std::string_view name, bool loopIt,
-                                           float delay) {
-    SyncSettings();
-    return player_.AddAnimation(track, name, loopIt, delay);
-}
-
-SkeletonTrack* SkeletonImage::GetCurrent(int track) {
-    return player_.GetCurrent(track);
-}
-
-void SkeletonImage::ClearTrack(int track) {
-    player_.ClearTrack(track);
-}
-
-void SkeletonImage::ClearTracks() {
-    player_.ClearTracks();
-}
-
-void SkeletonImage::SetSkin(std::string_view name) {
-    if (!player_.data()) {
-        initialSkin = std::string(name);
-        return;
-    }
-    player_.SetSkin(name);
-}
-
-void SkeletonImage::SetSkin(const SkeletonSkin& composed) {
-    player_.SetSkin(composed);
-}
-
-void SkeletonImage::SetToSetupPose() {
-    player_.SetToSetupPose();
-}
-
-float SkeletonImage::AnimationDuration(std::string_view name) const {
-    return player_.data() ? player_.data()->AnimationDuration(name) : -1.0f;
-}
-
-void SkeletonImage::Tick(float dt) {
-    SyncSettings();
-    player_.Update(dt);
+    LoadNamedSkeleton();
 }
 
 void SkeletonImage::VisitFields(FieldVisitor& v) {
     v.Field("color", color);
     v.Field("raycastTarget", raycastTarget);
-    v.Field("skeletonName", skeletonName);
-    v.Field("initialSkin", initialSkin);
-    v.Field("initialAnimation", initialAnimation);
-    v.Field("loop", loop);
-    v.Field("timeScale", timeScale);
+    VisitPlaybackFields(v);
     v.Field("useUnscaledTime", useUnscaledTime);
     v.Field("flipX", flipX);
     v.Field("scale", scale);
