@@ -1,5 +1,7 @@
 #include "engine/anim/AnimationLoader.hpp"
 
+#include "engine/anim/JsonReader.hpp"
+
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
@@ -21,37 +23,9 @@ bool IsBuiltInNumber(std::string_view p) {
 }
 
 // Walks the document; the first failure is kept in `error` with the place it happened.
-class Reader {
+class Reader : public anim_detail::JsonReader {
   public:
-    explicit Reader(std::string_view source) : source_(source) {}
-    std::string error;
-
-    bool Fail(const std::string& where, const std::string& what) {
-        error = fmt::format("{}: {}{}{}", source_, where, where.empty() ? "" : ": ", what);
-        return false;
-    }
-
-    bool OnlyMembers(const Json& o, const std::string& where,
-                     std::initializer_list<std::string_view> allowed) {
-        if (!o.is_object()) return Fail(where, "must be an object");
-        for (auto it = o.begin(); it != o.end(); ++it) {
-            bool ok = it.key() == "comment";
-            for (std::string_view a : allowed) ok = ok || it.key() == a;
-            if (!ok) return Fail(where, fmt::format("unknown member '{}'", it.key()));
-        }
-        return true;
-    }
-
-    bool Number(const Json& o, const char* key, const std::string& where, float& out,
-                bool required) {
-        auto it = o.find(key);
-        if (it == o.end())
-            return required ? Fail(where, fmt::format("'{}' is missing", key)) : true;
-        if (!it->is_number() || !std::isfinite(it->get<double>()))
-            return Fail(where, fmt::format("'{}' must be a number", key));
-        out = it->get<float>();
-        return true;
-    }
+    explicit Reader(std::string_view source) : JsonReader(std::string(source)) {}
 
     bool NonNegative(const Json& o, const char* key, const std::string& where, float& out,
                      bool required) {
@@ -90,7 +64,7 @@ class Reader {
     }
 
     bool Key(const Json& j, const std::string& where, AnimationCurve& curve, size_t index) {
-        if (!OnlyMembers(j, where, {"t", "v", "interp"})) return false;
+        if (!Members(j, where, {"t", "v", "interp"})) return false;
         Keyframe k;
         if (!NonNegative(j, "t", where, k.time, true)) return false;
         auto v = j.find("v");
@@ -137,7 +111,7 @@ class Reader {
     }
 
     bool Curve(const Json& j, const std::string& where, AnimationCurve& curve) {
-        if (!OnlyMembers(j, where, {"path", "property", "keys"})) return false;
+        if (!Members(j, where, {"path", "property", "keys"})) return false;
         if (!String(j, "path", where, curve.path, false) ||
             !String(j, "property", where, curve.property, true))
             return false;
@@ -165,7 +139,7 @@ class Reader {
         if (j.is_object())
             if (auto n = j.find("name"); n != j.end() && n->is_string())
                 where = fmt::format("{} '{}'", at, n->get<std::string>());
-        if (!OnlyMembers(j, where, {"name", "length", "loop", "curves", "events"})) return false;
+        if (!Members(j, where, {"name", "length", "loop", "curves", "events"})) return false;
         if (!String(j, "name", where, clip.name, true) || !Bool(j, "loop", where, clip.loop))
             return false;
         float length = -1;  // none given: up to the last key or event
@@ -184,7 +158,7 @@ class Reader {
             const std::string ew = fmt::format("{}: events[{}]", where, i);
             const Json& e = (*events)[i];
             AnimationEvent ev;
-            if (!OnlyMembers(e, ew, {"t", "name"}) || !NonNegative(e, "t", ew, ev.time, true) ||
+            if (!Members(e, ew, {"t", "name"}) || !NonNegative(e, "t", ew, ev.time, true) ||
                 !String(e, "name", ew, ev.name, true))
                 return false;
             last = std::max(last, ev.time);
@@ -206,7 +180,7 @@ class Reader {
 
     bool Controller(const Json& j, const AnimationSet& set, AnimatorController& c) {
         const std::string where = "controller";
-        if (!OnlyMembers(j, where, {"name", "defaultState", "parameters", "states", "transitions"}))
+        if (!Members(j, where, {"name", "defaultState", "parameters", "states", "transitions"}))
             return false;
         if (!String(j, "name", where, c.name, false)) return false;
         const Json* params;
@@ -220,7 +194,7 @@ class Reader {
             const Json& p = (*params)[i];
             std::string name, type;
             bool def = false;
-            if (!OnlyMembers(p, pw, {"name", "type", "default"}) ||
+            if (!Members(p, pw, {"name", "type", "default"}) ||
                 !String(p, "name", pw, name, true) || !String(p, "type", pw, type, true) ||
                 !Bool(p, "default", pw, def))
                 return false;
@@ -241,9 +215,8 @@ class Reader {
             const Json& s = (*states)[i];
             std::string name, clip;
             float speed = 1;
-            if (!OnlyMembers(s, sw, {"name", "clip", "speed"}) ||
-                !String(s, "name", sw, name, true) || !String(s, "clip", sw, clip, true) ||
-                !NonNegative(s, "speed", sw, speed, false))
+            if (!Members(s, sw, {"name", "clip", "speed"}) || !String(s, "name", sw, name, true) ||
+                !String(s, "clip", sw, clip, true) || !NonNegative(s, "speed", sw, speed, false))
                 return false;
             if (name == "*") return Fail(sw, "'*' is reserved for \"any state\"");
             if (c.FindState(name) >= 0)
@@ -263,7 +236,7 @@ class Reader {
             const std::string tw = fmt::format("controller: transitions[{}]", i);
             const Json& t = (*transitions)[i];
             std::string from, to;
-            if (!OnlyMembers(t, tw, {"from", "to", "conditions", "exitTime", "offset", "toSelf"}) ||
+            if (!Members(t, tw, {"from", "to", "conditions", "exitTime", "offset", "toSelf"}) ||
                 !String(t, "from", tw, from, true) || !String(t, "to", tw, to, true))
                 return false;
             if (from != "*" && c.FindState(from) < 0)
@@ -286,7 +259,7 @@ class Reader {
                 const std::string cw = fmt::format("{}: conditions[{}]", tw, k);
                 const Json& cj = (*conds)[k];
                 AnimatorCondition cond;
-                if (!OnlyMembers(cj, cw, {"param", "value"}) ||
+                if (!Members(cj, cw, {"param", "value"}) ||
                     !String(cj, "param", cw, cond.parameter, true) ||
                     !Bool(cj, "value", cw, cond.value))
                     return false;
@@ -304,7 +277,6 @@ class Reader {
     }
 
   private:
-    std::string_view source_;
 };
 
 }  // namespace
@@ -322,7 +294,7 @@ Result<AnimationSet> AnimationLoader::Parse(std::string_view text, std::string_v
         r.Fail("", "not valid JSON");
         return Fail(r.error);
     }
-    if (!r.OnlyMembers(doc, "", {"clips", "controller"})) return Fail(r.error);
+    if (!r.Members(doc, "", {"clips", "controller"})) return Fail(r.error);
     const Json* clips;
     if (!r.Array(doc, "clips", "", clips)) return Fail(r.error);
     AnimationSet set;

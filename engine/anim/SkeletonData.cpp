@@ -1,5 +1,7 @@
 #include "engine/anim/SkeletonData.hpp"
 
+#include "engine/anim/JsonReader.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -60,11 +62,10 @@ bool SafeName(std::string_view name) {
 
 // Walks the document; the first failure is kept with the place it happened, and nothing of
 // the half-read skeleton escapes.
-class SkeletonDataParser {
+class SkeletonDataParser : public anim_detail::JsonReader {
   public:
     SkeletonDataParser(std::string source, SkeletonData& out)
-        : source_(std::move(source)), d_(out) {}
-    std::string error;
+        : JsonReader(std::move(source)), d_(out) {}
 
     bool Run(const Json& root) {
         if (!Members(root, "",
@@ -78,33 +79,6 @@ class SkeletonDataParser {
     }
 
   private:
-    bool Fail(const std::string& where, const std::string& what) {
-        error = fmt::format("{}: {}{}{}", source_, where, where.empty() ? "" : ": ", what);
-        return false;
-    }
-
-    bool Members(const Json& o, const std::string& where,
-                 std::initializer_list<std::string_view> allowed) {
-        if (!o.is_object()) return Fail(where, "must be an object");
-        for (auto it = o.begin(); it != o.end(); ++it) {
-            bool ok = it.key() == "comment";
-            for (std::string_view a : allowed) ok = ok || it.key() == a;
-            if (!ok) return Fail(where, fmt::format("unknown member '{}'", it.key()));
-        }
-        return true;
-    }
-
-    bool Number(const Json& o, const char* key, const std::string& where, float& out,
-                bool required) {
-        auto it = o.find(key);
-        if (it == o.end())
-            return required ? Fail(where, fmt::format("'{}' is missing", key)) : true;
-        if (!it->is_number() || !std::isfinite(it->get<double>()))
-            return Fail(where, fmt::format("'{}' must be a number", key));
-        out = it->get<float>();
-        return true;
-    }
-
     bool String(const Json& o, const char* key, const std::string& where, std::string& out,
                 bool required) {
         auto it = o.find(key);
@@ -527,7 +501,6 @@ class SkeletonDataParser {
         return true;
     }
 
-    std::string source_;
     SkeletonData& d_;
     const Json* skinsJson_ = nullptr;
     bool defaultDone_ = false;
