@@ -30,7 +30,13 @@
 #include "engine/ui/UiSystem.hpp"
 #include "game/GameScenes.hpp"
 #include "game/audio/AudioHooks.hpp"
+#include "game/core/GameConfig.hpp"
+#include "game/core/MainMenuFlags.hpp"
+#include "game/core/SceneMgr.hpp"
 #include "game/core/TransitionMask.hpp"
+#include "game/level/LevelSceneLoader.hpp"
+#include "game/level/LevelSolution.hpp"
+#include "game/level/SolutionPlayer.hpp"
 #include "game/localization/LocalizationComponents.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
@@ -49,6 +55,8 @@ constexpr int kDefaultHeadlessFrames = 600;  // 10 s at 60 frames per second
 // Without vsync (some virtual displays) the window is capped near 120 frames per second; game
 // timing never depends on this, it only spares the processor.
 constexpr std::chrono::microseconds kMinWindowFrame{8333};
+// A solution that has not won within this many frames (5 minutes of play) has failed.
+constexpr int kSolutionFrameLimit = 18000;
 // The fade's mask draws over the interface.
 constexpr int kFadeOverlayOrder = 1 << 20;
 
@@ -139,9 +147,27 @@ struct GameHost {
         services = std::make_unique<game::ServicesSystem>(rt);
         game::InstallServiceHooks();
         if (options.dev) game::API::SetDevelopmentHost(true);
+        // What a previous run in this process (the level checker) may have left behind.
+        game::SceneMgr::isLoading = false;
+        game::MainMenuFlags::Reset();
         game::RegisterGameScenes(rt.scenes());
-        Status first = rt.scenes().LoadSceneImmediate(0);
-        if (!first) return Fail("the splash scene could not be loaded: " + first.error());
+        if (options.level) {
+            // Straight into the level, as the splash would have sent a player there.
+            game::GameConfig::SetCurrentLevel(*options.level);
+            if (!options.solution.empty()) {
+                auto solution = game::LevelSolution::Load(options.solution);
+                if (!solution) return Fail(solution.error());
+                run = std::make_shared<game::SolutionRun>();
+                run->solution = options.solutionWithoutSwaps ? solution->WithoutSwaps() : solution.take();
+                run->level = *options.level;
+                game::LevelSceneLoader::SetSolutionRun(run);
+            }
+            Status level = rt.scenes().LoadSceneImmediate(*options.level + 1);
+            if (!level) return Fail("level " + std::to_string(*options.level) + " could not be loaded: " + level.error());
+        } else {
+            Status first = rt.scenes().LoadSceneImmediate(0);
+            if (!first) return Fail("the splash scene could not be loaded: " + first.error());
+        }
         // The services facade starts with the first scene and stays for the whole run.
         GameObject::Create("API")->AddComponent<game::API>();
         return {};
@@ -150,13 +176,19 @@ struct GameHost {
     ~GameHost() {
         // Scenes go first: their components still talk to the systems below.
         rt.scenes().UnloadAll();
+        if (run) game::LevelSceneLoader::SetSolutionRun(nullptr);
         AudioOutput::Close();
     }
 
     void RunHeadless(const Options& options) {
-        const int frames = options.frames.value_or(kDefaultHeadlessFrames);
-        for (int i = 0; i < frames && !rt.quitRequested() && !gStopRequested; ++i) rt.Frame(rt.headlessFrameTime());
+        const int frames = options.frames.value_or(run ? kSolutionFrameLimit : kDefaultHeadlessFrames);
+        for (int i = 0; i < frames && !rt.quitRequested() && !gStopRequested; ++i) {
+            rt.Frame(rt.headlessFrameTime());
+            if (run && run->outcome.Finished()) break;
+        }
     }
+
+    std::shared_ptr<game::SolutionRun> run;
 
     void RunWindowed(const Options& options) {
         auto clock = std::chrono::steady_clock::now();
@@ -176,7 +208,7 @@ struct GameHost {
 
 }  // namespace
 
-int RunGame(const Options& options) {
+int RunGame(const Options& options, game::SolutionOutcome* outcome) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     if (!options.saveDir.empty()) paths::SetSaveFolder(options.saveDir);
@@ -212,6 +244,14 @@ int RunGame(const Options& options) {
             host.RunWindowed(options);
         } else {
             host.RunHeadless(options);
+        }
+        if (host.run) {
+            if (options.printSolutionOutcome) {
+                std::printf("%s\n", host.run->outcome.Describe(host.run->level).c_str());
+                std::fflush(stdout);
+            }
+            if (outcome) *outcome = host.run->outcome;
+            if (!host.run->outcome.won) code = 3;
         }
     }
     Prefs::Install(nullptr);

@@ -5,9 +5,14 @@
 
 #include "app/Options.hpp"
 
+namespace ef::game {
+struct SolutionOutcome;
+}
+
 namespace ef::app {
 
-// Runs the game with these options; returns the process exit code.
-int RunGame(const Options& options);
+// Runs the game with these options; returns the process exit code. With --solution the run's
+// outcome is also written to `outcome` when given (the level checker reads it).
+int RunGame(const Options& options, game::SolutionOutcome* outcome = nullptr);
 
 }  // namespace ef::app

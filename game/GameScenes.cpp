@@ -26,6 +26,7 @@
 #include "game/core/TransitionFX.hpp"
 #include "game/core/TransitionMask.hpp"
 #include "game/core/splControl.hpp"
+#include "game/level/LevelSceneLoader.hpp"
 #include "game/localization/Languagemanager.hpp"
 
 namespace ef::game {
@@ -155,11 +156,15 @@ ef::Status BuildHomePlaceholder(ef::Scene& scene) {
 void RegisterGameScenes(ef::SceneManager& scenes) {
     scenes.Register(kSplashSceneIndex, "Splash", BuildSplash);
     scenes.Register(kHomeSceneIndex, "Home", BuildHomePlaceholder);
+    // A level without its map yet keeps the placeholder.
+    LevelSceneLoader::RegisterComponents();
     for (int level = 1; level <= kLevelCount; ++level)
         scenes.Register(level + 1, "Level" + std::to_string(level),
-                        Placeholder("LevelPlaceholder",
-                                    "Level scene " + std::to_string(level) + " loaded (placeholder)",
-                                    "关卡 " + std::to_string(level)));
+                        LevelSceneLoader::Builder(
+                            level, Placeholder("LevelPlaceholder",
+                                               "Level scene " + std::to_string(level) +
+                                                   " loaded (placeholder)",
+                                               "关卡 " + std::to_string(level))));
     scenes.RegisterNamed(kArenaSceneName, Placeholder("ArenaPlaceholder", "StickClashModeScene loaded (placeholder)",
                                                       "Dudov Orive"));
     scenes.SetFallbackScene(kHomeSceneIndex);

@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <pugixml.hpp>
+#include <string>
 
 namespace ef {
 namespace {
@@ -44,6 +46,21 @@ Result<Image> FromSurface(SDL_Surface* surface) {
     return image;
 }
 
+// A plain number ("1", "0.5", ".25"), with no unit and no percent sign.
+bool IsPlainNumber(const char* text) {
+    if (!text || !*text) return false;
+    char* end = nullptr;
+    std::strtod(text, &end);
+    return end != text && *end == '\0';
+}
+
+struct StringWriter : pugi::xml_writer {
+    std::string out;
+    void write(const void* data, size_t size) override {
+        out.append(static_cast<const char*>(data), size);
+    }
+};
+
 }  // namespace
 
 Result<Vec2> SdlImageCodec::SvgSize(std::string_view svgText) {
@@ -70,10 +87,41 @@ Result<Vec2> SdlImageCodec::SvgSize(std::string_view svgText) {
     return Vec2{w, h};
 }
 
+std::string SdlImageCodec::NormaliseSvgGradients(std::string_view svgText) {
+    // SDL_image's rasteriser reads a unitless gradient coordinate in bounding-box units
+    // (x2="1": the far edge) as one pixel, which flattens every such gradient to its last
+    // colour; the same fraction written as a percentage is read as meant.
+    pugi::xml_document doc;
+    if (!doc.load_buffer(svgText.data(), svgText.size(),
+                         pugi::parse_default | pugi::parse_declaration))
+        return std::string(svgText);
+    bool changed = false;
+    for (pugi::xpath_node found :
+         doc.select_nodes("//*[local-name()='linearGradient' or local-name()='radialGradient']")) {
+        pugi::xml_node g = found.node();
+        if (std::strcmp(g.attribute("gradientUnits").as_string("objectBoundingBox"),
+                        "userSpaceOnUse") == 0)
+            continue;
+        for (const char* name : {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"}) {
+            pugi::xml_attribute a = g.attribute(name);
+            if (!a || !IsPlainNumber(a.value())) continue;
+            char percent[32];
+            std::snprintf(percent, sizeof percent, "%g%%", std::strtod(a.value(), nullptr) * 100.0);
+            a.set_value(percent);
+            changed = true;
+        }
+    }
+    if (!changed) return std::string(svgText);
+    StringWriter writer;
+    doc.save(writer, "", pugi::format_raw);
+    return writer.out;
+}
+
 Result<Image> SdlImageCodec::RasteriseSvg(std::string_view svgText, int width, int height) {
     EnsureImageLibrary();
     if (width <= 0 || height <= 0) return Fail("SVG raster size must be positive");
-    SDL_RWops* rw = SDL_RWFromConstMem(svgText.data(), int(svgText.size()));
+    const std::string normalised = NormaliseSvgGradients(svgText);
+    SDL_RWops* rw = SDL_RWFromConstMem(normalised.data(), int(normalised.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!surface) return Fail(std::string("SVG rasterisation failed: ") + IMG_GetError());

@@ -16,6 +16,9 @@ class SdlImageCodec {
     static Result<Vec2> SvgSize(std::string_view svgText);
     // Rasterises an SVG document to width x height pixels.
     static Result<Image> RasteriseSvg(std::string_view svgText, int width, int height);
+    // The document with its bounding-box gradient coordinates written as percentages (what
+    // RasteriseSvg draws); the text unchanged when it has none or does not parse.
+    static std::string NormaliseSvgGradients(std::string_view svgText);
     // Decodes PNG (or another raster format SDL_image reads) from memory.
     static Result<Image> DecodeRaster(std::string_view bytes);
     static Status SavePng(const Image& image, const std::string& path);

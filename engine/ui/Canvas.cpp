@@ -10,6 +10,7 @@
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiPainter.hpp"
+#include "engine/scene/Fields.hpp"
 
 namespace ef::ui {
 namespace {
@@ -162,6 +163,10 @@ void Canvas::PaintNode(GameObject& go, UiPainter& painter) {
         if (child->gameObject().activeSelf() && !child->gameObject().IsDestroyRequested())
             PaintNode(child->gameObject(), painter);
     if (clips) painter.PopClip();
+}
+
+void Canvas::VisitFields(FieldVisitor& v) {
+    v.Field("sortingOrder", sortingOrder);
 }
 
 }  // namespace ef::ui

@@ -21,6 +21,7 @@ class Canvas final : public Component {
     int sortingOrder = 0;
 
     void Awake() override;
+    void VisitFields(FieldVisitor& v) override;
 
     // Lays the tree out for a window of screenPx pixels.
     void Layout(Vec2 screenPx);

@@ -4,6 +4,7 @@
 // blocksRaycasts false lets the pointer pass through the subtree to what lies beneath.
 // Nested groups multiply (alpha) and combine (both flags must be true all the way up).
 #include "engine/scene/Component.hpp"
+#include "engine/scene/Fields.hpp"
 
 namespace ef::ui {
 
@@ -13,6 +14,12 @@ class CanvasGroup final : public Component {
     float alpha = 1;  // 0..1
     bool interactable = true;
     bool blocksRaycasts = true;
+
+    void VisitFields(FieldVisitor& v) override {
+        v.Field("alpha", alpha);
+        v.Field("interactable", interactable);
+        v.Field("blocksRaycasts", blocksRaycasts);
+    }
 };
 
 }  // namespace ef::ui

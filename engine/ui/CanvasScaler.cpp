@@ -1,4 +1,5 @@
 #include "engine/ui/CanvasScaler.hpp"
+#include "engine/scene/Fields.hpp"
 
 #include <cmath>
 
@@ -12,6 +13,13 @@ float CanvasScaler::ComputeScale(Vec2 screenPx) const {
     const float logW = std::log2(screenPx.x / referenceResolution.x);
     const float logH = std::log2(screenPx.y / referenceResolution.y);
     return std::exp2(Lerp(logW, logH, Clamp01(matchWidthOrHeight)));
+}
+
+void CanvasScaler::VisitFields(FieldVisitor& v) {
+    v.Field("uiScaleMode", uiScaleMode);
+    v.Field("referenceResolution", referenceResolution);
+    v.Field("matchWidthOrHeight", matchWidthOrHeight);
+    v.Field("scaleFactor", scaleFactor);
 }
 
 }  // namespace ef::ui

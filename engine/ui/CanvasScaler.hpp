@@ -23,6 +23,7 @@ class CanvasScaler final : public Component {
 
     // Pixels per canvas unit for a window of screenPx.
     float ComputeScale(Vec2 screenPx) const;
+    void VisitFields(FieldVisitor& v) override;
 };
 
 }  // namespace ef::ui

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/scene/Fields.hpp"
 
 namespace ef::ui {
 namespace {
@@ -46,6 +47,13 @@ void DirectionPad::Show(int d) {
     direction_ = d;
     Tint(leftButton.Get(), d < 0 ? pressedTint : Color::White());
     Tint(rightButton.Get(), d > 0 ? pressedTint : Color::White());
+}
+
+void DirectionPad::VisitFields(FieldVisitor& v) {
+    v.Field("leftButton", leftButton);
+    v.Field("rightButton", rightButton);
+    v.Field("axis", axis);
+    v.Field("pressedTint", pressedTint);
 }
 
 }  // namespace ef::ui

@@ -20,6 +20,7 @@ class DirectionPad final : public OnScreenControl {
 
     // -1 left, 0 none, 1 right.
     int direction() const { return direction_; }
+    void VisitFields(FieldVisitor& v) override;
 
   protected:
     void Press(Vec2 px) override { Move(px); }

@@ -19,6 +19,8 @@ class Graphic : public Component {
     Color tint = Color::White();
 
     virtual void Paint(UiPainter& painter, const RectTransform& rt) = 0;
+    // color and raycastTarget; the elements add their own.
+    void VisitFields(FieldVisitor& v) override;
 
   protected:
     Color DrawColor(const RectTransform& rt) const;

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.hpp"
 
 #include "engine/ui/RectTransform.hpp"
+#include "engine/scene/Fields.hpp"
 
 namespace ef::ui {
 
@@ -23,6 +24,16 @@ void Image::Paint(UiPainter& painter, const RectTransform& rt) {
     o.rotation = rt.rotation();
     o.rotationCenter = rt.pivotPixel();
     painter.DrawSprite(sprite, rt.pixelRect(), c, o, rt.clipRect());
+}
+
+void Image::VisitFields(FieldVisitor& v) {
+    Graphic::VisitFields(v);
+    v.Field("sprite", sprite);
+    v.Field("type", type);
+    v.Field("fillMethod", fillMethod);
+    v.Field("fillAmount", fillAmount);
+    v.Field("fillOrigin", fillOrigin);
+    v.Field("fillClockwise", fillClockwise);
 }
 
 }  // namespace ef::ui

@@ -22,6 +22,7 @@ class Image final : public Graphic {
     bool fillClockwise = true;
 
     void Paint(UiPainter& painter, const RectTransform& rt) override;
+    void VisitFields(FieldVisitor& v) override;
 };
 
 }  // namespace ef::ui

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/scene/Fields.hpp"
 
 namespace ef::ui {
 
@@ -56,6 +57,16 @@ void Joystick::Rest() {
     if (moved_)
         if (RectTransform* bg = Background()) bg->anchoredPosition = restPosition_;
     moved_ = false;
+}
+
+void Joystick::VisitFields(FieldVisitor& v) {
+    v.Field("mode", mode);
+    v.Field("background", background);
+    v.Field("knob", knob);
+    v.Field("knobRadius", knobRadius);
+    v.Field("deadZone", deadZone);
+    v.Field("horizontalAxis", horizontalAxis);
+    v.Field("verticalAxis", verticalAxis);
 }
 
 }  // namespace ef::ui

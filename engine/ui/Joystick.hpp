@@ -29,6 +29,7 @@ class Joystick final : public OnScreenControl {
     Vec2 value() const { return value_; }
     float Horizontal() const { return value_.x; }
     float Vertical() const { return value_.y; }
+    void VisitFields(FieldVisitor& v) override;
 
   protected:
     void Press(Vec2 px) override;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/scene/Fields.hpp"
 
 namespace ef::ui {
 
@@ -12,6 +13,11 @@ void JumpButton::Press(Vec2) {
 
 void JumpButton::Rest() {
     if (Graphic* g = gameObject().GetComponent<Graphic>()) g->tint = Color::White();
+}
+
+void JumpButton::VisitFields(FieldVisitor& v) {
+    v.Field("axis", axis);
+    v.Field("pressedTint", pressedTint);
 }
 
 }  // namespace ef::ui

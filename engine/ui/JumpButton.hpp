@@ -12,6 +12,7 @@ class JumpButton final : public OnScreenControl {
   public:
     std::string axis = "Jump";
     Color pressedTint{0.78f, 0.78f, 0.78f, 1};
+    void VisitFields(FieldVisitor& v) override;
 
   protected:
     void Press(Vec2 px) override;

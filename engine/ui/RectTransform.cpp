@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.hpp"
 
 #include "engine/ui/Canvas.hpp"
+#include "engine/scene/Fields.hpp"
 
 namespace ef::ui {
 
@@ -40,6 +41,14 @@ Vec2 RectTransform::pivotPixel() const {
 
 Canvas* RectTransform::canvas() const {
     return canvas_.Get();
+}
+
+void RectTransform::VisitFields(FieldVisitor& v) {
+    v.Field("anchorMin", anchorMin);
+    v.Field("anchorMax", anchorMax);
+    v.Field("pivot", pivot);
+    v.Field("anchoredPosition", anchoredPosition);
+    v.Field("sizeDelta", sizeDelta);
 }
 
 }  // namespace ef::ui

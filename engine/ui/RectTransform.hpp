@@ -50,6 +50,7 @@ class RectTransform final : public Component {
     void Stretch();
     // Pins to one anchor point with the given size and position.
     void Place(Vec2 anchor, Vec2 size, Vec2 position = {}, Vec2 pivotAt = {0.5f, 0.5f});
+    void VisitFields(FieldVisitor& v) override;
 
     // --- results of the last layout -------------------------------------------------------
     bool laidOut() const { return laidOut_; }

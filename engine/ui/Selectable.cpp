@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/scene/Fields.hpp"
 
 namespace ef::ui {
 
@@ -42,6 +43,14 @@ void Selectable::ApplyTint() {
         g->tint = disabledColor;
     else
         g->tint = isPressed() ? pressedColor : normalColor;
+}
+
+void Selectable::VisitFields(FieldVisitor& v) {
+    v.Field("interactable", interactable);
+    v.Field("targetGraphic", targetGraphic);
+    v.Field("normalColor", normalColor);
+    v.Field("pressedColor", pressedColor);
+    v.Field("disabledColor", disabledColor);
 }
 
 }  // namespace ef::ui

@@ -29,6 +29,7 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     void OnDisable() override;
     void OnPointerDown(const PointerEventData& e) override;
     void OnPointerUp(const PointerEventData& e) override;
+    void VisitFields(FieldVisitor& v) override;
 
   protected:
     void ApplyTint();

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/scene/Fields.hpp"
 
 namespace ef::ui {
 
@@ -31,6 +32,17 @@ void Text::Paint(UiPainter& painter, const RectTransform& rt) {
     shownSize_ = size;
     if (size <= 0 || unitPx <= 0) return;
     painter.DrawText(text, size * unitPx, c, px, alignment, wrap);
+}
+
+void Text::VisitFields(FieldVisitor& v) {
+    Graphic::VisitFields(v);
+    v.Field("text", text);
+    v.Field("fontSize", fontSize);
+    v.Field("alignment", alignment);
+    v.Field("wrap", wrap);
+    v.Field("bestFit", bestFit);
+    v.Field("minSize", minSize);
+    v.Field("maxSize", maxSize);
 }
 
 }  // namespace ef::ui

@@ -22,6 +22,7 @@ class Text final : public Graphic {
     float maxSize = 40;  // canvas units
 
     void Paint(UiPainter& painter, const RectTransform& rt) override;
+    void VisitFields(FieldVisitor& v) override;
     // Size in canvas units that the last Paint used (best fit's choice).
     float shownFontSize() const { return shownSize_; }
 

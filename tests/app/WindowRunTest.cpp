@@ -31,16 +31,15 @@ TEST(WindowRun, SplashShowsItsLogoInARealWindow) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const auto shot = dir / "splash.png", log = dir / "log.txt";
-    const std::string cmd = ef::test::XvfbRunPrefix() + std::string(EF_GAME_EXE) +
-                            " --frames 120 --save-dir " + (dir / "save").string() +
-                            " --screenshot " + shot.string() + " > " + log.string() + " 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadText(log);
+    const std::string cmd = std::string(EF_GAME_EXE) + " --frames 120 --save-dir " +
+                            (dir / "save").string() + " --screenshot " + shot.string();
+    ASSERT_EQ(ef::test::RunUnderXvfb(cmd, log.string()), 0) << ReadText(log);
     EXPECT_NE(ReadText(log).find("video driver x11"), std::string::npos) << ReadText(log);
     auto img = ef::SdlImageCodec::DecodeRaster(ReadAll(shot));
     ASSERT_TRUE(img.ok()) << img.error();
     ASSERT_EQ(img->width, 1280);
     // The flame of the logo left of centre, the crystal right of it, the dark sky in a corner.
-    const auto flame = img->At(572, 330);
+    const auto flame = img->At(540, 340);
     const auto crystal = img->At(740, 300);
     const auto sky = img->At(40, 40);
     EXPECT_GT(flame.r, 150);

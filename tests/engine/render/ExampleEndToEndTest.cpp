@@ -63,8 +63,7 @@ TEST(render_Example, WindowUnderXvfbShowsTheScene) {
     TempDir dir("window");
     const std::string png = (dir.path / "window.png").string();
     const std::string log = (dir.path / "run.log").string();
-    const int rc = Shell(XvfbRunPrefix() + exe + " --require-window --frames 40 --screenshot " +
-                         png + " >" + log + " 2>&1");
+    const int rc = RunUnderXvfb(exe + " --require-window --frames 40 --screenshot " + png, log);
     ASSERT_EQ(rc, 0) << ReadBytes(log);
     EXPECT_NE(ReadBytes(log).find("backend sdl-window"), std::string::npos) << ReadBytes(log);
     ExpectMarkerAndBackground(png);

@@ -1,0 +1,69 @@
+#include "game/elements/HeartInGame.hpp"
+
+#include "engine/anim/Skeleton2D.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/scene/Fields.hpp"
+#include "engine/store/Prefs.hpp"
+#include "game/core/CoreServices.hpp"
+#include "game/core/EventDispatcher.hpp"
+#include "game/core/GameConfig.hpp"
+#include "game/elements/PickupLinks.hpp"
+#include "game/elements/PickupRewardFlow.hpp"
+
+namespace ef::game {
+
+void HeartInGame::OnEnable() {
+    canWatchAds = true;
+    if (!isAds && ef::Prefs::GetInt(kFreeHeartKey, 0) == 1) {
+        gameObject().SetActive(false);
+        return;
+    }
+    PlayItemAnimation(playerSkeleton.Get(), isAds ? "free" : "collect");
+}
+
+void HeartInGame::OnTriggerEnter2D(ef::Collider2D& other) {
+    if (!canWatchAds || !IsCharacter(other)) return;
+    CoreServices::playSound("MagnetCollect");
+    if (!isAds) {
+        ef::Prefs::SetInt(kFreeHeartKey, 1);
+        Collect();
+        return;
+    }
+    PickupLinks::releaseControls();
+    PickupLinks::vibrate(HapticTypes::MediumImpact);
+    const ef::Ref<HeartInGame> self(this);
+    PickupRewardFlow::Run(
+        RewardID::LiveInGame, ItemType::Heart, 0,
+        [self](PickupRewardFlow::Route) {
+            if (HeartInGame* heart = self.Get()) {
+                heart->canWatchAds = false;
+                heart->Collect();
+            }
+            PickupLinks::releaseControls();
+        },
+        [self] {
+            if (HeartInGame* heart = self.Get())
+                heart->Invoke(
+                    [self] {
+                        if (HeartInGame* h = self.Get()) h->canWatchAds = true;
+                    },
+                    kRetrySeconds);
+            PickupLinks::releaseControls();
+        });
+}
+
+void HeartInGame::Collect() {
+    PickupLinks::setPosHeart(transform().position().xy());
+    GameConfig::SetHeart(GameConfig::Heart() + static_cast<float>(GameConfig::HeartAdReward));
+    EventDispatcher::PostEvent(EventID::UpdateCoin, this);
+    PickupLinks::vibrate(HapticTypes::MediumImpact);
+    gameObject().SetActive(false);
+}
+
+void HeartInGame::VisitFields(ef::FieldVisitor& v) {
+    v.Field("isAds", isAds);
+    v.Field("canWatchAds", canWatchAds);
+    v.Field("playerSkeleton", playerSkeleton);
+}
+
+}  // namespace ef::game

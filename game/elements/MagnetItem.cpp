@@ -1,0 +1,75 @@
+#include "game/elements/MagnetItem.hpp"
+
+#include "engine/anim/Skeleton2D.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/scene/Fields.hpp"
+#include "engine/store/Prefs.hpp"
+#include "game/core/CoreServices.hpp"
+#include "game/core/GameConfig.hpp"
+#include "game/elements/PickupLinks.hpp"
+#include "game/elements/PickupRewardFlow.hpp"
+
+namespace ef::game {
+
+void MagnetItem::Start() {
+    canWatchAds = true;
+    if (!isAds && ef::Prefs::GetInt(kFreeMagnetKey, 0) == kFreeMagnetHiddenAt) {
+        gameObject().SetActive(false);
+        return;
+    }
+    PlayItemAnimation(playerSkeleton.Get(), isAds ? "free" : "collect");
+}
+
+void MagnetItem::OnTriggerEnter2D(ef::Collider2D& other) {
+    if (!canWatchAds || !IsCharacter(other)) return;
+    const bool isFire = IsFireCharacter(other);
+    if (!isAds) {
+        if (isFire) CoreServices::playSound("MagnetCollect");
+        ef::Prefs::SetInt(kFreeMagnetKey, ef::Prefs::GetInt(kFreeMagnetKey, 0) + 1);
+        Grant();
+        return;
+    }
+    CoreServices::playSound("MagnetCollect");
+    PickupLinks::vibrate(HapticTypes::MediumImpact);
+    WatchVideo(isFire);
+}
+
+void MagnetItem::WatchVideo(bool isFire) {
+    const ef::Ref<MagnetItem> self(this);
+    PickupRewardFlow::Run(
+        RewardID::MagnetGame, ItemType::Magnet, 0,
+        [self, isFire](PickupRewardFlow::Route) {
+            PickupLinks::resetControl();
+            MagnetItem* magnet = self.Get();
+            if (!magnet) return;
+            if (isFire) magnet->canWatchAds = false;
+            magnet->Grant();
+        },
+        [self, isFire] {
+            PickupLinks::resetControl();
+            MagnetItem* magnet = self.Get();
+            if (!magnet || !isFire) return;
+            magnet->canWatchAds = false;
+            magnet->Invoke(
+                [self] {
+                    if (MagnetItem* m = self.Get()) m->canWatchAds = true;
+                },
+                kRetrySeconds);
+        });
+}
+
+void MagnetItem::Grant() {
+    GameConfig::SetMagnetTime(GameConfig::MagnetTime() + PickupLinks::gameRemote().MagnetTime);
+    PickupLinks::setPosMagnet(transform().position().xy());
+    // The free magnet's feedback; a rewarded one gave it when touched.
+    if (!isAds) PickupLinks::vibrate(HapticTypes::MediumImpact);
+    gameObject().SetActive(false);
+}
+
+void MagnetItem::VisitFields(ef::FieldVisitor& v) {
+    v.Field("isAds", isAds);
+    v.Field("canWatchAds", canWatchAds);
+    v.Field("playerSkeleton", playerSkeleton);
+}
+
+}  // namespace ef::game

@@ -1,0 +1,81 @@
+#pragma once
+// LevelSceneLoader: level N's scene (build index N + 1) from its Tiled map,
+// content/levels/level_NNN.tmj (three digits), through the engine's level builder.
+//
+// A map holds only what is particular to the level — ground, the characters, doors, keys,
+// pools, boxes, coins. Around it the loader adds what every level has, in this order (creation
+// order is the order of Awake, and the level flow aims the camera when it wakes up, so it
+// comes last):
+//   audio             the game's audio manager (the one living across scenes when there is)
+//   Main Camera       Camera (tag "MainCamera"), CameraFollower2D kept inside the map's
+//                     bounds, CameraController (the free look)
+//   MixSkinManager    dresses the character skeletons in the selected skins
+//   PoolingManager    the effect pool: every NameTemplatePool kind from
+//                     prefabs/effects/<kind>, and the fly-in templates of prefabs/ui/fakes
+//   LevelManager      the checkpoint store
+//   Level             the map (LevelMap on the root; prefab folders: the game's, elements,
+//                     characters, engine)
+//   LevelCanvas       the level interface (prefabs/ui/LevelCanvas: the page manager with
+//                     "GamePage", "PausePage", "RevivePage", "VictoryPage", "PetInfoPage")
+//   GameManager       the level flow, linked to the interface's swap button, move buttons and
+//                     keys by their object names
+//   SolutionPlayer    only while a solution run is set for this level (SetSolutionRun)
+//
+// Map properties the loader reads: `theme` (LevelTheme, default Theme1), `fireFirst` (bool,
+// default true: the fire character is steered first) and `needsBoth` (bool, default true: the
+// level cannot be won with one character; the level checker proves it).
+//
+// A map that does not load refuses the scene with the builder's message (file, layer, object,
+// property); the scene manager then logs it, reports it to onLoadFailed and loads the home
+// scene.
+#include <filesystem>
+#include <memory>
+
+#include "engine/content/LevelBuilder.hpp"
+#include "engine/core/Result.hpp"
+#include "engine/scene/SceneManager.hpp"
+
+namespace ef {
+class Scene;
+struct TiledMap;
+}  // namespace ef
+
+namespace ef::game {
+
+struct SolutionRun;
+
+struct LevelDesign {
+    bool fireFirst = true;
+    bool needsBoth = true;
+};
+
+class LevelSceneLoader {
+  public:
+    // Registers every component class the level maps and the level-wide objects use (the level
+    // flow, characters and their animation, the effect pool, the interface, the elements and
+    // pick-ups, the engine's content, physics, render and skeleton classes). Safe to repeat.
+    static void RegisterComponents();
+
+    // content/levels/level_NNN.tmj and its level_NNN.solution.json.
+    static std::filesystem::path MapPath(int level);
+    static std::filesystem::path SolutionPath(int level);
+    // Whether level N ships a map.
+    static bool HasMap(int level);
+
+    // The builder of level N's scene: its map when the file exists when the scene loads,
+    // otherwise `placeholder`.
+    static ef::SceneBuilder Builder(int level, ef::SceneBuilder placeholder);
+    // Builds level N from `map` (with everything around it) into `scene`.
+    static ef::Status Build(ef::Scene& scene, int level, const std::filesystem::path& map);
+
+    static ef::LevelBuildOptions BuildOptions();
+    // The loader's map properties, checked for type.
+    static ef::Result<LevelDesign> DesignOf(const ef::TiledMap& map);
+
+    // Plays `run`'s solution in the next loads of level run->level (nullptr: none). The run
+    // is kept until it is replaced.
+    static void SetSolutionRun(std::shared_ptr<SolutionRun> run);
+    static std::shared_ptr<SolutionRun> solutionRun();
+};
+
+}  // namespace ef::game

@@ -1,0 +1,13 @@
+#pragma once
+// Registers the level interface's components with the scene-file loader (and the interface
+// canvas's own, which its pages are made of): GamePlayCanvasController, Controlinking,
+// touchButton, TextData, ButtonFollow, PressHandler, TweenAnimation, UiConfetti, VictoryPopup,
+// VictoryPanel, LetterSlotController, WordCompletedController, Tutorial01, GameTutorial,
+// ButtonTutorials and ActiveTutorial. Call once at start-up.
+#include "engine/scene/ComponentRegistry.hpp"
+
+namespace ef::game {
+
+void RegisterLevelUiComponents(ef::ComponentRegistry& registry = ef::ComponentRegistry::Global());
+
+}  // namespace ef::game

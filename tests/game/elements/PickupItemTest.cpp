@@ -1,0 +1,276 @@
+// Hearts, magnets and trial skins, free and for a rewarded video, through real physics
+// triggers; videos answer at once through the fixture's stand-in.
+#include <gtest/gtest.h>
+
+#include "engine/anim/Skeleton2D.hpp"
+#include "engine/store/Prefs.hpp"
+#include "game/core/GameConfig.hpp"
+#include "game/elements/HeartInGame.hpp"
+#include "game/elements/MagnetItem.hpp"
+#include "game/elements/SkinInGame.hpp"
+#include "tests/game/elements/PickupFixture.hpp"
+
+namespace ef::game::test {
+namespace {
+
+class PickupItemTest : public PickupFixture {
+  protected:
+    // A character comes from the side into the item at `at`, and steps back out.
+    void Touch(bool fire, ef::Vec2 at) {
+        ef::GameObject* who = Body(fire, {at.x - 3, at.y - 0.5f});
+        Steps(1);
+        MoveTo(who, {at.x, at.y - 0.5f});
+        Steps(2);
+        MoveTo(who, {at.x - 3, at.y - 0.5f});
+        Steps(2);
+        ef::GameObject::Destroy(who);
+        Steps(1);
+    }
+    static std::string Animation(ef::GameObject* item) {
+        auto* ske = item->transform().Find("Item")->gameObject().GetComponent<ef::Skeleton2D>();
+        const ef::SkeletonTrack* t = ske->GetCurrent(0);
+        return t ? t->animation : "";
+    }
+    std::vector<std::string> updateCoin, updateSkin;
+    void ListenToBus() {
+        EventDispatcher::RegisterListener(
+            EventID::UpdateCoin, MakeListener(this, 11, [this](ef::Component*, const std::any&) {
+                updateCoin.push_back("coin");
+            }));
+        EventDispatcher::RegisterListener(
+            EventID::UpdateShopSkin,
+            MakeListener(this, 12, [this](ef::Component*, const std::any&) {
+                updateSkin.push_back("skin");
+            }));
+    }
+};
+
+// --- hearts --------------------------------------------------------------------------------------
+
+TEST_F(PickupItemTest, FreeHeartIsTakenOnceForGood) {
+    ListenToBus();
+    ef::GameObject* heart = Place("Heart", {2, 1});
+    Steps(1);
+    EXPECT_EQ(Animation(heart), "collect");
+    Touch(true, {2, 1});
+    EXPECT_FALSE(heart->activeSelf());
+    EXPECT_EQ(GameConfig::Heart(), 1 + GameConfig::HeartAdReward);
+    EXPECT_EQ(ef::Prefs::GetInt(HeartInGame::kFreeHeartKey), 1);
+    EXPECT_EQ(Count("MagnetCollect"), 1);
+    ASSERT_EQ(calls.heartFlights.size(), 1u);
+    EXPECT_NEAR(calls.heartFlights[0].x, 2, 1e-4f);
+    EXPECT_EQ(updateCoin.size(), 1u);
+    EXPECT_EQ(calls.videos, 0);
+
+    // The free heart of the next level does not come up again; a rewarded one does.
+    ef::GameObject* next = Place("Heart", {5, 1});
+    ef::GameObject* ads = Place("HeartAds", {8, 1});
+    Steps(1);
+    EXPECT_FALSE(next->activeSelf());
+    EXPECT_TRUE(ads->activeSelf());
+    EXPECT_EQ(Animation(ads), "free");
+}
+
+TEST_F(PickupItemTest, RewardedHeartGrantsOnlyAfterAWatchedVideo) {
+    ef::GameObject* heart = Place("HeartAds", {2, 1});
+    auto* item = heart->GetComponent<HeartInGame>();
+
+    videoAnswer = false;
+    Touch(true, {2, 1});
+    EXPECT_TRUE(heart->activeSelf()) << "a failed video leaves the heart in place";
+    EXPECT_TRUE(item->canWatchAds);
+    EXPECT_EQ(GameConfig::Heart(), 1);
+    EXPECT_EQ(calls.releaseControls, 2) << "before the video and after its failure";
+    EXPECT_EQ(calls.videos, 1);
+    EXPECT_EQ(Analytics(), std::vector<std::string>{"RewardVideoAd Cancel=LiveInGame"});
+    EXPECT_EQ(AnalyticsService::rewardIDIP, RewardID::LiveInGame) << "the request was logged";
+
+    videoAnswer = true;
+    Touch(false, {2, 1});
+    EXPECT_FALSE(heart->activeSelf());
+    EXPECT_FALSE(item->canWatchAds);
+    EXPECT_EQ(GameConfig::Heart(), 1 + GameConfig::HeartAdReward);
+    EXPECT_EQ(ef::Prefs::GetInt(HeartInGame::kFreeHeartKey), 0)
+        << "a rewarded heart is not the free one";
+    EXPECT_EQ(calls.heartFlights.size(), 1u);
+    EXPECT_EQ(calls.releaseControls, 4);
+    EXPECT_EQ(Analytics().back(), "RewardVideoAd Completed=LiveInGame");
+}
+
+TEST_F(PickupItemTest, AdPromptTakesOverWhenTheRemoteAsksForIt) {
+    remote.UseAdsInGameMessage = true;
+    std::vector<std::pair<ItemType, int>> prompts;
+    std::function<void()> watched;
+    PickupLinks::showAdsPrompt = [&](ItemType type, int id, std::function<void()> onReward) {
+        prompts.emplace_back(type, id);
+        watched = std::move(onReward);
+        return true;
+    };
+    ef::GameObject* heart = Place("HeartAds", {2, 1});
+    Touch(true, {2, 1});
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0].first, ItemType::Heart);
+    EXPECT_EQ(calls.videos, 0) << "the popup asks for the video itself";
+    EXPECT_TRUE(heart->activeSelf());
+    watched();
+    EXPECT_FALSE(heart->activeSelf());
+    EXPECT_EQ(GameConfig::Heart(), 3);
+    EXPECT_EQ(Analytics(), std::vector<std::string>{"RewardVideoAd Completed=LiveInGame"});
+
+    // Without a popup in the scene the video is asked for directly.
+    PickupLinks::showAdsPrompt = [](ItemType, int, std::function<void()>) { return false; };
+    Place("HeartAds", {6, 1});
+    Touch(true, {6, 1});
+    EXPECT_EQ(calls.videos, 1);
+    EXPECT_EQ(GameConfig::Heart(), 5);
+}
+
+// --- magnets -------------------------------------------------------------------------------------
+
+TEST_F(PickupItemTest, FreeMagnetIsSilentForTheIceCharacterOnly) {
+    for (const bool fire : {true, false}) {
+        SCOPED_TRACE(fire ? "fire" : "ice");
+        sounds.clear();
+        const float before = GameConfig::MagnetTime();
+        const int taken = ef::Prefs::GetInt(MagnetItem::kFreeMagnetKey);
+        ef::GameObject* magnet = Place("Magnet", {fire ? 2.0f : 10.0f, 1});
+        Steps(1);
+        Touch(fire, magnet->transform().position().xy());
+        EXPECT_FALSE(magnet->activeSelf());
+        EXPECT_EQ(Count("MagnetCollect"), fire ? 1 : 0);
+        EXPECT_EQ(GameConfig::MagnetTime(), before + remote.MagnetTime);
+        EXPECT_EQ(ef::Prefs::GetInt(MagnetItem::kFreeMagnetKey), taken + 1);
+    }
+    EXPECT_EQ(calls.magnetFlights.size(), 2u);
+    EXPECT_EQ(calls.videos, 0);
+}
+
+TEST_F(PickupItemTest, FreeMagnetIsHiddenOnlyWhileExactlyTwoHaveBeenTaken) {
+    for (const int taken : {0, 1, 2, 3}) {
+        SCOPED_TRACE(taken);
+        ef::Prefs::SetInt(MagnetItem::kFreeMagnetKey, taken);
+        ef::GameObject* free = Place("Magnet", {0, 5});
+        ef::GameObject* ads = Place("MagnetAds", {3, 5});
+        Steps(1);
+        EXPECT_EQ(free->activeSelf(), taken != 2);
+        EXPECT_TRUE(ads->activeSelf());
+        if (free->activeSelf()) {
+            EXPECT_EQ(Animation(free), "collect");
+        }
+        EXPECT_EQ(Animation(ads), "free");
+        ef::GameObject::Destroy(free);
+        ef::GameObject::Destroy(ads);
+        Steps(1);
+    }
+}
+
+TEST_F(PickupItemTest, RewardedMagnetRetryDependsOnWhoTriedIt) {
+    videoAnswer = false;
+    // Fire: locked until 1 s after the failed video.
+    ef::GameObject* magnet = Place("MagnetAds", {2, 1});
+    auto* item = magnet->GetComponent<MagnetItem>();
+    Touch(true, {2, 1});
+    EXPECT_TRUE(magnet->activeSelf());
+    EXPECT_FALSE(item->canWatchAds);
+    EXPECT_EQ(calls.resetControl, 1);
+    EXPECT_EQ(Count("MagnetCollect"), 1);
+    Touch(true, {2, 1});
+    EXPECT_EQ(calls.videos, 1) << "no second video within the second";
+    Seconds(1.0f);
+    EXPECT_TRUE(item->canWatchAds);
+
+    // Ice: can try again at once.
+    Touch(false, {2, 1});
+    Touch(false, {2, 1});
+    EXPECT_EQ(calls.videos, 3);
+    EXPECT_TRUE(item->canWatchAds);
+    EXPECT_EQ(GameConfig::MagnetTime(), 0);
+
+    videoAnswer = true;
+    Touch(false, {2, 1});
+    EXPECT_FALSE(magnet->activeSelf());
+    EXPECT_EQ(GameConfig::MagnetTime(), remote.MagnetTime);
+    EXPECT_EQ(calls.magnetFlights.size(), 1u);
+    EXPECT_EQ(calls.resetControl, 4) << "every outcome released the controls";
+    EXPECT_EQ(ef::Prefs::GetInt(MagnetItem::kFreeMagnetKey), 0);
+    EXPECT_EQ(Analytics().back(), "RewardVideoAd Completed=MagnetGame");
+}
+
+// --- trial skins
+// ----------------------------------------------------------------------------------
+
+TEST_F(PickupItemTest, TrialSkinShowsOnlyWhatThePlayerCouldTry) {
+    constexpr int kOwned = 5;    // a premium skin: owned from the first run
+    constexpr int kLocked = 10;  // a coin skin not bought
+    GameConfig::SetSelectedSkin(3);
+    GameConfig::UnlockSkin(3);
+    struct Case {
+        int skin;
+        bool free;
+        bool shown;
+        const char* animation;
+    };
+    for (const Case& c : {Case{3, true, false, ""}, Case{3, false, false, ""},
+                          Case{kLocked, true, true, "try2"}, Case{kLocked, false, true, "try"},
+                          Case{kOwned, true, true, "try2"}, Case{kOwned, false, false, ""}}) {
+        SCOPED_TRACE(std::to_string(c.skin) + (c.free ? " free" : " rewarded"));
+        ef::GameObject* item = Place("SkinTry", {0, 5}, [&](ef::GameObject& o) {
+            o.GetComponent<SkinInGame>()->skinIndex = c.skin;
+            o.GetComponent<SkinInGame>()->isFreeTrySkin = c.free;
+        });
+        Steps(1);
+        EXPECT_EQ(item->activeSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(Animation(item), c.animation);
+        }
+        ef::GameObject::Destroy(item);
+        Steps(1);
+    }
+}
+
+TEST_F(PickupItemTest, TrialSkinDressesItsPreviewsAndAppliesTheSkin) {
+    ListenToBus();
+    GameConfig::SetSelectedSkin(3);  // not owned: nothing to go back to
+    ef::GameObject* item = Place("SkinTry", {2, 1}, [](ef::GameObject& o) {
+        o.GetComponent<SkinInGame>()->skinIndex = 12;
+        o.GetComponent<SkinInGame>()->isFreeTrySkin = true;
+    });
+    Steps(1);
+    auto* skin = item->GetComponent<SkinInGame>();
+    EXPECT_EQ(skin->boySkeleton->player().skin().name(), "Char/B12");
+    EXPECT_EQ(skin->girlSkeleton->player().skin().name(), "Char/G12");
+
+    Touch(false, {2, 1});
+    EXPECT_FALSE(item->activeSelf());
+    EXPECT_EQ(GameConfig::SelectedSkin(), 12);
+    EXPECT_EQ(GameConfig::LastSelectedSkin(), 0);
+    EXPECT_EQ(updateSkin.size(), 1u);
+    EXPECT_EQ(calls.resetControl, 2) << "when touched and when applied";
+    EXPECT_EQ(Count("MagnetCollect"), 1);
+    EXPECT_EQ(Analytics(), std::vector<std::string>{SkinInGame::kFreeTryEvent});
+    EXPECT_EQ(calls.videos, 0);
+}
+
+TEST_F(PickupItemTest, RewardedTrialSkinAppliesAfterTheVideoAndKeepsTheOwnedSkinToGoBackTo) {
+    GameConfig::SetSelectedSkin(5);  // premium: owned
+    ef::GameObject* item = Place(
+        "SkinTry", {2, 1}, [](ef::GameObject& o) { o.GetComponent<SkinInGame>()->skinIndex = 10; });
+    Steps(1);
+    videoAnswer = false;
+    Touch(true, {2, 1});
+    EXPECT_TRUE(item->activeSelf());
+    EXPECT_EQ(GameConfig::SelectedSkin(), 5);
+    EXPECT_EQ(calls.resetControl, 2) << "when touched and after the failed video";
+    EXPECT_EQ(Analytics(), std::vector<std::string>{"RewardVideoAd Cancel=TrySkinInGame"});
+
+    videoAnswer = true;
+    sounds.clear();
+    Touch(true, {2, 1});
+    EXPECT_FALSE(item->activeSelf());
+    EXPECT_EQ(GameConfig::SelectedSkin(), 10);
+    EXPECT_EQ(GameConfig::LastSelectedSkin(), 5);
+    EXPECT_EQ(Count("MagnetCollect"), 2) << "on the touch and again after the video";
+}
+
+}  // namespace
+}  // namespace ef::game::test

@@ -1,0 +1,247 @@
+// The level interface's buttons and the controls around death, revive and victory, through the
+// real level canvas and simulated taps.
+#include "HudFixture.hpp"
+#include "engine/ui/JumpButton.hpp"
+#include "game/core/GameConfig.hpp"
+#include "game/level/Controlinking.hpp"
+
+namespace ef::game::test {
+namespace {
+
+using HudButtons = HudFixture;
+
+TEST_F(HudButtons, PauseStopsTheClockOverTheGameAndResumeRestartsIt) {
+    LoadLevel();
+    int paused = 0, continued = 0;
+    EventDispatcher::RegisterListener(
+        EventID::PauseGame,
+        MakeListener(this, 1, [&](ef::Component*, const std::any&) { ++paused; }));
+    EventDispatcher::RegisterListener(
+        EventID::ContinueGame,
+        MakeListener(this, 2, [&](ef::Component*, const std::any&) { ++continued; }));
+    ASSERT_EQ(currentPage(), "GamePage");
+
+    Tap(hud()->pauseButton.Get());
+    Settle();
+    EXPECT_EQ(ef::Time::TimeScale(), 0);
+    EXPECT_EQ(currentPage(), "PausePage");
+    EXPECT_EQ(paused, 1);
+    EXPECT_EQ(asked.bannersShown, 1);
+    EXPECT_TRUE(Active(hud()->gamePanel.Get())) << "the game stays visible under the pause card";
+
+    Tap(hud()->resumeButton.Get());
+    EXPECT_EQ(ef::Time::TimeScale(), 1);
+    EXPECT_EQ(currentPage(), "GamePage");
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(Active(hud()->resumeButton.Get()));
+}
+
+TEST_F(HudButtons, ReplayAndHomeIgnoreASecondPressWhileTheLoadRuns) {
+    GameConfig::SetCurrentLevel(2);
+    LoadLevel();
+    Tap(hud()->pauseButton.Get());
+    Settle();
+    Tap(hud()->replayButton.Get());
+    EXPECT_TRUE(SceneMgr::isLoading);
+    EXPECT_EQ(ef::Time::TimeScale(), 1);
+    Tap(hud()->replayButton.Get());
+    Tap(hud()->homeButton.Get());
+    EXPECT_EQ(asked.interstitials, 1);
+    Seconds(1.5f);
+    EXPECT_EQ(activeIndex(), 3) << "level 2 is scene 3";
+    EXPECT_FALSE(SceneMgr::isLoading);
+
+    Frames(2);
+    Tap(hud()->pauseButton.Get());
+    Settle();
+    Tap(hud()->homeButton.Get());
+    Tap(hud()->homeButton.Get());
+    EXPECT_EQ(asked.interstitials, 2);
+    Seconds(1.5f);
+    EXPECT_EQ(activeIndex(), 1);
+    EXPECT_TRUE(MainMenuFlags::isHome);
+    EXPECT_FALSE(MainMenuFlags::isWin);
+    EXPECT_FALSE(MainMenuFlags::isLose);
+}
+
+TEST_F(HudButtons, GivingUpMarksTheLevelLostAndGoesHome) {
+    LoadLevel();
+    LevelFlowLinks::showRevivePanel();
+    Settle();
+    ASSERT_EQ(currentPage(), "RevivePage");
+    Tap(hud()->noReviveButton.Get());
+    Seconds(1.5f);
+    EXPECT_EQ(activeIndex(), 1);
+    EXPECT_TRUE(MainMenuFlags::isLose);
+    EXPECT_FALSE(MainMenuFlags::isWin);
+}
+
+TEST_F(HudButtons, SkipByCoinsNeedsTheSkipPriceAndTakesTheVictoryPath) {
+    struct Case {
+        float gold;
+        bool skips;
+    };
+    for (const Case c : {Case{300, true}, Case{299, false}, Case{5000, true}}) {
+        SCOPED_TRACE(c.gold);
+        asked = {};
+        AnalyticsService::Close();
+        GameConfig::SetGold(c.gold);
+        GameConfig::SetCurrentScene("Level7");
+        LoadLevel();
+        Tap(hud()->pauseButton.Get());
+        Settle();
+        Tap(hud()->skipLevelCoinButton.Get());
+        if (c.skips) {
+            EXPECT_EQ(asked.victories, std::vector<bool>{false});
+            EXPECT_TRUE(asked.toasts.empty());
+            EXPECT_EQ(Analytics(), std::vector<std::string>{"SkipLevel Level7=1"});
+        } else {
+            EXPECT_TRUE(asked.victories.empty());
+            EXPECT_EQ(asked.toasts,
+                      std::vector<std::string>{"You are out of Golds. Visit the Store for more"});
+        }
+        EXPECT_EQ(GameConfig::Gold(), c.gold) << "the skip itself takes no coins";
+    }
+}
+
+TEST_F(HudButtons, SkipByVideoMovesToTheFirstLevelNotYetWon) {
+    GameConfig::SetLevelUnlocked(9);
+    GameConfig::SetCurrentLevel(2);  // an old level, replayed
+    LoadLevel();
+    Tap(hud()->pauseButton.Get());
+    Settle();
+    autoReward = true;
+    Tap(hud()->skipButton.Get());
+    EXPECT_EQ(GameConfig::LevelUnlocked(), 9);
+    EXPECT_EQ(GameConfig::CurrentLevel(), 10);
+    EXPECT_EQ(asked.toasts, std::vector<std::string>{"Skip Level"});
+    EXPECT_EQ(ef::Time::TimeScale(), 1);
+    EXPECT_TRUE(SceneMgr::isLoading);
+}
+
+TEST_F(HudButtons, ReviveByVideoRevivesOnlyWhenTheVideoWasWatched) {
+    LoadLevel();
+    ef::ui::JumpButton* jump = hud()->controlinkings->simpleButton.Get();
+    ASSERT_NE(jump, nullptr);
+
+    // Death: the controls go, the clock stops and the revive page comes up.
+    EventDispatcher::PostEvent(EventID::PlayerDead, nullptr);
+    ef::Time::SetTimeScale(0);
+    LevelFlowLinks::showRevivePanel();
+    Settle();
+    EXPECT_FALSE(Active(hud()->controlUIGameplayObject));
+    EXPECT_EQ(currentPage(), "RevivePage");
+
+    // A video that is not watched to the end changes nothing.
+    Tap(hud()->reviveAdsButton.Get());
+    AnswerReward(false);
+    EXPECT_EQ(asked.revives, 0);
+    EXPECT_EQ(ef::Time::TimeScale(), 0);
+    EXPECT_EQ(Analytics(), std::vector<std::string>{"RewardVideoAd Cancel=Revive"});
+
+    // A watched one revives; the characters' revive restarts the clock and shows the controls.
+    LevelUiLinks::revive = [this] {
+        ++asked.revives;
+        ef::Time::SetTimeScale(1);
+        EventDispatcher::PostEvent(EventID::RevivePlayer, nullptr);
+    };
+    const int hidesBefore = asked.bannersHidden;
+    Tap(hud()->reviveAdsButton.Get());
+    AnswerReward(true);
+    EXPECT_EQ(asked.revives, 1);
+    EXPECT_EQ(ef::Time::TimeScale(), 1);
+    EXPECT_EQ(asked.bannersHidden, hidesBefore + 1);
+    EXPECT_TRUE(Active(hud()->controlUIGameplayObject));
+    EXPECT_EQ(Analytics().back(), "RewardVideoAd Completed=Revive");
+}
+
+TEST_F(HudButtons, ControlsHideOnDeathAndVictoryAndReturnOnRevive) {
+    LoadLevel();
+    ASSERT_TRUE(Active(hud()->controlUIGameplayObject));
+    EventDispatcher::PostEvent(EventID::PlayerDead, nullptr);
+    EXPECT_FALSE(Active(hud()->controlUIGameplayObject));
+    EventDispatcher::PostEvent(EventID::RevivePlayer, nullptr);
+    EXPECT_TRUE(Active(hud()->controlUIGameplayObject));
+    EventDispatcher::PostEvent(EventID::Victory, nullptr);
+    EXPECT_FALSE(Active(hud()->controlUIGameplayObject));
+    PlayerLinks::setActiveControlUIGameplay(true);  // a scripted run ends
+    EXPECT_TRUE(Active(hud()->controlUIGameplayObject));
+}
+
+TEST_F(HudButtons, ResetControlLetsGoOfAHeldJump) {
+    LoadLevel();
+    ef::ui::JumpButton* jump = hud()->controlinkings->simpleButton.Get();
+    const ef::Rect px = jump->gameObject().GetComponent<ef::ui::RectTransform>()->pixelRect();
+    ef::Input::Feed(ef::InputEvent::Down(3, {px.x + px.width / 2, px.y + px.height / 2}));
+    Frames(2);
+    ASSERT_TRUE(jump->pressed());
+    EXPECT_EQ(ef::Input::GetAxisRaw("Jump"), 1);
+    PlayerLinks::resetControl();
+    Frames(1);
+    EXPECT_FALSE(jump->pressed());
+    EXPECT_EQ(ef::Input::GetAxisRaw("Jump"), 0);
+}
+
+TEST_F(HudButtons, SettingButtonsFlipTheirSettingAndCheckMark) {
+    LoadLevel();
+    bool soundParam = true;
+    EventDispatcher::RegisterListener(EventID::SetSound,
+                                      MakeListener(this, 3, [&](ef::Component*, const std::any& p) {
+                                          soundParam = std::any_cast<bool>(p);
+                                      }));
+    Tap(hud()->pauseButton.Get());
+    Settle();
+    ASSERT_TRUE(Active(hud()->musicCheck));
+    Tap(hud()->musicButton.Get());
+    Tap(hud()->soundFXButton.Get());
+    Tap(hud()->vibrateButton.Get());
+    EXPECT_FALSE(GameConfig::UseMusic());
+    EXPECT_FALSE(GameConfig::UseSoundFX());
+    EXPECT_FALSE(GameConfig::UseVibrate());
+    EXPECT_FALSE(soundParam);
+    EXPECT_FALSE(Active(hud()->musicCheck));
+    EXPECT_FALSE(Active(hud()->soundFXCheck));
+    EXPECT_FALSE(Active(hud()->vibrateCheck));
+    Tap(hud()->musicButton.Get());
+    EXPECT_TRUE(GameConfig::UseMusic());
+    EXPECT_TRUE(Active(hud()->musicCheck));
+}
+
+TEST_F(HudButtons, TheLevelTextNamesTheCurrentLevel) {
+    GameConfig::SetCurrentLevel(12);
+    LoadLevel();
+    LevelFlowLinks::setLevelText();
+    EXPECT_EQ(hud()->textlv->text, "关卡 12");
+}
+
+TEST_F(HudButtons, TheTKeyPressesTheSwapButtonAndClicksIt) {
+    LoadLevel();
+    touchButton* swap = touchButton::TB;
+    ASSERT_NE(swap, nullptr);
+    int clicks = 0;
+    swap->gameObject().GetComponent<ef::ui::Button>()->onClick.AddListener([&] { ++clicks; });
+    ef::Input::Feed(ef::InputEvent::KeyPress(ef::Key::T));
+    Frames(1);
+    EXPECT_EQ(swap->CurrentState, ButtonState::PressedDown);
+    EXPECT_EQ(clicks, 1);
+    Frames(1);
+    EXPECT_EQ(swap->CurrentState, ButtonState::Held);
+    ef::Input::Feed(ef::InputEvent::KeyRelease(ef::Key::T));
+    Frames(1);
+    EXPECT_EQ(swap->CurrentState, ButtonState::Released);
+    Frames(1);
+    EXPECT_EQ(swap->CurrentState, ButtonState::None);
+    EXPECT_EQ(std::count(asked.sounds.begin(), asked.sounds.end(), "PlayerSwap"), 1);
+}
+
+TEST_F(HudButtons, LeavingTheLevelGivesTheSeamsBack) {
+    LoadLevel();
+    GamePlayCanvasController::useMagnet = 7;
+    EXPECT_EQ(PlayerAnimationController::magnetTime(), 7);
+    ASSERT_TRUE(rt->scenes().LoadSceneImmediate(1).ok());
+    Frames(1);
+    EXPECT_EQ(PlayerAnimationController::magnetTime(), 0) << "the default reads no magnet";
+}
+
+}  // namespace
+}  // namespace ef::game::test

@@ -1,0 +1,232 @@
+// Level scenes from their maps, in the game's own build list, with the systems a level runs on.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/anim/AnimationSystem.hpp"
+#include "engine/anim/SkeletonSystem.hpp"
+#include "engine/camera2d/CameraFollower2D.hpp"
+#include "engine/content/LevelMap.hpp"
+#include "engine/content/LevelProjectCheck.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/InputSystem.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/PhysicsSystem.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/platform/Paths.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/runtime/Runtime.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/store/Prefs.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "engine/time/Time.hpp"
+#include "engine/tween/Tween.hpp"
+#include "engine/tween/TweenSystem.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/UiSystem.hpp"
+#include "game/GameScenes.hpp"
+#include "game/core/CoreServices.hpp"
+#include "game/core/EventDispatcher.hpp"
+#include "game/core/GameConfig.hpp"
+#include "game/core/MainMenuFlags.hpp"
+#include "game/core/SceneMgr.hpp"
+#include "game/core/pool/PoolingManager.hpp"
+#include "game/level/FireController.hpp"
+#include "game/level/GameManager.hpp"
+#include "game/level/IceController.hpp"
+#include "game/level/LevelManager.hpp"
+#include "game/level/LevelSceneLoader.hpp"
+#include "game/level/MixSkinManager.hpp"
+#include "game/level/PlayerAnimationController.hpp"
+#include "game/level/SolutionPlayer.hpp"
+#include "game/level/TargetBoxDetech.hpp"
+
+namespace ef::game {
+namespace {
+
+using ::testing::HasSubstr;
+namespace fs = std::filesystem;
+
+class LevelsScene : public ::testing::Test {
+  protected:
+    LevelsScene() : store(ef::SettingsStore::OpenInMemory()) {
+        ef::log::SetConsoleEnabled(false);
+        ef::Prefs::Install(store.get());
+        Reset();
+        rt->AddSystem(&tweens, ef::TweenSystem::kOrder);
+        rt->AddSystem(&animation, ef::AnimationSystem::kOrder);
+        rt->AddSystem(&skeletons, ef::SkeletonSystem::kOrder);
+        RegisterGameScenes(rt->scenes());
+    }
+    ~LevelsScene() override {
+        rt->scenes().UnloadAll();
+        rt->RemoveSystem(&tweens);
+        rt->RemoveSystem(&animation);
+        rt->RemoveSystem(&skeletons);
+        ui.reset();
+        input.reset();
+        physics.reset();
+        rt.reset();
+        LevelSceneLoader::SetSolutionRun(nullptr);
+        Reset();
+        ef::Prefs::Install(nullptr);
+    }
+    static void Reset() {
+        EventDispatcher::ClearAllListener();
+        CoreServices::Reset();
+        MainMenuFlags::Reset();
+        ef::Input::Reset();
+        ef::Tween::KillAll();
+        ef::Time::SetTimeScale(1);
+        SceneMgr::isLoading = false;
+    }
+
+    ef::Scene& scene() { return *rt->scenes().activeScene(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) rt->Frame(rt->headlessFrameTime());
+    }
+    // Plays level 1 with `json` until the run is finished (or 4000 frames).
+    std::shared_ptr<SolutionRun> PlayLevel1(const std::string& json) {
+        auto run = std::make_shared<SolutionRun>();
+        auto parsed = LevelSolution::Parse(json, "test.solution.json");
+        EXPECT_TRUE(parsed) << parsed.error();
+        if (parsed) run->solution = parsed.take();
+        run->level = 1;
+        LevelSceneLoader::SetSolutionRun(run);
+        GameConfig::SetCurrentLevel(1);
+        EXPECT_TRUE(rt->scenes().LoadSceneImmediate(2));
+        for (int i = 0; i < 4000 && !run->outcome.Finished(); ++i) Frames(1);
+        return run;
+    }
+
+    std::unique_ptr<ef::SettingsStore> store;
+    std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>();
+    std::unique_ptr<ef::PhysicsSystem> physics = std::make_unique<ef::PhysicsSystem>(*rt);
+    std::unique_ptr<ef::InputSystem> input = std::make_unique<ef::InputSystem>(*rt);
+    std::unique_ptr<ef::ui::UiSystem> ui = std::make_unique<ef::ui::UiSystem>(*rt);
+    ef::TweenSystem tweens;
+    ef::AnimationSystem animation;
+    ef::SkeletonSystem skeletons;
+};
+
+TEST_F(LevelsScene, LevelOneIsBuiltFromItsMapWithEverythingALevelHasAroundIt) {
+    ASSERT_TRUE(LevelSceneLoader::HasMap(1));
+    GameConfig::SetCurrentLevel(1);
+    ef::Status loaded = rt->scenes().LoadSceneImmediate(2);
+    ASSERT_TRUE(loaded) << loaded.error();
+    Frames(2);
+
+    ef::Scene& s = scene();
+    const ef::LevelMap* map = s.FindObjectOfType<ef::LevelMap>(true);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->mapName, "level_001.tmj");
+    FireController* fire = s.FindObjectOfType<FireController>(true);
+    IceController* ice = s.FindObjectOfType<IceController>(true);
+    ASSERT_NE(fire, nullptr);
+    ASSERT_NE(ice, nullptr);
+    EXPECT_EQ(fire->gameObject().tag, "Player");
+    EXPECT_EQ(ice->gameObject().tag, "PlayerIce");
+    EXPECT_TRUE(fire->playerAnimationControl && fire->m_Body2D && fire->col &&
+                fire->targetBoxDetech);
+
+    GameManager* gm = s.FindObjectOfType<GameManager>(true);
+    ASSERT_NE(gm, nullptr);
+    EXPECT_FALSE(gm->refused()) << "the map holds both characters, both doors and both keys";
+    EXPECT_TRUE(gm->fire);
+    EXPECT_EQ(gm->levelIndex, 2);
+    ASSERT_TRUE(gm->btnSwap);
+    EXPECT_EQ(gm->btnSwap->name, "SwapButton");
+    EXPECT_NE(gm->btnSwap->GetComponent<ef::ui::Button>(), nullptr);
+    EXPECT_FALSE(gm->moveButtons.empty());
+
+    // The camera follows the steered character inside the map.
+    ef::Camera* cam = ef::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    auto* follower = cam->gameObject().GetComponent<ef::CameraFollower2D>();
+    ASSERT_NE(follower, nullptr);
+    ASSERT_EQ(follower->targets.size(), 1u);
+    EXPECT_EQ(follower->targets[0].Get(), &fire->gameObject());
+    EXPECT_EQ(follower->rightBoundary, static_cast<float>(map->width));
+
+    EXPECT_NE(s.FindObjectOfType<MixSkinManager>(true), nullptr);
+    EXPECT_NE(s.FindObjectOfType<LevelManager>(true), nullptr);
+    const PoolingManager* pool = s.FindObjectOfType<PoolingManager>(true);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->vfxPoolingInfo.size(), static_cast<size_t>(kNameTemplatePoolCount));
+    EXPECT_EQ(s.FindObjectOfType<SolutionPlayer>(true), nullptr) << "only with a solution run";
+
+    // The swap button swaps, and the camera goes with it.
+    gm->btnSwap->GetComponent<ef::ui::Button>()->onClick.Invoke();
+    EXPECT_FALSE(gm->fire);
+    EXPECT_EQ(follower->targets[0].Get(), &ice->gameObject());
+}
+
+TEST_F(LevelsScene, LevelsWithoutAMapKeepThePlaceholder) {
+    ASSERT_FALSE(LevelSceneLoader::HasMap(150));
+    ASSERT_TRUE(rt->scenes().LoadSceneImmediate(151));
+    EXPECT_NE(scene().Find("LevelPlaceholder"), nullptr);
+    EXPECT_EQ(scene().FindObjectOfType<GameManager>(true), nullptr);
+}
+
+TEST_F(LevelsScene, ABrokenMapIsRefusedWithItsMessageAndTheGameGoesHome) {
+    const fs::path dir = fs::temp_directory_path() / ("levels-test-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path broken = dir / "level_007.tmj";
+    {
+        std::ifstream in(LevelSceneLoader::MapPath(1));
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // Point the tileset at the shipped one, and misspell one object's class.
+        const std::string from = "\"tilesets/theme1.tsj\"";
+        text.replace(text.find(from), from.size(),
+                     "\"" + ef::paths::Content("levels/tilesets/theme1.tsj").string() + "\"");
+        const std::string cls = "\"type\": \"KeyIItem\"";
+        ASSERT_NE(text.find(cls), std::string::npos);
+        text.replace(text.find(cls), cls.size(), "\"type\": \"KeyIItm\"");
+        std::ofstream(broken) << text;
+    }
+    std::string shown;
+    rt->scenes().onLoadFailed = [&](const std::string& m) { shown = m; };
+    rt->scenes().Register(8, "Level7",
+                          [&](ef::Scene& s) { return LevelSceneLoader::Build(s, 7, broken); });
+    ASSERT_TRUE(rt->scenes().LoadSceneImmediate(1));
+    ef::Status refused = rt->scenes().LoadSceneImmediate(8);
+    ASSERT_FALSE(refused);
+    EXPECT_THAT(refused.error(), HasSubstr("level_007.tmj"));
+    EXPECT_THAT(refused.error(), HasSubstr("KeyIItm"));
+    EXPECT_EQ(shown, refused.error());
+    Frames(1);
+    EXPECT_EQ(scene().buildIndex(), kHomeSceneIndex);
+    fs::remove_all(dir);
+}
+
+TEST_F(LevelsScene, TheShippedProjectKnowsEveryClassTheGameRegistered) {
+    ef::Status s = ef::CheckLevelObjectTypes(ef::paths::Content("levels/objecttypes.xml"),
+                                             LevelSceneLoader::BuildOptions());
+    EXPECT_TRUE(s) << s.error();
+}
+
+TEST_F(LevelsScene, TheSolutionPlayerWinsLevelOneAsAPlayerWould) {
+    std::ifstream in(LevelSceneLoader::SolutionPath(1));
+    const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto run = PlayLevel1(json);
+    EXPECT_TRUE(run->outcome.won) << run->outcome.Describe(1);
+    EXPECT_GT(run->outcome.winFrame, 0);
+    EXPECT_EQ(run->outcome.deaths, 0);
+    EXPECT_EQ(GameConfig::LevelUnlocked(), 1) << "the victory unlocked the level";
+}
+
+TEST_F(LevelsScene, AWrongSolutionDiesAndIsNotWon) {
+    // The fire character runs right, into the water.
+    auto run = PlayLevel1(R"({"steps": [{"run_to": 30}]})");
+    EXPECT_FALSE(run->outcome.won);
+    EXPECT_EQ(run->outcome.deaths, 1);
+    EXPECT_FALSE(run->outcome.error.empty());
+    EXPECT_THAT(run->outcome.Describe(1), HasSubstr("level 001: NOT WON ("));
+}
+
+}  // namespace
+}  // namespace ef::game

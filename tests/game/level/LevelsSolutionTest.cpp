@@ -1,0 +1,82 @@
+// Solution files: what a designer writes, and the messages a mistake gets.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/level/LevelSceneLoader.hpp"
+#include "game/level/LevelSolution.hpp"
+
+namespace ef::game {
+namespace {
+
+using ::testing::HasSubstr;
+using Kind = SolutionStep::Kind;
+
+TEST(LevelsSolution, EveryStepKindParses) {
+    auto s = LevelSolution::Parse(R"({"comment": "x", "steps": [
+        {"t": 0.5, "hold": "left", "for": 1.25},
+        {"t": 1, "jump": true},
+        {"jump": true, "for": 0.3},
+        {"swap": true},
+        {"run_to": -2.5, "jump_at": [1, 0.5]},
+        {"wait": 2}]})",
+                                  "a.solution.json");
+    ASSERT_TRUE(s) << s.error();
+    ASSERT_EQ(s->steps.size(), 6u);
+    EXPECT_EQ(s->steps[0].kind, Kind::Hold);
+    EXPECT_EQ(*s->steps[0].t, 0.5f);
+    EXPECT_EQ(s->steps[0].direction, -1.0f);
+    EXPECT_EQ(s->steps[0].duration, 1.25f);
+    EXPECT_EQ(s->steps[1].duration, SolutionStep::kJumpPressSeconds);
+    EXPECT_EQ(s->steps[2].duration, 0.3f);
+    EXPECT_FALSE(s->steps[2].t.has_value());
+    EXPECT_EQ(s->steps[3].kind, Kind::Swap);
+    EXPECT_EQ(s->steps[4].x, -2.5f);
+    EXPECT_EQ(s->steps[4].jumpAt, (std::vector<float>{1, 0.5f}));
+    EXPECT_EQ(s->steps[5].duration, 2.0f);
+
+    EXPECT_TRUE(s->HasSwap());
+    const LevelSolution alone = s->WithoutSwaps();
+    EXPECT_FALSE(alone.HasSwap());
+    EXPECT_EQ(alone.steps.size(), 5u);
+}
+
+TEST(LevelsSolution, MistakesNameTheFileTheStepAndTheKey) {
+    const struct {
+        const char* json;
+        const char* message;
+    } cases[] = {
+        {"[1, 2]", "a.json: a solution is an object with a list \"steps\""},
+        {"{\"steps\": []}", "the solution has no steps"},
+        {"{\"steps\": [], \"level\": 1}", "unknown key \"level\""},
+        {"{\"steps\": [{\"run_to\": 1}, {\"hodl\": \"left\"}]}",
+         "a.json: step 2: unknown key \"hodl\""},
+        {"{\"steps\": [{\"run_to\": 1, \"swap\": true}]}", "step 1: a step does exactly one thing"},
+        {"{\"steps\": [{}]}", "step 1: a step does exactly one thing"},
+        {"{\"steps\": [{\"hold\": \"up\", \"for\": 1}]}", "\"hold\" is \"left\" or \"right\""},
+        {"{\"steps\": [{\"hold\": \"left\"}]}", "\"hold\" needs \"for\""},
+        {"{\"steps\": [{\"t\": -1, \"swap\": true}]}", "\"t\" must not be negative"},
+        {"{\"steps\": [{\"t\": \"soon\", \"swap\": true}]}", "\"t\" must be a number of seconds"},
+        {"{\"steps\": [{\"swap\": false}]}", "\"swap\" must be true"},
+        {"{\"steps\": [{\"wait\": 1, \"for\": 2}]}", "\"for\" belongs to hold and jump"},
+        {"{\"steps\": [{\"jump\": true, \"jump_at\": [1]}]}", "\"jump_at\" belongs to run_to"},
+        {"{\"steps\": [{\"run_to\": 3, \"jump_at\": [\"a\"]}]}", "\"jump_at\" holds numbers"},
+        {"{\"steps\": [", "a.json: not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        auto s = LevelSolution::Parse(c.json, "a.json");
+        ASSERT_FALSE(s) << c.json;
+        EXPECT_THAT(s.error(), HasSubstr(c.message)) << c.json;
+    }
+}
+
+TEST(LevelsSolution, ShippedSolutionsLoad) {
+    for (int level = 1; level <= 150; ++level) {
+        if (!LevelSceneLoader::HasMap(level)) continue;
+        auto s = LevelSolution::Load(LevelSceneLoader::SolutionPath(level));
+        EXPECT_TRUE(s) << "level " << level << ": " << s.error();
+    }
+    EXPECT_FALSE(LevelSolution::Load("/no/such/level_999.solution.json"));
+}
+
+}  // namespace
+}  // namespace ef::game

@@ -1,0 +1,158 @@
+// The first level's step-by-step hints on the real interface, and the small tutorial helpers.
+#include "HudFixture.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/JumpButton.hpp"
+#include "game/level/ActiveTutorial.hpp"
+#include "game/level/ButtonTutorials.hpp"
+#include "game/level/GameTutorial.hpp"
+#include "game/level/Tutorial01.hpp"
+
+namespace ef::game::test {
+namespace {
+
+class FirstLevelHints : public HudFixture {
+  protected:
+    FirstLevelHints() {
+        afterCanvas = [](ef::Scene& s, ef::GameObject& canvas) {
+            auto hints =
+                ef::InstantiatePrefab("tutorials/Tutorial01", s, Options(), &canvas.transform());
+            ASSERT_TRUE(hints) << hints.error();
+        };
+    }
+    Tutorial01* tut() { return rt->scenes().FindObjectOfType<Tutorial01>(true); }
+    // Which hints show, as a string of 0/1 for steps 0 .. 5.
+    std::string Steps() {
+        std::string s;
+        for (const auto& st : tut()->step) s += Active(st) ? '1' : '0';
+        return s;
+    }
+    bool SwapShown() { return Active(touchButton::TB); }
+    bool JumpShown() { return Active(tut()->buttonW); }
+    void Key(ef::Key k, bool down) {
+        ef::Input::Feed(down ? ef::InputEvent::KeyPress(k) : ef::InputEvent::KeyRelease(k));
+        Frames(1);
+    }
+};
+
+TEST_F(FirstLevelHints, EachStepFollowsWhatThePlayerDid) {
+    LoadLevel();
+    ASSERT_NE(tut(), nullptr);
+    EXPECT_EQ(Steps(), "100000");
+    EXPECT_FALSE(SwapShown());
+    EXPECT_FALSE(JumpShown());
+
+    Key(ef::Key::Right, true);
+    Key(ef::Key::Right, false);
+    EXPECT_EQ(Steps(), "010000");
+
+    iceKey = true;  // the ice key first still counts
+    Frames(1);
+    EXPECT_EQ(Steps(), "001000");
+    EXPECT_TRUE(SwapShown());
+    EXPECT_FALSE(JumpShown());
+
+    Key(ef::Key::Space, true);  // a jump before the swap changes nothing
+    Key(ef::Key::Space, false);
+    EXPECT_EQ(Steps(), "001000");
+
+    // A finger on the swap button (held for a frame, as a real tap is).
+    const ef::Rect px =
+        touchButton::TB->gameObject().GetComponent<ef::ui::RectTransform>()->pixelRect();
+    const ef::Vec2 at{px.x + px.width / 2, px.y + px.height / 2};
+    ef::Input::Feed(ef::InputEvent::Down(0, at));
+    Frames(1);
+    ef::Input::Feed(ef::InputEvent::Up(0, at));
+    Frames(1);
+    EXPECT_EQ(Steps(), "000100");
+    EXPECT_TRUE(JumpShown());
+
+    Key(ef::Key::Space, true);
+    EXPECT_EQ(Steps(), "000010");
+    Key(ef::Key::Space, false);
+
+    fireKey = true;
+    Frames(1);
+    EXPECT_EQ(Steps(), "000001");
+}
+
+TEST_F(FirstLevelHints, BothKeysShowTheLastHintWithoutWaitingForTheJump) {
+    LoadLevel();
+    fireKey = iceKey = true;
+    Frames(1);
+    // Steps 2 and 5 both happen; the earlier hints stay as they were.
+    EXPECT_EQ(Steps(), "101001");
+    EXPECT_TRUE(SwapShown());
+}
+
+TEST_F(FirstLevelHints, WithTheTutorialOffEveryButtonShowsAndNoHint) {
+    ef::Prefs::SetInt("tutorial", 2);
+    LoadLevel();
+    EXPECT_EQ(Steps(), "000000");
+    EXPECT_TRUE(SwapShown());
+    EXPECT_TRUE(JumpShown());
+    Key(ef::Key::Right, true);
+    EXPECT_EQ(Steps(), "000000");
+}
+
+using TutorialHelpers = HudFixture;
+
+TEST_F(TutorialHelpers, TheLevelsHintsOpenOnceAndDimWhenClosed) {
+    LoadLevel();
+    ef::GameObject* holder = scene().CreateGameObject("GameTutorial");
+    auto* gt = holder->AddComponent<GameTutorial>();
+    ef::GameObject* hint = scene().CreateGameObject("Hint");
+    hint->SetActive(false);
+    auto* image = ef::ui::RectTransform::Create("Picture", &holder->transform())
+                      ->gameObject()
+                      .AddComponent<ef::ui::Image>();
+    image->color.a = 0.5f;
+    gt->tutObjects = {hint};
+    gt->tutImages = {image};
+
+    gt->ShowTut(true);
+    EXPECT_TRUE(hint->activeSelf());
+    EXPECT_EQ(image->color.a, 1);
+    gt->ShowTut(false);
+    EXPECT_FALSE(hint->activeSelf());
+    EXPECT_FLOAT_EQ(image->color.a, 0.35f);
+    gt->ShowTut(true);
+    EXPECT_FALSE(hint->activeSelf()) << "shown once per scene";
+    EXPECT_FLOAT_EQ(image->color.a, 0.35f);
+
+    // A touch on the swap hint closes it and the level's hints.
+    gt->tutOpened = false;
+    gt->ShowTut(true);
+    ef::GameObject* swapHint = scene().CreateGameObject("SwapHint");
+    auto* closer = hud()->pauseButton->gameObject().AddComponent<ButtonTutorials>();
+    closer->tutObject = swapHint;
+    closer->swapTut = true;
+    Tap(hud()->pauseButton.Get());
+    EXPECT_FALSE(swapHint->activeSelf());
+    EXPECT_FALSE(hint->activeSelf());
+}
+
+TEST_F(TutorialHelpers, AHintGoesOnceItsLeverIsTurnedFarEnough) {
+    struct Case {
+        float degrees;
+        bool stays;
+    };
+    for (const Case c : {Case{0, true}, Case{22, true}, Case{-60, true}, Case{24, false},
+                         Case{90, false}, Case{-330, false}}) {
+        SCOPED_TRACE(c.degrees);
+        EXPECT_EQ(ActiveTutorial::QuaternionZ(c.degrees) <= ActiveTutorial::kTurnedQuaternionZ,
+                  c.stays);
+    }
+    LoadLevel();
+    ef::GameObject* lever = scene().CreateGameObject("Lever");
+    ef::GameObject* hint = scene().CreateGameObject("LeverHint");
+    hint->AddComponent<ActiveTutorial>()->tran = lever;
+    lever->transform().SetLocalRotation(20);
+    Frames(1);
+    EXPECT_TRUE(hint->activeSelf());
+    lever->transform().SetLocalRotation(30);
+    Frames(1);
+    EXPECT_FALSE(hint->activeSelf());
+}
+
+}  // namespace
+}  // namespace ef::game::test

@@ -1,0 +1,134 @@
+// The victory popup on the level's "VictoryPage": amounts, the sweeping multiplier, the delayed
+// no-thanks, the claim by video, the way home.
+#include "HudFixture.hpp"
+#include "game/level/UiConfetti.hpp"
+#include "game/level/VictoryPopup.hpp"
+
+namespace ef::game::test {
+namespace {
+
+TEST(VictorySections, TheArrowsXPicksTheSection) {
+    const std::vector<float> bounds{-450, -270, -90, 90, 270, 450};
+    struct Case {
+        float x;
+        int section;
+    };
+    for (const Case c :
+         {Case{-450, 0}, Case{-271, 0}, Case{-270, 1}, Case{-90, 2}, Case{0, 2}, Case{89.9f, 2},
+          Case{90, 3}, Case{270, 4}, Case{449, 4}, Case{450, -1}, Case{-451, -1}}) {
+        EXPECT_EQ(VictoryPopup::SectionAt(c.x, bounds), c.section) << c.x;
+    }
+    EXPECT_EQ(VictoryPopup::kMultipliers[static_cast<size_t>(VictoryPopup::SectionAt(0, bounds))],
+              5);
+}
+
+class VictoryPage : public HudFixture {
+  protected:
+    VictoryPopup* Show(int coins) {
+        levelCoins = coins;
+        LoadLevel();
+        pages()->ShowPage("VictoryPage");
+        Frames(1);
+        return rt->scenes().FindObjectOfType<VictoryPopup>(true);
+    }
+    // Stops the sweep with the arrow at x, as if it had been caught there.
+    static void ArrowAt(VictoryPopup* p, float x) {
+        p->StopSlider();
+        p->arrowRect->anchoredPosition.x = x;
+    }
+};
+
+TEST_F(VictoryPage, TheBaseAmountIsTheLevelsCoinsButAtLeastOneHundred) {
+    VictoryPopup* popup = Show(40);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->valueCoin, 100);
+    EXPECT_EQ(popup->valueCoinCollectedValueText->text, "100");
+    EXPECT_EQ(popup->valueRewardCoinText->text, "200");
+    popup->gameObject().SetActive(false);
+    levelCoins = 350;
+    popup->gameObject().SetActive(true);
+    EXPECT_EQ(popup->valueCoinCollectedValueText->text, "350");
+}
+
+TEST_F(VictoryPage, NoThanksShowsThreeSecondsLaterAndPaysTheBaseAmount) {
+    VictoryPopup* popup = Show(250);
+    EXPECT_FALSE(Active(popup->noThanksButton.Get()));
+    Seconds(2.9f);
+    EXPECT_FALSE(Active(popup->noThanksButton.Get()));
+    Seconds(0.2f);
+    ASSERT_TRUE(Active(popup->noThanksButton.Get()));
+
+    Tap(popup->noThanksButton.Get());
+    EXPECT_EQ(asked.flights,
+              (std::vector<std::pair<FLyingItemType, int>>{{FLyingItemType::Coin, 250}}));
+    EXPECT_TRUE(Active(popup->blockClickObj));
+    Seconds(1.9f);
+    EXPECT_EQ(asked.interstitials, 0);
+    Seconds(0.2f);
+    EXPECT_EQ(asked.interstitials, 1);
+    Seconds(1.5f);
+    EXPECT_EQ(activeIndex(), 1) << "home after the interstitial";
+}
+
+TEST_F(VictoryPage, TheArrowSweepsBothWaysAndTheSectionPops) {
+    VictoryPopup* popup = Show(100);
+    std::vector<int> seen;
+    for (int i = 0; i < 60 * 5; ++i) {
+        Frames(1);
+        if (seen.empty() || seen.back() != popup->indexSlotSlider)
+            seen.push_back(popup->indexSlotSlider);
+    }
+    // 900 units at 400 per second: over in about 2.25 s, then back.
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 3, 2, 1, 0}));
+    EXPECT_EQ(popup->listTextSlotSlider[0]->color, (ef::Color{0, 1, 0, 1}));
+    EXPECT_EQ(popup->listTextSlotSlider[2]->color, ef::Color::White());
+}
+
+TEST_F(VictoryPage, ClaimingOverTheMiddlePaysFiveTimes) {
+    VictoryPopup* popup = Show(120);
+    Seconds(2.5f);
+    ArrowAt(popup, 10);
+    Tap(popup->rewardCoinButton.Get());
+    EXPECT_EQ(asked.rewards, 1);
+    EXPECT_EQ(popup->valueXCoin, 5);
+    AnswerReward(true);
+    EXPECT_EQ(asked.flights,
+              (std::vector<std::pair<FLyingItemType, int>>{{FLyingItemType::Coin, 600}}));
+    EXPECT_FALSE(Active(popup->rewardCoinButton.Get()));
+    Seconds(0.8f);
+    EXPECT_FALSE(Active(popup->noThanksButton.Get())) << "the no-thanks delay was stopped";
+    EXPECT_EQ(asked.interstitials, 0);
+    Seconds(1.3f);
+    EXPECT_EQ(asked.interstitials, 1);
+}
+
+TEST_F(VictoryPage, AVideoThatFailsLeavesThePopupUsable) {
+    VictoryPopup* popup = Show(100);
+    Seconds(0.3f);
+    Tap(popup->rewardCoinButton.Get());
+    const float stoppedAt = popup->arrowRect->anchoredPosition.x;
+    Seconds(0.5f);
+    EXPECT_EQ(popup->arrowRect->anchoredPosition.x, stoppedAt) << "the arrow waits for the video";
+    AnswerReward(false);
+    EXPECT_FALSE(Active(popup->blockClickObj));
+    EXPECT_TRUE(asked.flights.empty());
+    Seconds(0.3f);
+    EXPECT_NE(popup->arrowRect->anchoredPosition.x, stoppedAt) << "and moves again after it";
+}
+
+TEST_F(VictoryPage, TheCelebrationStartsHalfASecondInWithTheWinSound) {
+    VictoryPopup* popup = Show(100);
+    ASSERT_GE(popup->listEffectWin.size(), 3u);
+    Seconds(0.4f);
+    EXPECT_FALSE(popup->listEffectWin[0]->isPlaying());
+    Seconds(0.2f);
+    EXPECT_EQ(std::count(asked.sounds.begin(), asked.sounds.end(), "Win"), 1);
+    EXPECT_TRUE(popup->listEffectWin[0]->isPlaying());
+    EXPECT_TRUE(popup->listEffectWin[1]->isPlaying());
+    EXPECT_FALSE(popup->listEffectWin[2]->isPlaying());
+    Seconds(1.0f);
+    EXPECT_TRUE(popup->listEffectWin[2]->isPlaying());
+}
+
+}  // namespace
+}  // namespace ef::game::test

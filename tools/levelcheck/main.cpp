@@ -1,0 +1,230 @@
+// levelcheck: plays every shipped level's solution headlessly in the real game and says, one
+// line per level, whether it was won:
+//
+//   level 001: won in 455 frames, coins 5, deaths 0
+//   level 002: NOT WON (step 3: run_to 12 did not arrive in 30 s (Ice stuck at x = 9.75); ...)
+//
+// Each run is the game itself (app/GameApp with --headless --level N --solution FILE) on a
+// fresh save folder of its own. For a level whose map says `needsBoth` (the default), the
+// solution without its swap steps must not win: a level that one character can finish alone
+// fails the check. Exit status: 0 when every level passed, 1 otherwise, 2 for bad arguments.
+//
+//   levelcheck [--content DIR] [--level N [--solution FILE]] [--repeat R] [--gallery DIR]
+//              [--verbose]
+//     --level N        check level N only; --solution FILE plays FILE instead of its own
+//     --repeat R       play each solution R times; runs that differ in any way fail
+//     --gallery DIR    instead of checking, draw the first frame of every level to
+//                      DIR/level_NNN.png (software renderer)
+//     --verbose        show the game's log
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/GameApp.hpp"
+#include "app/Options.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/Paths.hpp"
+#include "engine/tiled/TiledLoader.hpp"
+#include "game/level/LevelSceneLoader.hpp"
+#include "game/level/SolutionPlayer.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ef::game::LevelSceneLoader;
+using ef::game::SolutionOutcome;
+
+struct Args {
+    std::string content;
+    int level = 0;
+    std::string solution;
+    int repeat = 1;
+    std::string gallery;
+    bool verbose = false;
+};
+
+bool ParseInt(const std::string& s, int& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc{} && p == s.data() + s.size();
+}
+
+int Usage(const std::string& error) {
+    std::fprintf(stderr,
+                 "levelcheck: %s\nusage: levelcheck [--content DIR] [--level N [--solution FILE]] "
+                 "[--repeat R] [--gallery DIR] [--verbose]\n",
+                 error.c_str());
+    return 2;
+}
+
+// The shipped levels: every content/levels/level_NNN.tmj, in level order.
+std::vector<int> ShippedLevels() {
+    std::vector<int> levels;
+    const std::regex name(R"(level_(\d{3})\.tmj)");
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(ef::paths::Content("levels"), ec)) {
+        std::smatch m;
+        const std::string file = entry.path().filename().string();
+        if (std::regex_match(file, m, name)) levels.push_back(std::stoi(m[1].str()));
+    }
+    std::sort(levels.begin(), levels.end());
+    return levels;
+}
+
+// A fresh save folder for one run, removed when the run is over.
+struct TempSave {
+    fs::path dir;
+    explicit TempSave(int n) {
+        dir = fs::temp_directory_path() /
+              ("levelcheck-" + std::to_string(::getpid()) + "-" + std::to_string(n));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~TempSave() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+int gRunCount = 0;
+
+ef::app::Options BaseOptions(const Args& args, int level) {
+    ef::app::Options o;
+    o.headless = true;
+    o.level = level;
+    o.contentDir = args.content;
+    o.printSolutionOutcome = false;
+    return o;
+}
+
+SolutionOutcome Play(const Args& args, int level, const std::string& solution, bool withoutSwaps) {
+    TempSave save(++gRunCount);
+    ef::app::Options o = BaseOptions(args, level);
+    o.solution = solution;
+    o.solutionWithoutSwaps = withoutSwaps;
+    o.saveDir = save.dir.string();
+    SolutionOutcome outcome;
+    const int code = ef::app::RunGame(o, &outcome);
+    if (code != 0 && outcome.error.empty() && !outcome.won && outcome.frames == 0)
+        outcome.error = "the game did not start (exit " + std::to_string(code) + ")";
+    return outcome;
+}
+
+bool Same(const SolutionOutcome& a, const SolutionOutcome& b) {
+    return a.won == b.won && a.winFrame == b.winFrame && a.frames == b.frames &&
+           a.coins == b.coins && a.deaths == b.deaths && a.error == b.error;
+}
+
+// One level: its line, and whether it passed.
+bool Check(const Args& args, int level) {
+    const std::string solution =
+        !args.solution.empty() ? args.solution : LevelSceneLoader::SolutionPath(level).string();
+    std::error_code ec;
+    if (!fs::is_regular_file(solution, ec)) {
+        std::printf("level %03d: NOT WON (no solution: %s)\n", level, solution.c_str());
+        return false;
+    }
+    auto map = ef::LoadMap(LevelSceneLoader::MapPath(level));
+    if (!map) {
+        std::printf("level %03d: NOT WON (%s)\n", level, map.error().c_str());
+        return false;
+    }
+    auto design = LevelSceneLoader::DesignOf(*map);
+    if (!design) {
+        std::printf("level %03d: NOT WON (%s)\n", level, design.error().c_str());
+        return false;
+    }
+
+    const SolutionOutcome first = Play(args, level, solution, false);
+    std::string line = first.Describe(level);
+    bool ok = first.won;
+    for (int r = 1; r < args.repeat && ok; ++r) {
+        const SolutionOutcome again = Play(args, level, solution, false);
+        if (!Same(first, again)) {
+            line += "; but run " + std::to_string(r + 1) + " differs: " + again.Describe(level);
+            ok = false;
+        }
+    }
+    if (ok && design->needsBoth) {
+        const SolutionOutcome alone = Play(args, level, solution, true);
+        if (alone.won) {
+            line += "; but it is also won without swapping (the map says needsBoth)";
+            ok = false;
+        }
+    }
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    return ok;
+}
+
+bool Picture(const Args& args, int level) {
+    fs::create_directories(args.gallery);
+    TempSave save(++gRunCount);
+    ef::app::Options o = BaseOptions(args, level);
+    o.saveDir = save.dir.string();
+    o.frames = 1;
+    char name[32];
+    std::snprintf(name, sizeof name, "level_%03d.png", level);
+    o.screenshot = (fs::path(args.gallery) / name).string();
+    const int code = ef::app::RunGame(o);
+    std::error_code ec;
+    const bool written = code == 0 && fs::is_regular_file(o.screenshot, ec);
+    std::printf("level %03d: %s\n", level, written ? o.screenshot.c_str() : "NO PICTURE");
+    return written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args args;
+    std::vector<std::string> a(argv + 1, argv + argc);
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto value = [&](std::string& out) {
+            if (i + 1 >= a.size()) return false;
+            out = a[++i];
+            return true;
+        };
+        std::string v;
+        if (a[i] == "--content") {
+            if (!value(args.content)) return Usage("--content needs a folder");
+        } else if (a[i] == "--level") {
+            if (!value(v) || !ParseInt(v, args.level) || args.level < 1 || args.level > 150)
+                return Usage("--level needs a level number from 1 to 150");
+        } else if (a[i] == "--solution") {
+            if (!value(args.solution)) return Usage("--solution needs a file");
+        } else if (a[i] == "--repeat") {
+            if (!value(v) || !ParseInt(v, args.repeat) || args.repeat < 1)
+                return Usage("--repeat needs a count of 1 or more");
+        } else if (a[i] == "--gallery") {
+            if (!value(args.gallery)) return Usage("--gallery needs a folder");
+        } else if (a[i] == "--verbose") {
+            args.verbose = true;
+        } else {
+            return Usage("unknown option \"" + a[i] + "\"");
+        }
+    }
+    if (!args.solution.empty() && args.level == 0) return Usage("--solution needs --level N");
+    if (!args.content.empty()) ef::paths::SetContentRoot(args.content);
+    ef::log::SetConsoleEnabled(args.verbose);
+
+    std::vector<int> levels = args.level ? std::vector<int>{args.level} : ShippedLevels();
+    if (args.level && !LevelSceneLoader::HasMap(args.level)) {
+        std::printf("level %03d: NOT WON (no map: %s)\n", args.level,
+                    LevelSceneLoader::MapPath(args.level).string().c_str());
+        return 1;
+    }
+    if (levels.empty()) {
+        std::printf("levelcheck: no levels in %s\n", ef::paths::Content("levels").string().c_str());
+        return 1;
+    }
+    int failed = 0;
+    for (int level : levels)
+        if (!(args.gallery.empty() ? Check(args, level) : Picture(args, level))) ++failed;
+    if (failed) std::printf("levelcheck: %d of %zu levels failed\n", failed, levels.size());
+    return failed ? 1 : 0;
+}
