@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "app/SdlInputBridge.hpp"
@@ -14,10 +15,10 @@
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputSystem.hpp"
-#include "engine/platform/Paths.hpp"
 #include "engine/physics/LayerMask.hpp"
 #include "engine/physics/PhysicsComponents.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
+#include "engine/platform/Paths.hpp"
 #include "engine/render/Display.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/RenderComponents.hpp"
@@ -47,7 +48,9 @@ namespace ef::app {
 namespace {
 
 volatile std::sig_atomic_t gStopRequested = 0;
-void OnSignal(int) { gStopRequested = 1; }
+void OnSignal(int) {
+    gStopRequested = 1;
+}
 
 // Without --frames a headless run simulates this long, enough for the splash to reach the
 // first level and for that level to start.
@@ -57,15 +60,22 @@ constexpr int kDefaultHeadlessFrames = 600;  // 10 s at 60 frames per second
 constexpr std::chrono::microseconds kMinWindowFrame{8333};
 // A solution that has not won within this many frames (5 minutes of play) has failed.
 constexpr int kSolutionFrameLimit = 18000;
+constexpr std::chrono::seconds kWatchedSolutionLinger{3};
+
+// Taken while the program's statics are made, just before main: how long a player waits for
+// the window to show something is measured from here.
+const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
 // The fade's mask draws over the interface.
 constexpr int kFadeOverlayOrder = 1 << 20;
 
 std::unique_ptr<SettingsStore> OpenStore() {
     Status folder = paths::PrepareSaveFolder();
     if (!folder) {
-        log::Errorf("Progress cannot be saved: {}. Playing with a temporary store; pass --save-dir DIR to choose "
-                    "a writable folder.",
-                    folder.error());
+        log::Errorf(
+            "Progress cannot be saved: {}. Playing with a temporary store; pass --save-dir DIR to "
+            "choose "
+            "a writable folder.",
+            folder.error());
         return SettingsStore::OpenInMemory();
     }
     const auto file = paths::SaveFolder() / "settings.db";
@@ -112,7 +122,8 @@ struct GameHost {
         rt.AddSystem(&skeletons, SkeletonSystem::kOrder);
         rt.AddSystem(&audio, 300);
         // A missing layer table leaves the layers unnamed; the levels then say what they lack.
-        if (Status layers = LayerMask::LoadNames(paths::Content("physics/layers.json").string()); !layers)
+        if (Status layers = LayerMask::LoadNames(paths::Content("physics/layers.json").string());
+            !layers)
             log::Errorf("{}", layers.error());
         if (!options.headless) {
             auto opened = Display::Open();
@@ -158,12 +169,15 @@ struct GameHost {
                 auto solution = game::LevelSolution::Load(options.solution);
                 if (!solution) return Fail(solution.error());
                 run = std::make_shared<game::SolutionRun>();
-                run->solution = options.solutionWithoutSwaps ? solution->WithoutSwaps() : solution.take();
+                run->solution =
+                    options.solutionWithoutSwaps ? solution->WithoutSwaps() : solution.take();
                 run->level = *options.level;
                 game::LevelSceneLoader::SetSolutionRun(run);
             }
             Status level = rt.scenes().LoadSceneImmediate(*options.level + 1);
-            if (!level) return Fail("level " + std::to_string(*options.level) + " could not be loaded: " + level.error());
+            if (!level)
+                return Fail("level " + std::to_string(*options.level) +
+                            " could not be loaded: " + level.error());
         } else {
             Status first = rt.scenes().LoadSceneImmediate(0);
             if (!first) return Fail("the splash scene could not be loaded: " + first.error());
@@ -181,7 +195,8 @@ struct GameHost {
     }
 
     void RunHeadless(const Options& options) {
-        const int frames = options.frames.value_or(run ? kSolutionFrameLimit : kDefaultHeadlessFrames);
+        const int frames =
+            options.frames.value_or(run ? kSolutionFrameLimit : kDefaultHeadlessFrames);
         for (int i = 0; i < frames && !rt.quitRequested() && !gStopRequested; ++i) {
             rt.Frame(rt.headlessFrameTime());
             if (run && run->outcome.Finished()) break;
@@ -193,13 +208,23 @@ struct GameHost {
     void RunWindowed(const Options& options) {
         auto clock = std::chrono::steady_clock::now();
         int frame = 0;
+        // A watched solution stays on screen a little after the level ends, then the game
+        // closes with the run's result, as a headless run does at once.
+        std::optional<std::chrono::steady_clock::time_point> closeAt;
         while (!rt.quitRequested() && !gStopRequested) {
             if (options.frames && frame >= *options.frames) break;
+            if (run && run->outcome.Finished() && !closeAt)
+                closeAt = clock + kWatchedSolutionLinger;
+            if (closeAt && clock >= *closeAt) break;
             const auto now = std::chrono::steady_clock::now();
             const double elapsed = std::chrono::duration<double>(now - clock).count();
             clock = now;
             rt.Frame(elapsed);
-            ++frame;
+            if (++frame == 1)
+                log::Infof("First frame drawn {:.1f} ms after start",
+                           std::chrono::duration<double, std::milli>(
+                               std::chrono::steady_clock::now() - kProcessStart)
+                               .count());
             const auto spent = std::chrono::steady_clock::now() - now;
             if (spent < kMinWindowFrame) std::this_thread::sleep_for(kMinWindowFrame - spent);
         }
@@ -226,7 +251,8 @@ int RunGame(const Options& options, game::SolutionOutcome* outcome) {
     std::string why;
     if (!options.headless && !Display::Available(&why)) {
         std::fprintf(stderr,
-                     "emberfrost: no display is available (%s); run with --headless to play without a window.\n",
+                     "emberfrost: no display is available (%s); run with --headless to play "
+                     "without a window.\n",
                      why.c_str());
         return 1;
     }

@@ -80,7 +80,8 @@ struct Level {
             Character<IceController>(s, {2, 0}, controllers);
             return Status{};
         });
-        if (Status st = rt->scenes().LoadSceneImmediate(0); !st) log::Errorf("bench level: {}", st.error());
+        if (Status st = rt->scenes().LoadSceneImmediate(0); !st)
+            log::Errorf("bench level: {}", st.error());
         for (int i = 0; i < 50; ++i) Step();  // settled, animations started
     }
     ~Level() {

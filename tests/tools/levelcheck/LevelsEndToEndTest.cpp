@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/store/SettingsStore.hpp"
+#include "tests/support/Xvfb.hpp"
 
 namespace {
 
@@ -63,6 +65,29 @@ TEST(LevelsEndToEnd, TheGameWinsLevelOneWithItsSolutionAndKeepsTheProgress) {
     EXPECT_NE(wrong.output.find("level 001: NOT WON ("), std::string::npos) << wrong.output;
     std::filesystem::remove_all(dir);
     std::filesystem::remove_all(dir.string() + "-wrong");
+}
+
+TEST(LevelsEndToEnd, InARealWindowLevelOneIsWonAsAPlayerWouldPlayIt) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("ef-levels-window-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string log = (dir / "run.log").string();
+    // Real time in the window: the run ends three seconds after the level does.
+    const int rc =
+        ef::test::RunUnderXvfb(std::string(EF_GAME_EXE) +
+                                   " --level 1 --solution content/levels/level_001.solution.json "
+                                   "--save-dir " +
+                                   (dir / "save").string(),
+                               log);
+    ASSERT_EQ(rc, 0) << log;
+    auto store = ef::SettingsStore::Open(dir / "save" / "settings.db");
+    ASSERT_TRUE(store.ok()) << store.error();
+    EXPECT_EQ((*store)->GetInt("LevelUnlocked"), 1);
+    EXPECT_EQ((*store)->GetInt("win"), 1);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
