@@ -14,7 +14,6 @@
 namespace ef {
 namespace {
 uint64_t gNextColliderId = 1;
-bool gWarnedNoSystem = false;
 }  // namespace
 
 Collider2D::Collider2D() : creationId_(gNextColliderId++) {}
@@ -86,16 +85,7 @@ int Collider2D::layer() const {
 }
 
 void Collider2D::OnEnable() {
-    PhysicsSystem* system = PhysicsSystem::Instance();
-    if (!system) {
-        if (!gWarnedNoSystem)
-            log::Warning(
-                "Colliders and bodies do nothing without a PhysicsSystem; create one after the "
-                "Runtime");
-        gWarnedNoSystem = true;
-        return;
-    }
-    if (PhysicsWorld2D* w = system->WorldFor(*gameObject().scene())) w->AddCollider(*this);
+    if (PhysicsWorld2D* w = PhysicsSystem::WorldToJoin(*this)) w->AddCollider(*this);
 }
 
 void Collider2D::OnDisable() {

@@ -95,4 +95,19 @@ void PhysicsSystem::FixedStep(float fixedDt) {
         if (PhysicsWorld2D* w = FindWorld(*s)) w->Step(fixedDt);
 }
 
+PhysicsWorld2D* PhysicsSystem::WorldToJoin(Component& component) {
+    static bool warned = false;
+    PhysicsSystem* system = Instance();
+    if (!system) {
+        if (!warned)
+            log::Warning(
+                "Colliders and bodies do nothing without a PhysicsSystem; create one after the "
+                "Runtime");
+        warned = true;
+        return nullptr;
+    }
+    Scene* scene = component.gameObject().scene();
+    return scene ? system->WorldFor(*scene) : nullptr;
+}
+
 }  // namespace ef

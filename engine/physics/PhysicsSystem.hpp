@@ -40,6 +40,9 @@ class PhysicsSystem final : public EngineSystem {
     PhysicsSystem& operator=(const PhysicsSystem&) = delete;
 
     static PhysicsSystem* Instance();
+    // The world of the component's scene, made on demand, or nullptr (with one warning per run when
+    // there is no PhysicsSystem at all): how bodies and colliders find where to live when enabled.
+    static PhysicsWorld2D* WorldToJoin(Component& component);
 
     // The world of a loaded scene, made on demand; nullptr for a scene that is not loaded (one
     // being torn down, or built outside the scene manager).

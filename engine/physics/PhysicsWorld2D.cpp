@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld2D.hpp"
 
+#include "engine/physics/Box2DConvert.hpp"
+
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -16,6 +18,10 @@
 #include "engine/scene/Scene.hpp"
 
 namespace ef {
+
+using physics_detail::B;
+using physics_detail::ToBox2D;
+using physics_detail::V;
 namespace {
 
 // Transform moves smaller than this (metres, radians) are float noise, not moves.
@@ -26,25 +32,6 @@ constexpr float kMappingTolerance = 1e-5f;
 constexpr float kMaxRayLength = 1e5f;
 // Shapes smaller than this (metres) cannot collide reliably.
 constexpr float kMinShapeSize = 1e-3f;
-
-b2Vec2 B(Vec2 v) {
-    return {v.x, v.y};
-}
-Vec2 V(const b2Vec2& v) {
-    return {v.x, v.y};
-}
-
-b2BodyType ToBox2D(RigidbodyType2D t) {
-    switch (t) {
-        case RigidbodyType2D::Dynamic:
-            return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic:
-            return b2_kinematicBody;
-        case RigidbodyType2D::Static:
-            return b2_staticBody;
-    }
-    return b2_staticBody;
-}
 
 struct Pose {
     Vec2 position;

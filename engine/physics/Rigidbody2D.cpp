@@ -1,5 +1,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 
+#include "engine/physics/Box2DConvert.hpp"
+
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -12,29 +14,13 @@
 #include "engine/scene/GameObject.hpp"
 
 namespace ef {
+
+using physics_detail::B;
+using physics_detail::ToBox2D;
+using physics_detail::V;
 namespace {
 
 uint64_t gNextBodyId = 1;
-bool gWarnedNoSystem = false;
-
-b2Vec2 B(Vec2 v) {
-    return {v.x, v.y};
-}
-Vec2 V(const b2Vec2& v) {
-    return {v.x, v.y};
-}
-
-b2BodyType ToBox2D(RigidbodyType2D t) {
-    switch (t) {
-        case RigidbodyType2D::Dynamic:
-            return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic:
-            return b2_kinematicBody;
-        case RigidbodyType2D::Static:
-            return b2_staticBody;
-    }
-    return b2_staticBody;
-}
 
 }  // namespace
 
@@ -45,16 +31,7 @@ Rigidbody2D::~Rigidbody2D() {
 }
 
 void Rigidbody2D::OnEnable() {
-    PhysicsSystem* system = PhysicsSystem::Instance();
-    if (!system) {
-        if (!gWarnedNoSystem)
-            log::Warning(
-                "Colliders and bodies do nothing without a PhysicsSystem; create one after the "
-                "Runtime");
-        gWarnedNoSystem = true;
-        return;
-    }
-    if (PhysicsWorld2D* w = system->WorldFor(*gameObject().scene())) w->AddBody(*this);
+    if (PhysicsWorld2D* w = PhysicsSystem::WorldToJoin(*this)) w->AddBody(*this);
 }
 
 void Rigidbody2D::OnDisable() {
