@@ -12,6 +12,13 @@ TEST(Options, ParsesEveryFlag) {
     EXPECT_EQ(r.options.frames, 120);
     EXPECT_EQ(r.options.saveDir, "/tmp/s");
     EXPECT_EQ(r.options.contentDir, "/tmp/c");
+
+    ParseResult level = ParseOptions({"--level", "7", "--solution", "s.json", "--dev", "--analytics"});
+    ASSERT_EQ(level.error, "");
+    EXPECT_EQ(level.options.level, 7);
+    EXPECT_EQ(level.options.solution, "s.json");
+    EXPECT_TRUE(level.options.dev);
+    EXPECT_TRUE(level.options.analytics);
 }
 
 TEST(Options, RejectsWhatItDoesNotKnow) {
@@ -25,6 +32,9 @@ TEST(Options, RejectsWhatItDoesNotKnow) {
              {{"--frames", "ten"}, "--frames needs a whole number of frames, not \"ten\""},
              {{"--frames", "-3"}, "--frames needs a whole number of frames, not \"-3\""},
              {{"--save-dir"}, "--save-dir needs a value"},
+             {{"--level", "0"}, "--level needs a level number from 1 to 150, not \"0\""},
+             {{"--level", "151"}, "--level needs a level number from 1 to 150, not \"151\""},
+             {{"--solution", "s.json"}, "--solution needs --level N (the level it solves)"},
          }) {
         EXPECT_EQ(ParseOptions(c.args).error, c.error);
     }
