@@ -26,7 +26,13 @@ void LinkSetCheckPoint(bool isFire, ef::GameObject& checkpoint) {
 }
 
 std::optional<ef::Vec3> LinkCheckPointPos(bool isFire) {
-    if (const LevelManager* m = Live()) return m->GetCheckPointPos(isFire);
+    if (const LevelManager* m = Live()) {
+        // Before its first checkpoint a character comes back at its last safe ground, as in a
+        // level without a store: the store's "none" point is the world origin, which is
+        // usually inside the ground or off the level.
+        if (!(isFire ? m->checkPointFire : m->checkPointWater).Get()) return std::nullopt;
+        return m->GetCheckPointPos(isFire);
+    }
     return previousCheckPointPos ? previousCheckPointPos(isFire) : std::nullopt;
 }
 

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <system_error>
+#include <vector>
 
 #include "engine/anim/SkeletonSystem.hpp"
 #include "engine/camera2d/CameraFollower2D.hpp"
@@ -14,12 +16,15 @@
 #include "engine/platform/Paths.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderComponents.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneFile.hpp"
 #include "engine/tiled/TiledLoader.hpp"
+#include "engine/time/Routine.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/audio/AudioHooks.hpp"
+#include "game/core/GameConfig.hpp"
 #include "game/core/pool/PoolComponents.hpp"
 #include "game/core/pool/PoolingManager.hpp"
 #include "game/level/CameraController.hpp"
@@ -52,6 +57,15 @@ constexpr ef::Color kIceMoveTint{0.55f, 0.80f, 1.00f, 1};
 constexpr int kPlayerLayer = 8;  // "Player" in content/physics/layers.json
 constexpr const char* kCanvasPrefab = "ui/LevelCanvas";
 constexpr const char* kEffectFolder = "effects/";
+constexpr const char* kGamePage = "GamePage";  // the canvas page a map's tutorial hints live on
+
+// The theme backgrounds, indexed by LevelTheme, drawn behind everything. On screen they slide
+// by this fraction of the camera's travel, so the scenery seems far behind the level.
+const std::vector<std::string> kThemeBackgrounds = {
+    "art/backgrounds/theme1", "art/backgrounds/theme2", "art/backgrounds/theme3",
+    "art/backgrounds/theme4"};
+constexpr float kBackgroundParallax = 0.15f;
+constexpr int kBackgroundOrder = -1000;  // sorting layer "Default", behind the map's decor
 
 // Interface objects the level flow is linked to, by their names in the canvas prefab.
 constexpr const char* kSwapButton = "SwapButton";
@@ -73,7 +87,50 @@ ef::GameObject* FindInChildren(ef::Transform& parent, std::string_view name) {
     return nullptr;
 }
 
-void AddCamera(ef::Scene& scene, const ef::TiledMap& map) {
+// Keeps the background (a child of the camera) covering the view, slid against the camera's
+// offset from the map's middle by kBackgroundParallax; scaled so that the largest slide the
+// camera's boundaries allow never shows an edge, whatever the window's aspect.
+ef::Routine KeepBackgroundBehind(ef::Ref<ef::Camera> camera, ef::Ref<ef::SpriteRenderer> bg,
+                                 ef::Vec2 mapSize) {
+    for (;;) {
+        ef::Camera* cam = camera.Get();
+        ef::SpriteRenderer* r = bg.Get();
+        if (!cam || !r) co_return;
+        ef::Rect art;
+        r->transform().SetLocalScale({1, 1, 1});
+        if (r->GetWorldBounds(art) && art.width > 0 && art.height > 0) {
+            const ef::Vec2 view{cam->orthographicSize * cam->aspect(), cam->orthographicSize};
+            const ef::Vec3 at = cam->transform().position();
+            const ef::Vec2 fromMiddle{at.x - mapSize.x * 0.5f, at.y - mapSize.y * 0.5f};
+            const ef::Vec2 maxSlide{
+                kBackgroundParallax * std::max(0.0f, mapSize.x * 0.5f - view.x),
+                kBackgroundParallax * std::max(0.0f, mapSize.y * 0.5f - view.y)};
+            const float scale = std::max((view.x + maxSlide.x) * 2 / art.width,
+                                         (view.y + maxSlide.y) * 2 / art.height);
+            r->transform().SetLocalScale({scale, scale, 1});
+            r->transform().SetLocalPosition(
+                {std::clamp(-kBackgroundParallax * fromMiddle.x, -maxSlide.x, maxSlide.x),
+                 std::clamp(-kBackgroundParallax * fromMiddle.y, -maxSlide.y, maxSlide.y), -at.z});
+        }
+        co_await ef::NextFrame();
+    }
+}
+
+// The theme background behind everything, following the camera. The level flow picks its
+// sprite by the level's theme (GameManager::SetGameBG).
+ef::SpriteRenderer* AddBackground(ef::GameObject& cam, const ef::TiledMap& map) {
+    ef::Scene* scene = cam.scene();
+    ef::GameObject* go = scene->CreateGameObject("Background", &cam.transform());
+    auto* bg = go->AddComponent<ef::SpriteRenderer>();
+    bg->sortingLayerName = "Default";
+    bg->sortingOrder = kBackgroundOrder;
+    bg->StartRoutine(
+        KeepBackgroundBehind(cam.GetComponent<ef::Camera>(), bg,
+                             {static_cast<float>(map.width), static_cast<float>(map.height)}));
+    return bg;
+}
+
+ef::SpriteRenderer* AddCamera(ef::Scene& scene, const ef::TiledMap& map) {
     ef::GameObject* cam = scene.CreateGameObject("Main Camera");
     cam->tag = "MainCamera";
     cam->transform().SetLocalPosition({map.width * 0.5f, map.height * 0.5f, -10});
@@ -93,6 +150,23 @@ void AddCamera(ef::Scene& scene, const ef::TiledMap& map) {
     auto* freeLook = cam->AddComponent<CameraController>();
     freeLook->followCamera = follower;
     freeLook->_numericBoundaries = follower;
+    return AddBackground(*cam, map);
+}
+
+// The camera starts on the steered character (inside the map), so a level opens on it rather
+// than panning over from the map's middle.
+void FrameSteeredCharacter(ef::Scene& scene, const LevelDesign& design) {
+    ef::Camera* camera = nullptr;
+    for (ef::GameObject* root : scene.rootObjects())
+        if (root->tag == "MainCamera") camera = root->GetComponent<ef::Camera>();
+    ef::GameObject* steered = scene.FindWithTag(design.fireFirst ? "Player" : "PlayerIce", true);
+    if (!camera || !steered) return;
+    auto* follower = camera->gameObject().GetComponent<ef::CameraFollower2D>();
+    const ef::Vec3 at = steered->transform().position();
+    const ef::Vec2 centre =
+        follower ? follower->ClampToBoundaries({at.x, at.y}) : ef::Vec2{at.x, at.y};
+    const ef::Vec3 was = camera->transform().position();
+    camera->transform().SetPosition({centre.x, centre.y, was.z});
 }
 
 void AddEffectPool(ef::Scene& scene) {
@@ -111,6 +185,20 @@ void AddEffectPool(ef::Scene& scene) {
     pool->letterIngameFakeTemplate = "ui/fakes/LetterFake";
 }
 
+// The map's tutorial hints (a prefab of interface objects) on the level interface's game page.
+ef::Status AddTutorial(ef::Scene& scene, const std::string& prefab, ef::GameObject& canvas) {
+    ef::GameObject* page = FindInChildren(canvas.transform(), kGamePage);
+    if (!page)
+        return ef::Fail(fmt::format("the tutorial \"{}\": the level interface has no \"{}\"",
+                                    prefab, kGamePage));
+    ef::SceneFileOptions options;
+    options.prefabRoot = ef::paths::Content("prefabs");
+    ef::Result<ef::GameObject*> hints =
+        ef::InstantiatePrefab(prefab, scene, options, &page->transform());
+    if (!hints) return ef::Fail(fmt::format("the tutorial \"{}\": {}", prefab, hints.error()));
+    return {};
+}
+
 // The level interface when the game ships it; null without.
 ef::Result<ef::GameObject*> AddInterface(ef::Scene& scene) {
     const fs::path root = ef::paths::Content("prefabs");
@@ -124,8 +212,8 @@ ef::Result<ef::GameObject*> AddInterface(ef::Scene& scene) {
     return *canvas;
 }
 
-void AddFlow(ef::Scene& scene, const LevelDesign& design, LevelTheme theme,
-             ef::GameObject* canvas) {
+void AddFlow(ef::Scene& scene, const LevelDesign& design, LevelTheme theme, ef::GameObject* canvas,
+             ef::SpriteRenderer* background) {
     ef::GameObject* go = scene.CreateGameObject("GameManager");
     go->SetActive(false);  // laid out before it wakes, as a scene file's object is
     auto* gm = go->AddComponent<GameManager>();
@@ -133,6 +221,9 @@ void AddFlow(ef::Scene& scene, const LevelDesign& design, LevelTheme theme,
     gm->levelTheme = theme;
     gm->fireColorMove = kFireMoveTint;
     gm->iceColorMove = kIceMoveTint;
+    gm->gameBG = background;
+    gm->gameBGSprite = kThemeBackgrounds;
+    gm->SetGameBG();
     if (canvas) {
         ef::Transform& ui = canvas->transform();
         gm->btnSwap = FindInChildren(ui, kSwapButton);
@@ -197,8 +288,11 @@ ef::Result<LevelDesign> LevelSceneLoader::DesignOf(const ef::TiledMap& map) {
     if (!fireFirst) return ef::Fail(fireFirst.error());
     ef::Result<bool> needsBoth = map.properties.GetBool("needsBoth", true);
     if (!needsBoth) return ef::Fail(needsBoth.error());
+    ef::Result<std::string> tutorial = map.properties.GetString("tutorial", "");
+    if (!tutorial) return ef::Fail(tutorial.error());
     d.fireFirst = *fireFirst;
     d.needsBoth = *needsBoth;
+    d.tutorial = *tutorial;
     return d;
 }
 
@@ -229,18 +323,29 @@ ef::Status LevelSceneLoader::Build(ef::Scene& scene, int level, const fs::path& 
                         "Theme4",
                         mapFile.filename().string(), *themeName));
 
+    // Levels are played without the arena's swords, as the splash leaves it, also when a level
+    // is opened directly; the arena turns them on for itself.
+    GameConfig::SetUnlockUseSwordSkill(false);
     // The two characters pass through each other; only the world decides it, not a collider.
     if (ef::PhysicsSystem* physics = ef::PhysicsSystem::Instance())
         physics->IgnoreLayerCollision(kPlayerLayer, kPlayerLayer);
     AddGameAudio(scene);
-    AddCamera(scene, *map);
+    ef::SpriteRenderer* background = AddCamera(scene, *map);
     scene.CreateGameObject("MixSkinManager")->AddComponent<MixSkinManager>();
     AddEffectPool(scene);
     scene.CreateGameObject("LevelManager")->AddComponent<LevelManager>();
     if (ef::Status built = ef::BuildLevelFromMap(*map, scene, BuildOptions()); !built) return built;
+    FrameSteeredCharacter(scene, *design);
     ef::Result<ef::GameObject*> canvas = AddInterface(scene);
     if (!canvas) return ef::Fail(canvas.error());
-    AddFlow(scene, *design, theme, *canvas);
+    if (!design->tutorial.empty()) {
+        if (!*canvas)
+            return ef::Fail(fmt::format("{}: map property \"tutorial\" needs the level interface",
+                                        mapFile.filename().string()));
+        if (ef::Status t = AddTutorial(scene, design->tutorial, **canvas); !t)
+            return ef::Fail(fmt::format("{}: {}", mapFile.filename().string(), t.error()));
+    }
+    AddFlow(scene, *design, theme, *canvas, background);
 
     if (const std::shared_ptr<SolutionRun>& run = CurrentRun(); run && run->level == level) {
         auto* player = scene.CreateGameObject("SolutionPlayer")->AddComponent<SolutionPlayer>();

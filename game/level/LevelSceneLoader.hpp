@@ -8,7 +8,10 @@
 // comes last):
 //   audio             the game's audio manager (the one living across scenes when there is)
 //   Main Camera       Camera (tag "MainCamera"), CameraFollower2D kept inside the map's
-//                     bounds, CameraController (the free look)
+//                     bounds, CameraController (the free look); it starts on the steered
+//                     character. Its child "Background" shows the theme's background behind
+//                     everything (sorting layer "Default", order -1000), filling the view and
+//                     sliding gently against the camera's travel (parallax)
 //   MixSkinManager    dresses the character skeletons in the selected skins
 //   PoolingManager    the effect pool: every NameTemplatePool kind from
 //                     prefabs/effects/<kind>, and the fly-in templates of prefabs/ui/fakes
@@ -16,20 +19,27 @@
 //   Level             the map (LevelMap on the root; prefab folders: the game's, elements,
 //                     characters, engine)
 //   LevelCanvas       the level interface (prefabs/ui/LevelCanvas: the page manager with
-//                     "GamePage", "PausePage", "RevivePage", "VictoryPage", "PetInfoPage")
+//                     "GamePage", "PausePage", "RevivePage", "VictoryPage", "PetInfoPage"),
+//                     with the map's tutorial hints on "GamePage"
 //   GameManager       the level flow, linked to the interface's swap button, move buttons and
 //                     keys by their object names
 //   SolutionPlayer    only while a solution run is set for this level (SetSolutionRun)
 //
-// Map properties the loader reads: `theme` (LevelTheme, default Theme1), `fireFirst` (bool,
-// default true: the fire character is steered first) and `needsBoth` (bool, default true: the
-// level cannot be won with one character; the level checker proves it).
+// Map properties the loader reads: `theme` (LevelTheme, default Theme1: the background, doors
+// and terrain), `fireFirst` (bool, default true: the fire character is steered first),
+// `needsBoth` (bool, default true: the level cannot be won with one character; the level
+// checker proves it) and `tutorial` (string, default none: a prefab of tutorial hints, e.g.
+// "tutorials/Tutorial01", placed on the interface's "GamePage").
+//
+// Building a level also turns the stored "UnlockUseSwordSkill" off, as the splash does, so a
+// level opened directly (--level N) shows the characters as they are from the splash.
 //
 // A map that does not load refuses the scene with the builder's message (file, layer, object,
 // property); the scene manager then logs it, reports it to onLoadFailed and loads the home
 // scene.
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/content/LevelBuilder.hpp"
 #include "engine/core/Result.hpp"
@@ -47,6 +57,7 @@ struct SolutionRun;
 struct LevelDesign {
     bool fireFirst = true;
     bool needsBoth = true;
+    std::string tutorial;  // prefab name under prefabs/; empty: none
 };
 
 class LevelSceneLoader {

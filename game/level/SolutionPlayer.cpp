@@ -22,6 +22,9 @@ namespace {
 constexpr const char* kHorizontal = "Horizontal";
 constexpr const char* kJump = "Jump";
 constexpr const char* kVictoryPage = "VictoryPage";
+// A death with no heart and no revive pet left opens this page and stops the game clock: a
+// player would have to choose there, and a solution never does, so the run is over.
+constexpr const char* kRevivePage = "RevivePage";
 constexpr std::uintptr_t kDeadTag = 1;
 
 }  // namespace
@@ -208,9 +211,10 @@ void SolutionPlayer::Score() {
         out.won = true;
         out.winFrame = out.frames;
     }
-    if (out.won)
-        if (const UIManager* ui = gameObject().scene()->FindObjectOfType<UIManager>(true))
-            out.victoryPage = out.victoryPage || ui->GetCurrentPage() == kVictoryPage;
+    const UIManager* ui = gameObject().scene()->FindObjectOfType<UIManager>(true);
+    if (out.won && ui) out.victoryPage = out.victoryPage || ui->GetCurrentPage() == kVictoryPage;
+    if (!out.won && out.error.empty() && ui && ui->GetCurrentPage() == kRevivePage)
+        out.error = "out of hearts: the revive page opened";
 }
 
 }  // namespace ef::game

@@ -41,6 +41,11 @@ class SceneLoading : public CoreFixture {
     SceneLoading() {
         CoreServices::hideBanner = [this] { ++bannerHides; };
         RegisterGameScenes(rt->scenes());
+        // The levels these tests pass through are empty scenes of their own, whatever maps the
+        // game ships for them.
+        for (int level = 2; level <= 6; ++level)
+            rt->scenes().Register(level + 1, "Level" + std::to_string(level),
+                                  [](ef::Scene&) { return ef::Status{}; });
         // Level 1's scene, with the fade in it (it is not kept across scenes here).
         rt->scenes().Register(2, "Level1", [](ef::Scene& s) {
             ef::GameObject* fade = s.CreateGameObject("TransitionFX");

@@ -232,7 +232,8 @@ TEST_F(FlowLifeTest, ReviveAtOwnLastCheckpointOrTheOriginBeforeAny) {
     ASSERT_TRUE(fireC()->isDead);
     flow()->Revive();
     EXPECT_EQ(iceC()->transform().position(), (ef::Vec3{1, 0.5f, 0}));
-    EXPECT_EQ(fireC()->transform().position(), (ef::Vec3{})) << "no checkpoint reached: the origin";
+    EXPECT_NEAR(fireC()->transform().position().x, kFireStart, 0.3f)
+        << "no checkpoint reached: its last safe ground, not the origin";
 }
 
 TEST_F(FlowLifeTest, WithoutACheckpointStoreTheCharacterRevivesAtItsLastSafeGround) {

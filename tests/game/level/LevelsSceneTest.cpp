@@ -19,6 +19,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/platform/Paths.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/store/Prefs.hpp"
@@ -44,6 +45,7 @@
 #include "game/level/PlayerAnimationController.hpp"
 #include "game/level/SolutionPlayer.hpp"
 #include "game/level/TargetBoxDetech.hpp"
+#include "game/level/Tutorial01.hpp"
 
 namespace ef::game {
 namespace {
@@ -220,12 +222,100 @@ TEST_F(LevelsScene, TheSolutionPlayerWinsLevelOneAsAPlayerWould) {
 }
 
 TEST_F(LevelsScene, AWrongSolutionDiesAndIsNotWon) {
-    // The fire character runs right, into the water.
+    // The fire character runs right, into the water; the heart brings it back on the ground it
+    // last stood on, it runs on into the water again, and with no heart left the revive page
+    // ends the run.
     auto run = PlayLevel1(R"({"steps": [{"run_to": 30}]})");
     EXPECT_FALSE(run->outcome.won);
-    EXPECT_EQ(run->outcome.deaths, 1);
-    EXPECT_FALSE(run->outcome.error.empty());
+    EXPECT_EQ(run->outcome.deaths, 2);
+    EXPECT_THAT(run->outcome.error, HasSubstr("out of hearts"));
     EXPECT_THAT(run->outcome.Describe(1), HasSubstr("level 001: NOT WON ("));
+}
+
+TEST_F(LevelsScene, ALevelOpenedDirectlyShowsTheCharactersWithoutSwords) {
+    GameConfig::SetUnlockUseSwordSkill(true);  // the stored default, before any splash ran
+    GameConfig::SetCurrentLevel(1);
+    ASSERT_TRUE(rt->scenes().LoadSceneImmediate(2));
+    EXPECT_FALSE(GameConfig::UnlockUseSwordSkill());
+}
+
+TEST_F(LevelsScene, TheThemeBackgroundFillsTheViewBehindEverythingAndLagsTheCamera) {
+    GameConfig::SetCurrentLevel(1);
+    ASSERT_TRUE(rt->scenes().LoadSceneImmediate(2));
+    Frames(2);
+    GameManager* gm = scene().FindObjectOfType<GameManager>(true);
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(gm->gameBG);
+    ef::SpriteRenderer* bg = gm->gameBG.Get();
+    EXPECT_EQ(bg->spriteName, "art/backgrounds/theme1");
+    EXPECT_EQ(bg->sortingLayerName, "Default");
+    EXPECT_LT(bg->sortingOrder, -100) << "behind the map's own background layers";
+
+    ef::Camera* cam = ef::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    auto covers = [&] {
+        ef::Rect view = cam->viewRect(), art;
+        if (!bg->GetWorldBounds(art)) return false;
+        return art.x <= view.x + 1e-3f && art.y <= view.y + 1e-3f &&
+               art.x + art.width >= view.x + view.width - 1e-3f &&
+               art.y + art.height >= view.y + view.height - 1e-3f;
+    };
+    EXPECT_TRUE(covers());
+
+    // Wherever the camera goes, and whatever the window's shape, the art still fills the view;
+    // it travels a little less than the camera (parallax).
+    auto* follower = cam->gameObject().GetComponent<ef::CameraFollower2D>();
+    ASSERT_NE(follower, nullptr);
+    follower->targets.clear();
+    const float camFrom = cam->transform().position().x;
+    const float bgFrom = bg->transform().position().x;
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1024, 768}}) {
+        cam->SetPixelSize(w, h);
+        follower->MoveCameraInstantlyTo({0, 0});
+        Frames(2);
+        EXPECT_TRUE(covers()) << w << " x " << h << " at the map's left end";
+        follower->MoveCameraInstantlyTo({1000, 1000});
+        Frames(2);
+        EXPECT_TRUE(covers()) << w << " x " << h << " at the map's right end";
+    }
+    cam->SetPixelSize(1280, 720);
+    follower->MoveCameraInstantlyTo({0, 0});
+    Frames(2);
+    const float camMoved = cam->transform().position().x - camFrom;
+    const float bgMoved = bg->transform().position().x - bgFrom;
+    ASSERT_LT(camMoved, -1.0f);
+    EXPECT_LT(camMoved, bgMoved);
+    EXPECT_LT(bgMoved, 0.0f);
+}
+
+TEST_F(LevelsScene, LevelOneCarriesTheStepByStepTutorialOnItsGamePage) {
+    GameConfig::SetCurrentLevel(1);
+    ASSERT_TRUE(rt->scenes().LoadSceneImmediate(2));
+    Frames(2);
+    Tutorial01* tut = scene().FindObjectOfType<Tutorial01>(true);
+    ASSERT_NE(tut, nullptr);
+    ef::Transform* page = tut->transform().parent();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->gameObject().name, "GamePage");
+    ASSERT_EQ(tut->step.size(), static_cast<size_t>(Tutorial01::kStepCount));
+    EXPECT_TRUE(tut->step[0]->activeInHierarchy()) << "the move hint shows first";
+    GameManager* gm = scene().FindObjectOfType<GameManager>(true);
+    ASSERT_NE(gm, nullptr);
+    EXPECT_FALSE(gm->btnSwap->activeSelf()) << "the swap button waits for its step";
+}
+
+TEST_F(LevelsScene, ALevelOpensOnTheSteeredCharacter) {
+    ASSERT_TRUE(LevelSceneLoader::HasMap(4));
+    GameConfig::SetCurrentLevel(4);
+    ASSERT_TRUE(rt->scenes().LoadSceneImmediate(5));
+    Frames(1);
+    const ef::LevelMap* map = scene().FindObjectOfType<ef::LevelMap>(true);
+    FireController* fire = scene().FindObjectOfType<FireController>(true);
+    ef::Camera* cam = ef::Camera::main();
+    ASSERT_TRUE(map && fire && cam);
+    // Level 4 starts at its left end: the camera is there at once, not panning from the middle.
+    EXPECT_LT(fire->transform().position().x, map->width * 0.25f);
+    EXPECT_NEAR(cam->viewRect().x, 0.0f, 0.05f);
 }
 
 }  // namespace
