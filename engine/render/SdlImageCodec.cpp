@@ -91,6 +91,8 @@ std::string SdlImageCodec::NormaliseSvgGradients(std::string_view svgText) {
     // SDL_image's rasteriser reads a unitless gradient coordinate in bounding-box units
     // (x2="1": the far edge) as one pixel, which flattens every such gradient to its last
     // colour; the same fraction written as a percentage is read as meant.
+    // Most art has no gradient: no second parse for it.
+    if (svgText.find("Gradient") == std::string_view::npos) return std::string(svgText);
     pugi::xml_document doc;
     if (!doc.load_buffer(svgText.data(), svgText.size(),
                          pugi::parse_default | pugi::parse_declaration))
