@@ -25,9 +25,9 @@
 #include "game/core/ScenePlaceholder.hpp"
 #include "game/core/TransitionFX.hpp"
 #include "game/core/TransitionMask.hpp"
-#include "game/core/splControl.hpp"
+#include "game/core/SplashBootSequence.hpp"
 #include "game/level/LevelSceneLoader.hpp"
-#include "game/localization/Languagemanager.hpp"
+#include "game/localization/LanguageManager.hpp"
 
 namespace ef::game {
 namespace {
@@ -89,10 +89,10 @@ ef::Status BuildSplash(ef::Scene& scene) {
     AddLabel(canvas, "Ember & Frost", 96, {0, -250}, {1.0f, 0.93f, 0.82f, 1});
     AddLabel(canvas, "火焰与冰霜", 48, {0, -360}, {0.62f, 0.83f, 1.0f, 1});
 
-    // Before splControl, which asks for "BG" when it is created.
+    // Before SplashBootSequence, which asks for "BG" when it is created.
     AddGameAudio(scene);
-    scene.CreateGameObject("Languagemanager")->AddComponent<Languagemanager>();
-    auto* control = scene.CreateGameObject("splControl")->AddComponent<splControl>();
+    scene.CreateGameObject("LanguageManager")->AddComponent<LanguageManager>();
+    auto* control = scene.CreateGameObject("SplashBootSequence")->AddComponent<SplashBootSequence>();
     control->logo = logo;
     // The fade lives across scenes and uncovers each new scene; one is enough for the process.
     ef::SceneManager* sm = ef::SceneManager::Instance();

@@ -5,11 +5,11 @@
 //   { "objects": [
 //       { "id": 1, "name": "Door", "tag": "Finish", "layer": 10, "active": true,
 //         "position": [3, 1.5], "rotation": 0, "scale": [1, 1],
-//         "components": [ { "type": "OpenDoor", "id": 11, "enabled": true,
+//         "components": [ { "type": "FireCharacterDoor", "id": 11, "enabled": true,
 //                           "fields": { "speed": 2.5, "target": { "ref": 2 } } } ],
 //         "children": [ { "name": "Mask" } ] },
 //       { "id": 2, "prefab": "Key", "position": [1, 0],
-//         "overrides": { "KeyFItem": { "value": 3 } },
+//         "overrides": { "FireCharacterKey": { "value": 3 } },
 //         "childOverrides": { "Glow": { "active": false } } } ] }
 //
 // A reference { "ref": N } names an object or component id of the same file; a component-typed

@@ -42,21 +42,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!RemoteConfigBackend::ParseDocument(text, values, error, skipped)) {
         if (error.empty()) std::abort();
         // The text may also be a single record's value.
-        ReadInto<ApiInfor>(text);
-        ReadInto<Spinconfig>(text);
+        ReadInto<AppInfo>(text);
+        ReadInto<SpinConfig>(text);
         return 0;
     }
     for (const auto& [key, value] : values) {
-        ReadInto<ApiInfor>(value);
+        ReadInto<AppInfo>(value);
         ReadInto<BannerConfig>(value);
         ReadInto<GameRemote>(value);
         ReadInto<SkinShopRemote>(value);
         ReadInto<LevelRemote>(value);
-        ReadInto<ShowToturialABTest>(value);
+        ReadInto<ShowTutorialABTest>(value);
         ReadInto<ShowPopupTest>(value);
-        ReadInto<RewardInterControl>(value);
+        ReadInto<RewardInterstitialControl>(value);
         ReadInto<TestDeviceConfig>(value);
-        ReadInto<Spinconfig>(value);
+        ReadInto<SpinConfig>(value);
     }
     return 0;
 }

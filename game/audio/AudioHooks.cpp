@@ -10,7 +10,7 @@
 #include "game/audio/AudioObject.hpp"
 #include "game/audio/ButtonScaler.hpp"
 #include "game/audio/ButtonSound.hpp"
-#include "game/audio/PanAudio.hpp"
+#include "game/audio/SwitchableElementAudio.hpp"
 #include "game/audio/SliderAudio.hpp"
 #include "game/audio/SoundMasterController.hpp"
 #include "game/audio/StickClashAudioManager.hpp"
@@ -49,7 +49,7 @@ void RegisterAudioComponents(ef::ComponentRegistry& registry) {
     registry.Register<AudioManager>();
     registry.Register<SoundMasterController>();
     registry.Register<AudioObject>();
-    registry.Register<PanAudio>();
+    registry.Register<SwitchableElementAudio>();
     registry.Register<ButtonSound>();
     registry.Register<SliderAudio>();
     registry.Register<ButtonScaler>();

@@ -6,12 +6,12 @@
 #include "engine/core/Log.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/scene/Fields.hpp"
-#include "game/core/APIExtention.hpp"
+#include "game/core/APIExtension.hpp"
 #include "game/elements/ElementLevel.hpp"
 #include "game/elements/ElementLinks.hpp"
 #include "game/elements/GoalLinks.hpp"
-#include "game/elements/OpenDoor.hpp"
-#include "game/elements/openDoorIce.hpp"
+#include "game/elements/FireCharacterDoor.hpp"
+#include "game/elements/IceCharacterDoor.hpp"
 #include "game/level/CharacterState.hpp"
 #include "game/level/PlayerController.hpp"
 
@@ -43,7 +43,7 @@ void Celebrate(ef::Skeleton2D* skeleton, const char* who) {
     if (!skeleton) return;
     const auto n = static_cast<int>(CharacterState::Wins.size());
     const std::string_view win =
-        CharacterState::Wins[static_cast<size_t>(APIExtention::RandomBelow(n))];
+        CharacterState::Wins[static_cast<size_t>(APIExtension::RandomBelow(n))];
     const std::string prefix = std::string(who) + "_";
     skeleton->SetAnimation(0, prefix + std::string(win), false);
     skeleton->AddAnimation(0, prefix + std::string(CharacterState::Idle), true);
@@ -61,8 +61,8 @@ void Cage::Awake() {
 
 void Cage::OnEnable() {
     if (!alive_) return;
-    OpenDoor::openFire = false;
-    openDoorIce::openIce = false;
+    FireCharacterDoor::openFire = false;
+    IceCharacterDoor::openIce = false;
     SetSkinPlayer();
 }
 
@@ -88,7 +88,7 @@ void Cage::StayFire(PlayerController& character) {
     if (!won) character.SetDoorAnimation(ElementLevel::RandomDoorAnimation());
     // The flag goes up before the flight starts: a flight that ends at once (no interface) runs
     // its win check with this character already counted.
-    OpenDoor::openFire = true;
+    FireCharacterDoor::openFire = true;
     if (!won && !haveMoveKeyFire) {
         haveMoveKeyFire = true;
         SendKey(true);
@@ -100,7 +100,7 @@ void Cage::StayIce(PlayerController& character) {
         ElementLevel::CheckWin(skinID);
     const bool won = ElementLevel::LevelWon();
     if (!won) character.SetDoorAnimation(ElementLevel::RandomDoorAnimation());
-    openDoorIce::openIce = true;
+    IceCharacterDoor::openIce = true;
     if (!won && !haveMoveKeyIce) {
         haveMoveKeyIce = true;
         SendKey(false);

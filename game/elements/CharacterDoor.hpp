@@ -1,6 +1,6 @@
 #pragma once
-// CharacterDoor: the one implementation of the two character doors. OpenDoor (the fire door)
-// and openDoorIce (the ice door) are this class with their column of DoorTraits; they differ
+// CharacterDoor: the one implementation of the two character doors. FireCharacterDoor (the fire door)
+// and IceCharacterDoor (the ice door) are this class with their column of DoorTraits; they differ
 // only in whose door they are, their flag, their animator states and whether they run the win
 // check.
 //
@@ -70,7 +70,7 @@ class CharacterDoor : public ef::Component {
 
   protected:
     explicit CharacterDoor(const DoorTraits& traits) : traits_(traits) {}
-    // The class's shared flag (OpenDoor::openFire / openDoorIce::openIce).
+    // The class's shared flag (FireCharacterDoor::openFire / IceCharacterDoor::openIce).
     virtual void SetFlag(bool raised) = 0;
     // Makes this door its class's Instance.
     virtual void BecomeInstance() = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// CharacterKey: the one implementation of the two keys. KeyFItem (the fire key, picked up by the
-// character tagged "Player") and KeyIItem (the ice key, tag "PlayerIce") differ only in whose
+// CharacterKey: the one implementation of the two keys. FireCharacterKey (the fire key, picked up by the
+// character tagged "Player") and IceCharacterKey (the ice key, tag "PlayerIce") differ only in whose
 // key they are. The key object carries the tag "KeyFire" / "KeyIce", by which the character
 // marks itself as holding its key.
 //

@@ -3,20 +3,20 @@
 #include "game/elements/Cage.hpp"
 #include "game/elements/DoorController.hpp"
 #include "game/elements/GoalLinks.hpp"
-#include "game/elements/KeyFItem.hpp"
-#include "game/elements/KeyIItem.hpp"
-#include "game/elements/OpenDoor.hpp"
-#include "game/elements/openDoorIce.hpp"
-#include "game/elements/openDoorVa.hpp"
+#include "game/elements/FireCharacterKey.hpp"
+#include "game/elements/IceCharacterKey.hpp"
+#include "game/elements/FireCharacterDoor.hpp"
+#include "game/elements/IceCharacterDoor.hpp"
+#include "game/elements/SharedDoor.hpp"
 
 namespace ef::game {
 
 void RegisterElementComponents(ef::ComponentRegistry& registry) {
-    registry.Register<OpenDoor>();
-    registry.Register<openDoorIce>();
-    registry.Register<openDoorVa>();
-    registry.Register<KeyFItem>();
-    registry.Register<KeyIItem>();
+    registry.Register<FireCharacterDoor>();
+    registry.Register<IceCharacterDoor>();
+    registry.Register<SharedDoor>();
+    registry.Register<FireCharacterKey>();
+    registry.Register<IceCharacterKey>();
     registry.Register<Cage>();
     registry.Register<DoorController>();
     GoalLinks::Install();

@@ -4,7 +4,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "game/core/APIExtention.hpp"
+#include "game/core/APIExtension.hpp"
 #include "game/level/CharacterState.hpp"
 #include "game/level/FireController.hpp"
 #include "game/level/GameManager.hpp"
@@ -60,7 +60,7 @@ PlayerController* ElementLevel::Character(bool isFire) {
 
 std::string_view ElementLevel::RandomDoorAnimation() {
     const auto n = static_cast<int>(CharacterState::Doors.size());
-    return CharacterState::Doors[static_cast<size_t>(APIExtention::RandomBelow(n))];
+    return CharacterState::Doors[static_cast<size_t>(APIExtension::RandomBelow(n))];
 }
 
 }  // namespace ef::game

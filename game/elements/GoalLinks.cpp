@@ -4,9 +4,9 @@
 
 #include "engine/scene/SceneManager.hpp"
 #include "game/elements/Cage.hpp"
-#include "game/elements/OpenDoor.hpp"
-#include "game/elements/openDoorIce.hpp"
-#include "game/elements/openDoorVa.hpp"
+#include "game/elements/FireCharacterDoor.hpp"
+#include "game/elements/IceCharacterDoor.hpp"
+#include "game/elements/SharedDoor.hpp"
 #include "game/level/LevelFlowLinks.hpp"
 #include "game/level/PlayerLinks.hpp"
 
@@ -20,7 +20,7 @@ T* Find() {
 }
 
 bool DoorsOpen() {
-    return (OpenDoor::openFire && openDoorIce::openIce) || openDoorVa::openVa;
+    return (FireCharacterDoor::openFire && IceCharacterDoor::openIce) || SharedDoor::openVa;
 }
 
 void OpenCage() {
@@ -29,14 +29,14 @@ void OpenCage() {
 }
 
 LevelGoal FindGoal(bool isFire) {
-    const bool ownDoor = isFire ? Find<OpenDoor>() != nullptr : Find<openDoorIce>() != nullptr;
-    if (ownDoor || Find<openDoorVa>() || Find<Cage>()) return {.present = true, .needsKey = true};
+    const bool ownDoor = isFire ? Find<FireCharacterDoor>() != nullptr : Find<IceCharacterDoor>() != nullptr;
+    if (ownDoor || Find<SharedDoor>() || Find<Cage>()) return {.present = true, .needsKey = true};
     return {};
 }
 
 std::optional<ef::Vec3> DoorVictoryPos(bool isFire) {
-    const CharacterDoor* door = isFire ? static_cast<const CharacterDoor*>(OpenDoor::Instance.Get())
-                                       : openDoorIce::Instance.Get();
+    const CharacterDoor* door = isFire ? static_cast<const CharacterDoor*>(FireCharacterDoor::Instance.Get())
+                                       : IceCharacterDoor::Instance.Get();
     if (!door) return std::nullopt;
     return door->GetVictoryPos();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // GoalLinks: the doors' and the cage's side of the level flow's seams. Install() points
-//   LevelFlowLinks::doorsOpen            -> (OpenDoor::openFire && openDoorIce::openIce) ||
-//                                           openDoorVa::openVa
+//   LevelFlowLinks::doorsOpen            -> (FireCharacterDoor::openFire && IceCharacterDoor::openIce) ||
+//                                           SharedDoor::openVa
 //   LevelFlowLinks::setCageOpenAnimation -> Cage::SetCageOpenAnimation() of the level's cage
 //   LevelFlowLinks::findGoal             -> the character's own door, the shared door or the
 //                                           cage, each opened only with the character's key

@@ -33,7 +33,7 @@ void HeartInGame::OnTriggerEnter2D(ef::Collider2D& other) {
     PickupLinks::vibrate(HapticTypes::MediumImpact);
     const ef::Ref<HeartInGame> self(this);
     PickupRewardFlow::Run(
-        RewardID::LiveInGame, ItemType::Heart, 0,
+        RewardID::LiveInGame, AdPromptItemType::Heart, 0,
         [self](PickupRewardFlow::Route) {
             if (HeartInGame* heart = self.Get()) {
                 heart->canWatchAds = false;

@@ -37,7 +37,7 @@ void MagnetItem::OnTriggerEnter2D(ef::Collider2D& other) {
 void MagnetItem::WatchVideo(bool isFire) {
     const ef::Ref<MagnetItem> self(this);
     PickupRewardFlow::Run(
-        RewardID::MagnetGame, ItemType::Magnet, 0,
+        RewardID::MagnetGame, AdPromptItemType::Magnet, 0,
         [self, isFire](PickupRewardFlow::Route) {
             PickupLinks::resetControl();
             MagnetItem* magnet = self.Get();

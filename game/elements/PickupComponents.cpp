@@ -3,7 +3,7 @@
 #include "game/elements/CoinItem.hpp"
 #include "game/elements/HeartInGame.hpp"
 #include "game/elements/HintOfItem.hpp"
-#include "game/elements/LetterIngameController.hpp"
+#include "game/elements/LetterInGameController.hpp"
 #include "game/elements/LiquidPool.hpp"
 #include "game/elements/MagnetItem.hpp"
 #include "game/elements/PickupLinks.hpp"
@@ -16,7 +16,7 @@ void RegisterPickupComponents(ef::ComponentRegistry& registry) {
     registry.Register<HeartInGame>();
     registry.Register<MagnetItem>();
     registry.Register<SkinInGame>();
-    registry.Register<LetterIngameController>();
+    registry.Register<LetterInGameController>();
     registry.Register<HintOfItem>();
     registry.Register<LiquidPool>();
     PickupLinks::InstallLevelFlowLinks();

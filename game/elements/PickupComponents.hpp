@@ -1,7 +1,7 @@
 #pragma once
 // Registers the pick-ups and the pools with the scene-file loader (and so with the Tiled level
 // builder, which places them by class name): CoinItem, HeartInGame, MagnetItem, SkinInGame,
-// LetterIngameController, HintOfItem, LiquidPool. Also gives the level flow its way to the
+// LetterInGameController, HintOfItem, LiquidPool. Also gives the level flow its way to the
 // letter pick-ups (PickupLinks::InstallLevelFlowLinks). Call once at start-up.
 //
 // Their prefabs live in content/prefabs/elements (Coin, Heart, HeartAds, Magnet, MagnetAds,

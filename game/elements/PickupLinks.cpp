@@ -8,8 +8,8 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "game/core/GameConfig.hpp"
-#include "game/elements/LetterIngameController.hpp"
-#include "game/level/Controlinking.hpp"
+#include "game/elements/LetterInGameController.hpp"
+#include "game/level/OnScreenControlsLink.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/LevelFlowLinks.hpp"
 #include "game/services/API.hpp"
@@ -59,7 +59,7 @@ void DefaultResetControl() {
 
 void DefaultReleaseControls() {
     GamePlayCanvasController* hud = Find<GamePlayCanvasController>();
-    if (Controlinking* controls = hud ? hud->controlinkings.Get() : nullptr) controls->ResetAll();
+    if (OnScreenControlsLink* controls = hud ? hud->controlinkings.Get() : nullptr) controls->ResetAll();
 }
 
 void DefaultShowReward(std::function<void(bool)> callback) {
@@ -93,13 +93,13 @@ std::vector<ef::GameObject*> FindLetterPickups() {
     std::vector<ef::GameObject*> out;
     ef::SceneManager* sm = ef::SceneManager::Instance();
     if (!sm) return out;
-    for (LetterIngameController* letter : sm->FindObjectsOfType<LetterIngameController>(true))
+    for (LetterInGameController* letter : sm->FindObjectsOfType<LetterInGameController>(true))
         out.push_back(&letter->gameObject());
     return out;
 }
 
 void SetLetter(ef::GameObject& pickup, const LetterInGameInfo& info) {
-    if (auto* letter = pickup.GetComponent<LetterIngameController>()) letter->SetLetter(info);
+    if (auto* letter = pickup.GetComponent<LetterInGameController>()) letter->SetLetter(info);
 }
 
 }  // namespace
@@ -113,8 +113,8 @@ std::function<void(int, ef::Vec2, const std::string&)> PickupLinks::setPosLetter
     DefaultSetPosLetterInGame;
 std::function<void()> PickupLinks::resetControl = DefaultResetControl;
 std::function<void()> PickupLinks::releaseControls = DefaultReleaseControls;
-std::function<bool(ItemType, int, std::function<void()>)> PickupLinks::showAdsPrompt =
-    [](ItemType, int, std::function<void()>) { return false; };
+std::function<bool(AdPromptItemType, int, std::function<void()>)> PickupLinks::showAdsPrompt =
+    [](AdPromptItemType, int, std::function<void()>) { return false; };
 std::function<void(std::function<void(bool)>)> PickupLinks::showReward = DefaultShowReward;
 std::function<void(HapticTypes)> PickupLinks::vibrate = DefaultVibrate;
 std::function<GameRemote()> PickupLinks::gameRemote = DefaultGameRemote;
@@ -133,7 +133,7 @@ void PickupLinks::Reset() {
     setPosLetterInGame = DefaultSetPosLetterInGame;
     resetControl = DefaultResetControl;
     releaseControls = DefaultReleaseControls;
-    showAdsPrompt = [](ItemType, int, std::function<void()>) { return false; };
+    showAdsPrompt = [](AdPromptItemType, int, std::function<void()>) { return false; };
     showReward = DefaultShowReward;
     vibrate = DefaultVibrate;
     gameRemote = DefaultGameRemote;

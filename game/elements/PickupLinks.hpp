@@ -1,7 +1,7 @@
 #pragma once
 // PickupLinks: what the pick-ups (CoinItem, HeartInGame, MagnetItem, SkinInGame,
-// LetterIngameController) ask of the parts of a level around them — the level flow
-// (GameManager), the level interface (GamePlayCanvasController and its Controlinking), the ad
+// LetterInGameController) ask of the parts of a level around them — the level flow
+// (GameManager), the level interface (GamePlayCanvasController and its OnScreenControlsLink), the ad
 // prompt popup (AdsMessagePanel) and the services facade (API). Each is a plain function object
 // whose default reaches the real part when the loaded scenes hold it, found and never created,
 // and otherwise does the safe thing named below; tests install stand-ins and call Reset().
@@ -27,7 +27,7 @@ class Skeleton2D;
 namespace ef::game {
 
 // What the ad prompt popup offers.
-enum class ItemType : int32_t { Skin = 0, Heart = 1, Magnet = 2 };
+enum class AdPromptItemType : int32_t { Skin = 0, Heart = 1, Magnet = 2 };
 
 struct PickupLinks {
     // --- the level flow ------------------------------------------------------------------------
@@ -46,7 +46,7 @@ struct PickupLinks {
         setPosLetterInGame;
     // Lets go of every on-screen control a finger holds, through the interface
     // (GamePlayCanvasController.ResetControl) or directly on its controls
-    // (Controlinking.ResetAll of its controlinkings). Without an interface there are no
+    // (OnScreenControlsLink.ResetAll of its controlinkings). Without an interface there are no
     // on-screen controls to release.
     static std::function<void()> resetControl;
     static std::function<void()> releaseControls;
@@ -55,7 +55,7 @@ struct PickupLinks {
     // Opens the prompt for the item; `onReward` runs once its video has been watched. Answers
     // false when no prompt could open, and the pick-up then asks for the video directly.
     // Default: false.
-    static std::function<bool(ItemType type, int id, std::function<void()> onReward)> showAdsPrompt;
+    static std::function<bool(AdPromptItemType type, int id, std::function<void()> onReward)> showAdsPrompt;
 
     // --- the services facade -------------------------------------------------------------------
     // A rewarded video; the callback receives true exactly when the reward was earned.

@@ -6,7 +6,7 @@
 
 namespace ef::game {
 
-PickupRewardFlow::Route PickupRewardFlow::Run(RewardID placement, ItemType type, int id,
+PickupRewardFlow::Route PickupRewardFlow::Run(RewardID placement, AdPromptItemType type, int id,
                                               std::function<void(Route)> onGranted,
                                               std::function<void()> onFailed) {
     auto granted = std::make_shared<std::function<void(Route)>>(std::move(onGranted));

@@ -26,7 +26,7 @@ class PickupRewardFlow {
     // `placement` names the video in analytics (LiveInGame, MagnetGame, TrySkinInGame); `type`
     // and `id` (a skin number, else 0) are what the prompt shows. `onGranted` receives the route
     // that granted; `onFailed` runs after a failed direct video.
-    static Route Run(RewardID placement, ItemType type, int id,
+    static Route Run(RewardID placement, AdPromptItemType type, int id,
                      std::function<void(Route)> onGranted, std::function<void()> onFailed);
 };
 

@@ -64,7 +64,7 @@ void SkinInGame::OnTriggerEnter2D(ef::Collider2D& other) {
     }
     const ef::Ref<SkinInGame> self(this);
     PickupRewardFlow::Run(
-        RewardID::TrySkinInGame, ItemType::Skin, skinIndex,
+        RewardID::TrySkinInGame, AdPromptItemType::Skin, skinIndex,
         [self](PickupRewardFlow::Route route) {
             if (route == PickupRewardFlow::Route::Video) CoreServices::playSound(kCollectSound);
             if (SkinInGame* skin = self.Get()) skin->ApplySkin();

@@ -8,7 +8,7 @@ ef_module(ef_game_pickups SOURCES
   ${EF_PICKUPS_DIR}/HeartInGame.cpp
   ${EF_PICKUPS_DIR}/MagnetItem.cpp
   ${EF_PICKUPS_DIR}/SkinInGame.cpp
-  ${EF_PICKUPS_DIR}/LetterIngameController.cpp
+  ${EF_PICKUPS_DIR}/LetterInGameController.cpp
   ${EF_PICKUPS_DIR}/HintOfItem.cpp
   ${EF_PICKUPS_DIR}/LiquidPool.cpp
   ${EF_PICKUPS_DIR}/PickupComponents.cpp

@@ -27,7 +27,7 @@
 #include "game/level/IceController.hpp"
 #include "game/level/LevelFlowLinks.hpp"
 #include "game/level/PlayerLinks.hpp"
-#include "game/level/changeImage.hpp"
+#include "game/level/CharacterPortrait.hpp"
 #include "game/services/AnalyticsService.hpp"
 #include "game/services/AttributionEventToken.hpp"
 
@@ -89,12 +89,12 @@ void Restore(std::function<Sig>& link, Sig* fn, std::function<Sig>& previous) {
 void InstallLinks() {
     Install(PlayerLinks::isFireSteered, &LinkIsFireSteered, previousIsFireSteered);
     Install(PlayerLinks::die, &LinkDie, previousDie);
-    Install(changeImage::isFireSteered, &LinkPortraitSteered, previousPortraitSteered);
+    Install(CharacterPortrait::isFireSteered, &LinkPortraitSteered, previousPortraitSteered);
 }
 void RestoreLinks() {
     Restore(PlayerLinks::isFireSteered, &LinkIsFireSteered, previousIsFireSteered);
     Restore(PlayerLinks::die, &LinkDie, previousDie);
-    Restore(changeImage::isFireSteered, &LinkPortraitSteered, previousPortraitSteered);
+    Restore(CharacterPortrait::isFireSteered, &LinkPortraitSteered, previousPortraitSteered);
 }
 
 // --- small helpers -------------------------------------------------------------------------------
@@ -385,7 +385,7 @@ void GameManager::Swap() {
     ef::GameObject* fx = nullptr;
     PlayerController* now = nullptr;
     if (!fire) {
-        if (pool) fx = pool->GetVFX(NameTemplatePool::ChangeCharacterVFXBlue);
+        if (pool) fx = pool->GetVFX(PooledEffectKind::ChangeCharacterVFXBlue);
         if (fc) {
             SetActive(fc->arrow, false);
             fc->SetWithChangePlayer();
@@ -399,7 +399,7 @@ void GameManager::Swap() {
         }
         now = ic;
     } else {
-        if (pool) fx = pool->GetVFX(NameTemplatePool::ChangeCharacterVFXRed);
+        if (pool) fx = pool->GetVFX(PooledEffectKind::ChangeCharacterVFXRed);
         if (ic) {
             SetActive(ic->arrow, false);
             ic->SetWithChangePlayer();
@@ -425,7 +425,7 @@ void GameManager::Swap() {
             follower->AddTarget(target);
     }
     if (ef::SceneManager* sm = ef::SceneManager::Instance())
-        if (changeImage* portrait = sm->FindObjectOfType<changeImage>(true))
+        if (CharacterPortrait* portrait = sm->FindObjectOfType<CharacterPortrait>(true))
             portrait->UpdateImage();
 }
 

@@ -20,7 +20,7 @@
 //
 // The home flags for the home screen are MainMenuFlags (the statics of MainMenuManager).
 // While it lives, the manager answers PlayerLinks::isFireSteered and PlayerLinks::die for the
-// characters and changeImage::isFireSteered for the portrait; the other parts it calls (the
+// characters and CharacterPortrait::isFireSteered for the portrait; the other parts it calls (the
 // level interface, the doors and the cage, the letter pick-ups, the remote record) are reached
 // through LevelFlowLinks (game/level/LevelFlowLinks.hpp).
 //

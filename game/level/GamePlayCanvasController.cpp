@@ -23,7 +23,7 @@
 #include "game/core/TransitionFX.hpp"
 #include "game/core/UIManager.hpp"
 #include "game/core/pool/PoolingManager.hpp"
-#include "game/level/Controlinking.hpp"
+#include "game/level/OnScreenControlsLink.hpp"
 #include "game/level/LetterSlotController.hpp"
 #include "game/level/LevelFlowLinks.hpp"
 #include "game/level/LevelUiLinks.hpp"
@@ -291,11 +291,11 @@ void GamePlayCanvasController::ClosePetInfoPage() {
 }
 
 void GamePlayCanvasController::ResetControl() {
-    if (Controlinking* c = controlinkings.Get()) c->ResetAll();
+    if (OnScreenControlsLink* c = controlinkings.Get()) c->ResetAll();
 }
 
 void GamePlayCanvasController::DisableMove(bool value) {
-    if (Controlinking* c = controlinkings.Get()) c->DisableMove(value);
+    if (OnScreenControlsLink* c = controlinkings.Get()) c->DisableMove(value);
 }
 
 void GamePlayCanvasController::SetActiveControlUIGameplay(bool value) {

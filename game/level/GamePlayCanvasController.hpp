@@ -33,7 +33,7 @@ class Text;
 
 namespace ef::game {
 
-class Controlinking;
+class OnScreenControlsLink;
 class LetterSlotController;
 
 class GamePlayCanvasController final : public SceneSingleton<GamePlayCanvasController> {
@@ -78,7 +78,7 @@ class GamePlayCanvasController final : public SceneSingleton<GamePlayCanvasContr
     static inline float useMagnet = 0;
     bool justActive = false;
     ef::RoutineHandle magnetRoutine;
-    ef::Ref<Controlinking> controlinkings;
+    ef::Ref<OnScreenControlsLink> controlinkings;
     ef::Ref<ef::ui::RectTransform> wordParentRect;  // the word bar
     std::string letterSlotTemplate;                 // prefab name of one letter slot
     std::vector<ef::Ref<LetterSlotController>> listLetterSlotController;

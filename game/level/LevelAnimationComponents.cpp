@@ -2,14 +2,14 @@
 
 #include "game/level/MixSkinManager.hpp"
 #include "game/level/PlayerAnimationController.hpp"
-#include "game/level/changeImage.hpp"
+#include "game/level/CharacterPortrait.hpp"
 
 namespace ef::game {
 
 void RegisterLevelAnimationComponents(ef::ComponentRegistry& registry) {
     registry.Register<PlayerAnimationController>();
     registry.Register<MixSkinManager>();
-    registry.Register<changeImage>();
+    registry.Register<CharacterPortrait>();
 }
 
 }  // namespace ef::game

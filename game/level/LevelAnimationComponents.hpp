@@ -1,6 +1,6 @@
 #pragma once
 // Registers the character animation and skin components with the scene-file loader:
-// PlayerAnimationController, MixSkinManager and changeImage. Call once at start-up.
+// PlayerAnimationController, MixSkinManager and CharacterPortrait. Call once at start-up.
 #include "engine/scene/ComponentRegistry.hpp"
 
 namespace ef::game {

@@ -1,13 +1,13 @@
 #include "game/level/LevelFlowComponents.hpp"
 
 #include "game/level/CameraController.hpp"
-#include "game/level/DestroyLv.hpp"
-#include "game/level/EfectStar.hpp"
+#include "game/level/DelayedDestroyWithEffect.hpp"
+#include "game/level/EffectStar.hpp"
 #include "game/level/EffectHeart.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/LevelManager.hpp"
 #include "game/level/TerrainController.hpp"
-#include "game/level/cameraControll.hpp"
+#include "game/level/GroupFramingCamera.hpp"
 
 namespace ef::game {
 
@@ -16,9 +16,9 @@ void RegisterLevelFlowComponents(ef::ComponentRegistry& registry) {
     registry.Register<LevelManager>();
     registry.Register<TerrainController>();
     registry.Register<CameraController>();
-    registry.Register<cameraControll>();
-    registry.Register<DestroyLv>();
-    registry.Register<EfectStar>();
+    registry.Register<GroupFramingCamera>();
+    registry.Register<DelayedDestroyWithEffect>();
+    registry.Register<EffectStar>();
     registry.Register<EffectHeart>();
 }
 

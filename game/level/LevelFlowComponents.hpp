@@ -1,6 +1,6 @@
 #pragma once
 // Registers the level flow's components with the scene-file loader: GameManager, LevelManager,
-// TerrainController, CameraController, cameraControll, DestroyLv, EfectStar, EffectHeart.
+// TerrainController, CameraController, GroupFramingCamera, DelayedDestroyWithEffect, EffectStar, EffectHeart.
 // Call once at start-up.
 #include "engine/scene/ComponentRegistry.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 // LevelFlowLinks: what the level flow (GameManager) asks of the parts around it that are built
 // on top of it — the level interface (GamePlayCanvasController), the doors and the cage
-// (OpenDoor, openDoorIce, openDoorVa, Cage), the letter pick-ups (LetterIngameController) and
+// (FireCharacterDoor, IceCharacterDoor, SharedDoor, Cage), the letter pick-ups (LetterInGameController) and
 // the remote level record. Each is a plain function object with a default that keeps a level
 // safe without that part. The owning parts install theirs (once at start-up, or when their
 // objects come up; GameManager never resets them); tests install stand-ins and call Reset().
@@ -10,14 +10,14 @@
 //   level interface   setLevelText       -> GamePlayCanvasController::SetLevelText()
 //                     spawnLetterSlot    -> GamePlayCanvasController::SpawnLetterSlot(letters)
 //                     showRevivePanel    -> GamePlayCanvasController::ShowRevivePanel()
-//   doors and cage    doorsOpen          -> (OpenDoor::openFire && openDoorIce::openIce) ||
-//                                           openDoorVa::openVa
+//   doors and cage    doorsOpen          -> (FireCharacterDoor::openFire && IceCharacterDoor::openIce) ||
+//                                           SharedDoor::openVa
 //                     setCageOpenAnimation -> Cage::SetCageOpenAnimation() of the level's cage
 //                     findGoal           -> what the loaded level holds for each character
 //                     (and PlayerLinks::doorVictoryPos, which the characters and the door
 //                     sequence both use: nothing there means "no door of its own")
 //   letter pick-ups   findLetterPickups  -> every letter pick-up of the scene, in search order
-//                     setLetter          -> LetterIngameController::SetLetter(info)
+//                     setLetter          -> LetterInGameController::SetLetter(info)
 // The victory popup needs no link: it is the page "VictoryPage" and reads
 // GameManager::Instance()->coinCollectOfLevel when shown.
 #include <functional>

@@ -173,7 +173,7 @@ void AddEffectPool(ef::Scene& scene) {
     auto* pool = scene.CreateGameObject("PoolingManager")->AddComponent<PoolingManager>();
     for (int i = 0; i < kNameTemplatePoolCount; ++i) {
         PoolingInfo info;
-        info.nameTemplate = static_cast<NameTemplatePool>(i);
+        info.nameTemplate = static_cast<PooledEffectKind>(i);
         info.name = NameTemplatePoolName(info.nameTemplate);
         info.templatePrefab = kEffectFolder + info.name;
         pool->vfxPoolingInfo.push_back(std::move(info));

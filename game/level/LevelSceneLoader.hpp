@@ -13,7 +13,7 @@
 //                     everything (sorting layer "Default", order -1000), filling the view and
 //                     sliding gently against the camera's travel (parallax)
 //   MixSkinManager    dresses the character skeletons in the selected skins
-//   PoolingManager    the effect pool: every NameTemplatePool kind from
+//   PoolingManager    the effect pool: every PooledEffectKind kind from
 //                     prefabs/effects/<kind>, and the fly-in templates of prefabs/ui/fakes
 //   LevelManager      the checkpoint store
 //   Level             the map (LevelMap on the root; prefab folders: the game's, elements,
@@ -29,7 +29,7 @@
 // and terrain), `fireFirst` (bool, default true: the fire character is steered first),
 // `needsBoth` (bool, default true: the level cannot be won with one character; the level
 // checker proves it) and `tutorial` (string, default none: a prefab of tutorial hints, e.g.
-// "tutorials/Tutorial01", placed on the interface's "GamePage").
+// "tutorials/FirstLevelTutorial", placed on the interface's "GamePage").
 //
 // Building a level also turns the stored "UnlockUseSwordSkill" off, as the splash does, so a
 // level opened directly (--level N) shows the characters as they are from the splash.

@@ -4,22 +4,22 @@
 #include "engine/ui/UiComponents.hpp"
 #include "game/core/UIManager.hpp"
 #include "game/core/UIPanel.hpp"
-#include "game/level/ActiveTutorial.hpp"
-#include "game/level/ButtonFollow.hpp"
-#include "game/level/ButtonTutorials.hpp"
-#include "game/level/Controlinking.hpp"
+#include "game/level/TutorialHintRotationCloser.hpp"
+#include "game/level/ButtonClickTracker.hpp"
+#include "game/level/TutorialHintCloseButton.hpp"
+#include "game/level/OnScreenControlsLink.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/GameTutorial.hpp"
 #include "game/level/LetterSlotController.hpp"
 #include "game/level/PressHandler.hpp"
 #include "game/level/TextData.hpp"
-#include "game/level/Tutorial01.hpp"
+#include "game/level/FirstLevelTutorial.hpp"
 #include "game/level/TweenAnimation.hpp"
 #include "game/level/UiConfetti.hpp"
 #include "game/level/VictoryPanel.hpp"
 #include "game/level/VictoryPopup.hpp"
 #include "game/level/WordCompletedController.hpp"
-#include "game/level/touchButton.hpp"
+#include "game/level/SwapTouchButton.hpp"
 
 namespace ef::game {
 
@@ -30,10 +30,10 @@ void RegisterLevelUiComponents(ef::ComponentRegistry& registry) {
     registry.Register<UIManager>();
     registry.Register<UIPanel>();
     registry.Register<GamePlayCanvasController>();
-    registry.Register<Controlinking>();
-    registry.Register<touchButton>();
+    registry.Register<OnScreenControlsLink>();
+    registry.Register<SwapTouchButton>();
     registry.Register<TextData>();
-    registry.Register<ButtonFollow>();
+    registry.Register<ButtonClickTracker>();
     registry.Register<PressHandler>();
     registry.Register<TweenAnimation>();
     registry.Register<UiConfetti>();
@@ -41,10 +41,10 @@ void RegisterLevelUiComponents(ef::ComponentRegistry& registry) {
     registry.Register<VictoryPanel>();
     registry.Register<LetterSlotController>();
     registry.Register<WordCompletedController>();
-    registry.Register<Tutorial01>();
+    registry.Register<FirstLevelTutorial>();
     registry.Register<GameTutorial>();
-    registry.Register<ButtonTutorials>();
-    registry.Register<ActiveTutorial>();
+    registry.Register<TutorialHintCloseButton>();
+    registry.Register<TutorialHintRotationCloser>();
 }
 
 }  // namespace ef::game

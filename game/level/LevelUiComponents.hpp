@@ -1,9 +1,9 @@
 #pragma once
 // Registers the level interface's components with the scene-file loader (and the interface
-// canvas's own, which its pages are made of): GamePlayCanvasController, Controlinking,
-// touchButton, TextData, ButtonFollow, PressHandler, TweenAnimation, UiConfetti, VictoryPopup,
-// VictoryPanel, LetterSlotController, WordCompletedController, Tutorial01, GameTutorial,
-// ButtonTutorials and ActiveTutorial. Call once at start-up.
+// canvas's own, which its pages are made of): GamePlayCanvasController, OnScreenControlsLink,
+// SwapTouchButton, TextData, ButtonClickTracker, PressHandler, TweenAnimation, UiConfetti, VictoryPopup,
+// VictoryPanel, LetterSlotController, WordCompletedController, FirstLevelTutorial, GameTutorial,
+// TutorialHintCloseButton and TutorialHintRotationCloser. Call once at start-up.
 #include "engine/scene/ComponentRegistry.hpp"
 
 namespace ef::game {

@@ -99,17 +99,17 @@ bool DefaultHasKey(bool isFire) {
     return c && c->hasKey;
 }
 
-void DefaultShowFlying(FLyingItemType type, int count) {
+void DefaultShowFlying(FlyingItemType type, int count) {
     switch (type) {
-        case FLyingItemType::Coin:
+        case FlyingItemType::Coin:
             GameConfig::SetGold(GameConfig::Gold() + static_cast<float>(count));
             EventDispatcher::PostEvent(EventID::UpdateCoin, nullptr);
             break;
-        case FLyingItemType::Heart:
+        case FlyingItemType::Heart:
             GameConfig::SetHeart(GameConfig::Heart() + static_cast<float>(count));
             EventDispatcher::PostEvent(EventID::UpdateCoin, nullptr);
             break;
-        case FLyingItemType::Magnet:
+        case FlyingItemType::Magnet:
             GameConfig::SetMagnetTime(GameConfig::MagnetTime() + static_cast<float>(count));
             EventDispatcher::PostEvent(EventID::UpdateMagnetTime, nullptr);
             break;
@@ -136,7 +136,7 @@ std::function<int()> LevelUiLinks::coinCollectOfLevel = DefaultCoinCollectOfLeve
 std::function<void(bool)> LevelUiLinks::checkMagnet = DefaultCheckMagnet;
 std::function<ef::Vec3(bool)> LevelUiLinks::revivePoint = DefaultRevivePoint;
 std::function<bool(bool)> LevelUiLinks::hasKey = DefaultHasKey;
-std::function<void(FLyingItemType, int)> LevelUiLinks::showFlying = DefaultShowFlying;
+std::function<void(FlyingItemType, int)> LevelUiLinks::showFlying = DefaultShowFlying;
 std::function<void()> LevelUiLinks::setHomeData = DefaultSetHomeData;
 
 void LevelUiLinks::Reset() {

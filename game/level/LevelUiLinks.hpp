@@ -18,7 +18,7 @@
 namespace ef::game {
 
 // Kind of a reward flying into the top bar.
-enum class FLyingItemType : int32_t { Heart = 0, Coin = 1, Magnet = 2 };
+enum class FlyingItemType : int32_t { Heart = 0, Coin = 1, Magnet = 2 };
 
 struct LevelUiLinks {
     // --- the services facade (API) -----------------------------------------------------------
@@ -65,7 +65,7 @@ struct LevelUiLinks {
     // Coins or hearts fly into the top bar and are credited as they land (AddingItemsAds /
     // AddItemEffectManager). Default, while no fly-in is in the scene: the amount is credited
     // at once ("Gold", "Heart" or "MagnetTime") and UpdateCoin or UpdateMagnetTime is posted.
-    static std::function<void(FLyingItemType type, int count)> showFlying;
+    static std::function<void(FlyingItemType type, int count)> showFlying;
     // The home screen refreshes its counters and buttons (MainMenuManager.SetHomeData).
     // Default: UpdateCoin is posted, which every read-out follows.
     static std::function<void()> setHomeData;

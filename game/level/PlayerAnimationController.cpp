@@ -73,7 +73,7 @@ void PlayerAnimationController::SpawSmokeRun() {
     if (timeDelaySpawSmoke > 0) return;
     PoolingManager* pool = PoolingManager::Find();
     if (!pool) return;
-    ef::GameObject* smoke = pool->GetVFX(NameTemplatePool::SmokeRuns);
+    ef::GameObject* smoke = pool->GetVFX(PooledEffectKind::SmokeRuns);
     if (!smoke) return;
     ef::GameObject* at = transformSpawSmoke.Get() ? transformSpawSmoke.Get() : &gameObject();
     ef::GameObject* body = transformPlayer.Get() ? transformPlayer.Get() : &gameObject();

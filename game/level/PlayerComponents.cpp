@@ -2,14 +2,14 @@
 
 #include "game/level/FireController.hpp"
 #include "game/level/IceController.hpp"
-#include "game/level/TargetBoxDetech.hpp"
+#include "game/level/BoxDetector.hpp"
 
 namespace ef::game {
 
 void RegisterPlayerComponents(ef::ComponentRegistry& registry) {
     registry.Register<FireController>();
     registry.Register<IceController>();
-    registry.Register<TargetBoxDetech>();
+    registry.Register<BoxDetector>();
 }
 
 }  // namespace ef::game

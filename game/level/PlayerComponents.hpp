@@ -1,6 +1,6 @@
 #pragma once
 // Registers the level characters' components with the scene-file loader: FireController,
-// IceController and TargetBoxDetech. Call once at start-up.
+// IceController and BoxDetector. Call once at start-up.
 #include "engine/scene/ComponentRegistry.hpp"
 
 namespace ef::game {

@@ -14,7 +14,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/tween/Tween.hpp"
-#include "game/core/APIExtention.hpp"
+#include "game/core/APIExtension.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcherExtension.hpp"
 #include "game/core/GameConfig.hpp"
@@ -25,7 +25,7 @@
 #include "game/level/PlayerAnimationController.hpp"
 #include "game/level/PlayerLinks.hpp"
 #include "game/level/PlayerTunables.hpp"
-#include "game/level/TargetBoxDetech.hpp"
+#include "game/level/BoxDetector.hpp"
 
 namespace ef::game {
 
@@ -81,7 +81,7 @@ void PlayerController::Awake() {
     m_Body2D = self.GetComponent<ef::Rigidbody2D>();
     playerAnimationControl = self.GetComponent<PlayerAnimationController>();
     characterRenderer = self.GetComponentInChildren<ef::Renderer>(true);
-    targetBoxDetech = self.GetComponent<TargetBoxDetech>();
+    targetBoxDetech = self.GetComponent<BoxDetector>();
     if (!m_Body2D || !col)
         ef::log::Errorf("{} on \"{}\" needs a Rigidbody2D and a collider on its object", TypeName(),
                         self.name);
@@ -239,7 +239,7 @@ void PlayerController::AnimateByMovement() {
     if (inAir) return;
     if (IsMoving(v)) {
         if (canMove) {
-            const TargetBoxDetech* box = targetBoxDetech.Get();
+            const BoxDetector* box = targetBoxDetech.Get();
             const bool onBox = isAboveBox && box && box->IsCollisionBox();
             Play(onBox ? CharacterState::Push2 : CharacterState::Run, true, timeScaleRunAnim);
         }
@@ -557,7 +557,7 @@ void PlayerController::Revive() {
     PostEvent(this, EventID::RevivePlayer);
 }
 
-void PlayerController::ShowEffect(NameTemplatePool kind, ef::Vec3 at) {
+void PlayerController::ShowEffect(PooledEffectKind kind, ef::Vec3 at) {
     PoolingManager* pool = PoolingManager::Find();
     if (!pool) return;
     ef::GameObject* fx = pool->GetVFX(kind);
@@ -614,10 +614,10 @@ void PlayerController::SetWinAnimation() {
     const bool magnet =
         PlayerAnimationController::magnetTime && PlayerAnimationController::magnetTime() > 0;
     const std::string_view name =
-        magnet ? CharacterState::WinsMagnet[static_cast<size_t>(APIExtention::RandomBelow(
+        magnet ? CharacterState::WinsMagnet[static_cast<size_t>(APIExtension::RandomBelow(
                      static_cast<int>(CharacterState::WinsMagnet.size())))]
                : CharacterState::Wins[static_cast<size_t>(
-                     APIExtention::RandomBelow(static_cast<int>(CharacterState::Wins.size())))];
+                     APIExtension::RandomBelow(static_cast<int>(CharacterState::Wins.size())))];
     Play(name, true);
     // A win that freed a caged skin keeps both characters celebrating outside.
     if (GameConfig::NewSkinID() != 0) return;

@@ -31,7 +31,7 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/time/Routine.hpp"
-#include "game/core/pool/NameTemplatePool.hpp"
+#include "game/core/pool/PooledEffectKind.hpp"
 #include "game/level/PlayerTunables.hpp"
 
 namespace ef {
@@ -44,7 +44,7 @@ namespace ef::game {
 
 class CharacterPet;
 class PlayerAnimationController;
-class TargetBoxDetech;
+class BoxDetector;
 
 // What tells the twins apart.
 struct PlayerTraits {
@@ -59,8 +59,8 @@ struct PlayerTraits {
     const char* cheerSound;
     float cheerDelay;   // seconds after SetWinAnimation
     float petDoorSide;  // -1: the pet enters the door left of the character, +1: right
-    NameTemplatePool deadVFX;
-    NameTemplatePool reviveVFX;
+    PooledEffectKind deadVFX;
+    PooledEffectKind reviveVFX;
     bool standingContactGrounds;  // a standing contact also sets m_Grounded
     bool strictMovingTest;        // Run / Push2 need |v| >= 0.01 (otherwise any v != 0)
     bool singletonCheck;          // a second instance destroys itself at creation
@@ -108,7 +108,7 @@ class PlayerController : public ef::Component {
     bool reviveByPet = false;                 // the pet or a heart revived it in this level
     float runSpeed = player::kDefaultRunSpeed;
     ef::Ref<ef::GameObject> sang;              // layout: accessory shown while in play
-    ef::Ref<TargetBoxDetech> targetBoxDetech;  // taken at creation
+    ef::Ref<BoxDetector> targetBoxDetech;  // taken at creation
     ef::Vec3 targetVelocity{};
     float timeJumpDown = 0;  // seconds left of the landing
     float timeScaleRunAnim = 1;
@@ -178,7 +178,7 @@ class PlayerController : public ef::Component {
     void DecideRevive();
     ef::Routine DelayedRevive(bool byPet);
     void EnterDoor();
-    void ShowEffect(NameTemplatePool kind, ef::Vec3 at);
+    void ShowEffect(PooledEffectKind kind, ef::Vec3 at);
     CharacterPet* Pet() const;
     ef::GameObject* PetObject() const;
     bool RevivePetUsable() const;

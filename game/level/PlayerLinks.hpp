@@ -45,7 +45,7 @@ struct PlayerLinks {
     // (the character then revives at its last safe point). Default: nothing.
     static std::function<std::optional<ef::Vec3>(bool isFire)> checkPointPos;
 
-    // --- the doors (OpenDoor, openDoorIce) ---
+    // --- the doors (FireCharacterDoor, IceCharacterDoor) ---
     // The victory position of the character's door (GetVictoryPos), or nothing when the level
     // has no such door. Default: nothing.
     static std::function<std::optional<ef::Vec3>(bool isFire)> doorVictoryPos;

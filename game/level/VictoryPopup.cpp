@@ -184,7 +184,7 @@ void VictoryPopup::RewardCoinButtonClick() {
         p->StopRoutine(p->noThanksRoutine_);
         SetActive(p->rewardCoinButton.Get(), false);
         SetActive(p->noThanksButton.Get(), false);
-        LevelUiLinks::showFlying(FLyingItemType::Coin, p->valueCoin * p->valueXCoin);
+        LevelUiLinks::showFlying(FlyingItemType::Coin, p->valueCoin * p->valueXCoin);
         p->StartRoutine(p->CloseLater());
     });
 }
@@ -192,7 +192,7 @@ void VictoryPopup::RewardCoinButtonClick() {
 void VictoryPopup::NoThanksButtonClick() {
     if (ef::GameObject* block = blockClickObj.Get()) block->SetActive(true);
     StopSlider();
-    LevelUiLinks::showFlying(FLyingItemType::Coin, valueCoin);
+    LevelUiLinks::showFlying(FlyingItemType::Coin, valueCoin);
     StartRoutine(CloseLater());
 }
 

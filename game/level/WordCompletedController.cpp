@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/SkeletonImage.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/core/APIExtention.hpp"
+#include "game/core/APIExtension.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcherExtension.hpp"
 #include "game/core/GameConfig.hpp"
@@ -36,13 +36,13 @@ void SetText(const ef::Ref<ef::ui::Text>& t, const std::string& s) {
 int32_t PickAmount(const std::vector<int32_t>& amounts) {
     if (amounts.empty()) return 0;
     return amounts[static_cast<size_t>(
-        APIExtention::RandomBelow(static_cast<int>(amounts.size())))];
+        APIExtension::RandomBelow(static_cast<int>(amounts.size())))];
 }
 
 }  // namespace
 
 std::function<float()> WordCompletedController::random01 = [] {
-    return static_cast<float>(APIExtention::RandomBelow(kRandomResolution)) /
+    return static_cast<float>(APIExtension::RandomBelow(kRandomResolution)) /
            static_cast<float>(kRandomResolution);
 };
 
@@ -174,34 +174,34 @@ void WordCompletedController::GetReward() {
     valueReward = PickAmount(typeItemReward.valueReward);
     const auto amount = static_cast<float>(valueReward);
     switch (typeItemReward.typeItem) {
-        case TypeItem::COIN:
+        case RewardItemType::COIN:
             ShowReward(rewardCoin, kRewardPosition);
             SetText(rewardCoinValueText, "+" + std::to_string(valueReward));
             GameConfig::SetGold(GameConfig::Gold() + amount);
             break;
-        case TypeItem::HEART:
+        case RewardItemType::HEART:
             ShowReward(rewardHeart, kRewardPosition);
             SetText(rewardHeartValueText, "+" + std::to_string(valueReward));
             GameConfig::SetHeart(GameConfig::Heart() + amount);
             break;
-        case TypeItem::MAGNET:
+        case RewardItemType::MAGNET:
             ShowReward(rewardMagnet, kRewardPosition);
             SetText(rewardMagnetValueText, std::to_string(valueReward) + "s");
             GameConfig::SetMagnetTime(GameConfig::MagnetTime() + amount);
             break;
-        case TypeItem::SKIN:
+        case RewardItemType::SKIN:
             ShowReward(rewardSkin, kSkinRewardPosition);
             GameConfig::UnlockSkin(valueReward);
             GameConfig::SetSelectedSkin(valueReward);
             PostEvent(this, EventID::UpdateShopSkin);
             break;
-        case TypeItem::COINPACKCHEST:
+        case RewardItemType::COINPACKCHEST:
             break;
     }
     PostEvent(this, EventID::UpdateCoin);
     PostEvent(this, EventID::UpdateMagnetTime);
 
-    if (typeItemReward.typeItem == TypeItem::SKIN) {
+    if (typeItemReward.typeItem == RewardItemType::SKIN) {
         SetNoThanksLabel(kContinues);
         SetActive(noThanksButton.Get(), true);
         return;
@@ -209,8 +209,8 @@ void WordCompletedController::GetReward() {
     SetActive(getWithAdsButton.Get(), true);
     SetText(adsRewardValueText, "+" + std::to_string(2 * valueReward));
     if (ef::ui::Image* icon = adsRewardItemImage.Get()) {
-        if (typeItemReward.typeItem == TypeItem::HEART) icon->sprite = iconHeart;
-        if (typeItemReward.typeItem == TypeItem::COIN) icon->sprite = iconCoin;
+        if (typeItemReward.typeItem == RewardItemType::HEART) icon->sprite = iconHeart;
+        if (typeItemReward.typeItem == RewardItemType::COIN) icon->sprite = iconCoin;
     }
     SetActive(noThanksButton.Get(), false);
     StartRoutine(NoThanksLater());
@@ -241,10 +241,10 @@ void WordCompletedController::GetWithAdsButtonClick() {
         if (!c) return;
         SetActive(c->getWithAdsButton.Get(), false);
         c->SetNoThanksLabel(kContinues);
-        if (c->typeItemReward.typeItem == TypeItem::COIN)
-            LevelUiLinks::showFlying(FLyingItemType::Coin, 2 * c->valueReward);
-        else if (c->typeItemReward.typeItem == TypeItem::HEART)
-            LevelUiLinks::showFlying(FLyingItemType::Heart, 2 * c->valueReward);
+        if (c->typeItemReward.typeItem == RewardItemType::COIN)
+            LevelUiLinks::showFlying(FlyingItemType::Coin, 2 * c->valueReward);
+        else if (c->typeItemReward.typeItem == RewardItemType::HEART)
+            LevelUiLinks::showFlying(FlyingItemType::Heart, 2 * c->valueReward);
     });
 }
 

@@ -7,11 +7,11 @@ ef_module(ef_game_level_flow SOURCES
   ${EF_LEVEL_FLOW_DIR}/LevelFlowLinks.cpp
   ${EF_LEVEL_FLOW_DIR}/LevelManager.cpp
   ${EF_LEVEL_FLOW_DIR}/TerrainController.cpp
-  ${EF_LEVEL_FLOW_DIR}/DestroyLv.cpp
-  ${EF_LEVEL_FLOW_DIR}/EfectStar.cpp
+  ${EF_LEVEL_FLOW_DIR}/DelayedDestroyWithEffect.cpp
+  ${EF_LEVEL_FLOW_DIR}/EffectStar.cpp
   ${EF_LEVEL_FLOW_DIR}/EffectHeart.cpp
   ${EF_LEVEL_FLOW_DIR}/CameraController.cpp
-  ${EF_LEVEL_FLOW_DIR}/cameraControll.cpp
+  ${EF_LEVEL_FLOW_DIR}/GroupFramingCamera.cpp
   ${EF_LEVEL_FLOW_DIR}/LevelFlowComponents.cpp
   DEPS ef_game_level_controllers ef_game_level_anim ef_game_services ef_game_pool ef_game_core
        ef_content ef_camera2d ef_audio ef_render ef_ui ef_anim ef_store ef_scene ef_time ef_core)

@@ -3,7 +3,7 @@
 
 namespace ef::game {
 
-// Makes UICustomLocalize and Languagemanager loadable from scene files.
+// Makes UICustomLocalize and LanguageManager loadable from scene files.
 void RegisterLocalizationComponents(
     ef::ComponentRegistry& registry = ef::ComponentRegistry::Global());
 

@@ -16,7 +16,7 @@
 #include "engine/store/Prefs.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "game/core/APIExtention.hpp"
+#include "game/core/APIExtension.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/Utilities.hpp"
@@ -520,7 +520,7 @@ void API::UseInitialRecords() {
 template <typename R>
 void API::ParseKey(const std::string& key, R& live, const R& defaultCopy) {
     const std::string value = backend_->GetValue(key);
-    const std::optional<std::string> text = APIExtention::CorrectString(std::string_view(value));
+    const std::optional<std::string> text = APIExtension::CorrectString(std::string_view(value));
     ApiDebug(fmt::format("{} {}", key, text ? *text : std::string("null")));
     if (!text) {
         log::Warningf("remote config: key \"{}\" has no value; its default copy stays", key);
@@ -662,7 +662,7 @@ void API::GetTable(const std::string& sheetId, const std::string& gridId,
     });
 }
 
-void API::ApplySheetRows(game::ApiInfor& record, const SheetRows& rows, int rowIndex) {
+void API::ApplySheetRows(game::AppInfo& record, const SheetRows& rows, int rowIndex) {
     if (rowIndex < 0 || static_cast<size_t>(rowIndex) >= rows.size() ||
         rows[static_cast<size_t>(rowIndex)].empty())
         log::Warningf("spreadsheet: the sheet has no row {}; AppName stays \"{}\"", rowIndex,
@@ -672,7 +672,7 @@ void API::ApplySheetRows(game::ApiInfor& record, const SheetRows& rows, int rowI
     record.BundleId = ServicesConfig::Current().applicationId;
 }
 
-void API::LoadAdsIDFromGoogleSheet(game::ApiInfor API::*which, bool isAndroid) {
+void API::LoadAdsIDFromGoogleSheet(game::AppInfo API::*which, bool isAndroid) {
     const ServicesConfig& c = ServicesConfig::Current();
     Ref<API> self(this);
     GetTable(isAndroid ? c.AndroidSheetId : c.IOSSheetId, isAndroid ? c.AndroidGridId : c.IOSGridId,

@@ -45,29 +45,29 @@ class API final : public SceneSingleton<API> {
     int androidVersionCode = 0;
 
     // --- remote records: default copies (content/config/remote_defaults.json) ---------------
-    game::ApiInfor AndroidApiInfor;
-    game::ApiInfor IosApiInfor;
+    game::AppInfo AndroidApiInfor;
+    game::AppInfo IosApiInfor;
     BannerConfig bannerConfigDF;
     GameRemote gameRemoteDF;
     SkinShopRemote skinShopRemoteDF;
     LevelRemote levelRemoteDF;
-    ShowToturialABTest showToturialABTestDF;
+    ShowTutorialABTest showToturialABTestDF;
     ShowPopupTest showPopupTestDF;
     TestDeviceConfig testDeviceConfigDF;
-    RewardInterControl rewardInterControlDF;
-    Spinconfig spinDf;
+    RewardInterstitialControl rewardInterControlDF;
+    SpinConfig spinDf;
 
     // --- live records, filled by the fetch -------------------------------------------------
-    game::ApiInfor ApiInfor;
+    game::AppInfo ApiInfor;
     BannerConfig bannerConfig;
     GameRemote gameRemote;
     SkinShopRemote skinShopRemote;
     LevelRemote levelRemote;
-    ShowToturialABTest showToturialABTest;
+    ShowTutorialABTest showToturialABTest;
     ShowPopupTest showPopupTest;
-    RewardInterControl rewardInterControl;
+    RewardInterstitialControl rewardInterControl;
     TestDeviceConfig testDeviceConfig;
-    Spinconfig spinconfig;
+    SpinConfig spinconfig;
 
     Ref<AdMediationManager> mediationManager;
     std::function<void(bool)> onRewardSuccess;
@@ -160,9 +160,9 @@ class API final : public SceneSingleton<API> {
                               std::function<void(const std::string&)> callback);
     static std::string SheetUrl(const std::string& sheetId, const std::string& gridId);
     // Reads the app name into the record `which` of this facade (AndroidApiInfor, ...).
-    void LoadAdsIDFromGoogleSheet(game::ApiInfor API::*which, bool isAndroid);
+    void LoadAdsIDFromGoogleSheet(game::AppInfo API::*which, bool isAndroid);
     // The step above on rows already read: AppName from row rowIndex, BundleId = this app.
-    static void ApplySheetRows(game::ApiInfor& record, const SheetRows& rows, int rowIndex);
+    static void ApplySheetRows(game::AppInfo& record, const SheetRows& rows, int rowIndex);
 
     // Loads the default copies from content/config/remote_defaults.json (the initial values
     // stay for anything it cannot give).

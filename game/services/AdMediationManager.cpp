@@ -98,7 +98,7 @@ void AdMediationManager::AfterLoading(std::function<void()> then) {
 
 // --- start-up -------------------------------------------------------------------------------
 
-void AdMediationManager::Init(const game::ApiInfor& appRecord) {
+void AdMediationManager::Init(const game::AppInfo& appRecord) {
     mApiInfor = appRecord;
     if (!network_) {
         const ServicesConfig& c = ServicesConfig::Current();

@@ -42,7 +42,7 @@ class AdMediationManager final : public ef::Component, public AdNetworkListener 
     std::string rewardID;
     std::string sdkKey;
 
-    game::ApiInfor mApiInfor;
+    game::AppInfo mApiInfor;
     std::function<void(bool)> mInterstitialAdCallback;
     std::function<void(bool)> mRewardedAdCallback;
     BannerPosition mBannerPosition = BannerPosition::Top;
@@ -72,7 +72,7 @@ class AdMediationManager final : public ef::Component, public AdNetworkListener 
     bool interstitialInProgress() const { return interstitialInProgress_; }
 
     // --- used by the facade
-    void Init(const game::ApiInfor& appRecord);
+    void Init(const game::AppInfo& appRecord);
     void ShowAdsBanner(BannerPosition position);
     void HideAdsBanner();
     void ShowAdsInterstitial(std::function<void(bool)> onClosed);

@@ -14,7 +14,7 @@ namespace ef::game {
 enum class AdContentRating { None = 0, G = 1, PG = 2, T = 3, MA = 4 };
 
 // The app record.
-struct ApiInfor {
+struct AppInfo {
     bool IsEnableDebug = false;
     int versionCode = 0;
     std::string whatNewVersion;
@@ -141,7 +141,7 @@ struct LevelRemote {
     }
 };
 
-struct ShowToturialABTest {
+struct ShowTutorialABTest {
     bool IsShowToturialArena = true;
     bool IsShowToturialSpin = true;
     bool IsShowToturialGift = true;
@@ -167,7 +167,7 @@ struct ShowPopupTest {
     }
 };
 
-struct RewardInterControl {
+struct RewardInterstitialControl {
     int rewardInterPlayGame = 0;
     int rewardInterReplayPlayGame = 0;
     float rewardInterstitialInterval = 0;  // seconds of scaled game time
@@ -191,7 +191,7 @@ struct TestDeviceConfig {
     }
 };
 
-struct Spinconfig {
+struct SpinConfig {
     bool IsShowProgresSpin = true;
     std::vector<int> CountGetReward{2, 5, 10, 20};
     std::vector<int> RewardType{1, 2, 4, 5};

@@ -22,7 +22,7 @@ void InstallServiceHooks() {
     };
     CoreServices::openUrl = [](const std::string& url) { LinkOpener::Open(url); };
     CoreServices::useAIG = [] {
-        return API::HasInstance() ? API::Instance()->ApiInfor.useAIG : game::ApiInfor{}.useAIG;
+        return API::HasInstance() ? API::Instance()->ApiInfor.useAIG : game::AppInfo{}.useAIG;
     };
     Dialog::RegisterTemplate();
 }

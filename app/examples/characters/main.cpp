@@ -42,7 +42,7 @@
 #include "game/level/MixSkinManager.hpp"
 #include "game/level/PlayerAnimationController.hpp"
 #include "game/level/PlayerLinks.hpp"
-#include "game/level/TargetBoxDetech.hpp"
+#include "game/level/BoxDetector.hpp"
 
 namespace {
 
@@ -132,7 +132,7 @@ T* MakeCharacter(Scene& s, Vec2 feet, const std::shared_ptr<const SkeletonData>&
     auto* anim = o->AddComponent<PlayerAnimationController>();
     anim->nameChar = nameChar;
     anim->playerSkeleton = ske;
-    o->AddComponent<TargetBoxDetech>();
+    o->AddComponent<BoxDetector>();
     T* c = o->AddComponent<T>();
     c->normalSpeed = 200;  // × the 0.02 s step: 4 m/s
     c->m_JumpForce = 7;

@@ -31,7 +31,7 @@
 #include "game/level/MixSkinManager.hpp"
 #include "game/level/PlayerAnimationController.hpp"
 #include "game/level/PlayerLinks.hpp"
-#include "game/level/TargetBoxDetech.hpp"
+#include "game/level/BoxDetector.hpp"
 
 namespace {
 
@@ -124,7 +124,7 @@ struct Level {
             auto* anim = o->AddComponent<PlayerAnimationController>();
             anim->nameChar = T::kTraits.isFire ? "boy" : "girl";
             anim->playerSkeleton = ske;
-            o->AddComponent<TargetBoxDetech>();
+            o->AddComponent<BoxDetector>();
             T* c = o->AddComponent<T>();
             c->normalSpeed = 200;
             c->m_JumpForce = 7;

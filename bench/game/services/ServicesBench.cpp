@@ -56,16 +56,16 @@ std::string DefaultDocument() {
         return RecordJson::WriteText(r);
     };
     const nlohmann::json doc{
-        {"apiInfor_android", record("AndroidApiInfor", ApiInfor{})},
+        {"apiInfor_android", record("AndroidApiInfor", AppInfo{})},
         {"Using_Banner_Android", record("bannerConfigDF", BannerConfig{})},
         {"game_remote", record("gameRemoteDF", GameRemote{})},
         {"new_shop_remote", record("skinShopRemoteDF", SkinShopRemote{})},
         {"level_remote2", record("levelRemoteDF", LevelRemote{})},
-        {"show_toturial_ABTesting", record("showToturialABTestDF", ShowToturialABTest{})},
+        {"show_toturial_ABTesting", record("showToturialABTestDF", ShowTutorialABTest{})},
         {"show_popup", record("showPopupTestDF", ShowPopupTest{})},
-        {"rewardinter_control", record("rewardInterControlDF", RewardInterControl{})},
+        {"rewardinter_control", record("rewardInterControlDF", RewardInterstitialControl{})},
         {"brivad_testdevice", record("testDeviceConfigDF", TestDeviceConfig{})},
-        {"spin_remote", record("spinDf", Spinconfig{})}};
+        {"spin_remote", record("spinDf", SpinConfig{})}};
     return doc.dump();
 }
 
@@ -78,16 +78,16 @@ void Into(const RemoteValues& values, const char* key, R& out) {
 
 void BM_RemoteConfigParseDefaults(benchmark::State& state) {
     const std::string document = DefaultDocument();
-    ApiInfor api;
+    AppInfo api;
     BannerConfig banner;
     GameRemote game;
     SkinShopRemote shop;
     LevelRemote level;
-    ShowToturialABTest tutorial;
+    ShowTutorialABTest tutorial;
     ShowPopupTest popup;
-    RewardInterControl inter;
+    RewardInterstitialControl inter;
     TestDeviceConfig devices;
-    Spinconfig spin;
+    SpinConfig spin;
     for (auto _ : state) {
         RemoteValues values;
         std::string error;

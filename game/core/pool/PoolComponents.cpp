@@ -1,6 +1,6 @@
 #include "game/core/pool/PoolComponents.hpp"
 
-#include "game/core/pool/DelayDespawVFX.hpp"
+#include "game/core/pool/DelayDespawnVFX.hpp"
 #include "game/core/pool/DestroyMe.hpp"
 #include "game/core/pool/PoolingManager.hpp"
 
@@ -8,7 +8,7 @@ namespace ef::game {
 
 void RegisterPoolComponents(ef::ComponentRegistry& registry) {
     registry.Register<PoolingManager>();
-    registry.Register<DelayDespawVFX>();
+    registry.Register<DelayDespawnVFX>();
     registry.Register<DestroyMe>();
 }
 

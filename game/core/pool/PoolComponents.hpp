@@ -1,5 +1,5 @@
 #pragma once
-// Registers the pool's components with the scene-file loader: PoolingManager, DelayDespawVFX
+// Registers the pool's components with the scene-file loader: PoolingManager, DelayDespawnVFX
 // and DestroyMe. Call once at start-up.
 #include "engine/scene/ComponentRegistry.hpp"
 

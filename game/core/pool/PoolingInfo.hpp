@@ -2,7 +2,7 @@
 // PoolingInfo: one pooled effect kind as the level layout sets it.
 #include <string>
 
-#include "game/core/pool/NameTemplatePool.hpp"
+#include "game/core/pool/PooledEffectKind.hpp"
 
 namespace ef {
 class FieldVisitor;
@@ -13,7 +13,7 @@ namespace ef::game {
 struct PoolingInfo {
     // The kind's name; the editing tools keep it equal to nameTemplate's name. Nothing reads it.
     std::string name;
-    NameTemplatePool nameTemplate = NameTemplatePool::DeadFireVFX;
+    PooledEffectKind nameTemplate = PooledEffectKind::DeadFireVFX;
     // The effect's object template: a prefab name under content/prefabs ("effects/SmokeRuns").
     // Layout field "template" (a keyword in C++, hence the member's name).
     std::string templatePrefab;

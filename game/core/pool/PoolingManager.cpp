@@ -33,7 +33,7 @@ void PoolingManager::StartSpawnObject() {
     }
 }
 
-ef::GameObject* PoolingManager::GetVFX(NameTemplatePool name) {
+ef::GameObject* PoolingManager::GetVFX(PooledEffectKind name) {
     const std::string kind = NameTemplatePoolName(name);
     for (const ef::Ref<ef::GameObject>& ref : listVFXPool) {
         ef::GameObject* copy = ref.Get();

@@ -19,7 +19,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "game/core/SceneSingleton.hpp"
 #include "game/core/pool/AlphabetSprite.hpp"
-#include "game/core/pool/NameTemplatePool.hpp"
+#include "game/core/pool/PooledEffectKind.hpp"
 #include "game/core/pool/PoolingInfo.hpp"
 
 namespace ef::game {
@@ -42,7 +42,7 @@ class PoolingManager : public SceneSingleton<PoolingManager> {
 
     // A free copy of the kind, made active; a new copy when none is free; nullptr when the kind
     // has no PoolingInfo (or its prefab cannot be made). The caller positions it.
-    ef::GameObject* GetVFX(NameTemplatePool name);
+    ef::GameObject* GetVFX(PooledEffectKind name);
     // Deactivates obj after `time` seconds of scaled game time (it is then free for reuse).
     void DisableObjectWithTime(ef::GameObject* obj, float time);
     // Stops every pending timed deactivation and deactivates every child of the pool.

@@ -6,7 +6,7 @@
 #include "game/audio/AudioObject.hpp"
 #include "game/audio/ButtonScaler.hpp"
 #include "game/audio/ButtonSound.hpp"
-#include "game/audio/PanAudio.hpp"
+#include "game/audio/SwitchableElementAudio.hpp"
 #include "game/audio/SliderAudio.hpp"
 #include "game/audio/StickClashAudioManager.hpp"
 
@@ -61,7 +61,7 @@ TEST_F(audio_ElementSounds, PanAudioFollowsSetSoundAndVisibility) {
     ef::AudioSource* src = LoopingSource(*go);
     src->playOnAwake = true;
     src->Play();
-    auto* pan = go->AddComponent<PanAudio>();
+    auto* pan = go->AddComponent<SwitchableElementAudio>();
 
     pan->OnBecameInvisible();
     EXPECT_FALSE(src->enabled());

@@ -1,11 +1,11 @@
 #include "CoreFixture.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "game/GameScenes.hpp"
-#include "game/core/APIExtention.hpp"
+#include "game/core/APIExtension.hpp"
 #include "game/core/AndroidBackButton.hpp"
 #include "game/core/EventDispatcherExtension.hpp"
 #include "game/core/LoadingPanel.hpp"
-#include "game/core/LoadingScenesControll.hpp"
+#include "game/core/TimedSceneLoader.hpp"
 #include "game/core/SingletonResource.hpp"
 #include "game/core/TransitionMask.hpp"
 
@@ -161,7 +161,7 @@ TEST_F(gamecore_SceneLoading, ASingletonResourceIsBuiltFromItsTemplateAndKept) {
 }
 
 TEST_F(gamecore_SceneLoading, TimedScreensUseTheirOwnClocks) {
-    auto* loader = scene().CreateGameObject("Loader")->AddComponent<LoadingScenesControll>();
+    auto* loader = scene().CreateGameObject("Loader")->AddComponent<TimedSceneLoader>();
     loader->NextScenes = "Level5";
     ef::Time::SetTimeScale(0);
     rt->RunFrames(299);
@@ -196,14 +196,14 @@ TEST_F(gamecore_SceneLoading, TheBackKeyPressesTheButtonOnItsObject) {
 }
 
 TEST(gamecore_APIExtention, CorrectStringAndShuffle) {
-    EXPECT_EQ(APIExtention::CorrectString(std::nullopt), std::nullopt);
-    EXPECT_EQ(APIExtention::CorrectString(""), std::nullopt);
-    EXPECT_EQ(APIExtention::CorrectString("a\r\nb\r"), "a\nb");
+    EXPECT_EQ(APIExtension::CorrectString(std::nullopt), std::nullopt);
+    EXPECT_EQ(APIExtension::CorrectString(""), std::nullopt);
+    EXPECT_EQ(APIExtension::CorrectString("a\r\nb\r"), "a\nb");
 
     // From the last index down to 1, each swapped with a random index strictly below it.
     std::vector<int> asked;
     std::vector<int> list = {0, 1, 2, 3};
-    APIExtention::Shuffle(list, [&](int i) {
+    APIExtension::Shuffle(list, [&](int i) {
         asked.push_back(i);
         return 0;
     });
@@ -212,7 +212,7 @@ TEST(gamecore_APIExtention, CorrectStringAndShuffle) {
 
     for (int round = 0; round < 50; ++round) {
         std::vector<int> v = {0, 1, 2, 3, 4, 5};
-        APIExtention::Shuffle(v);
+        APIExtension::Shuffle(v);
         for (int i = 0; i < 6; ++i) EXPECT_NE(v[static_cast<size_t>(i)], i);
     }
 }

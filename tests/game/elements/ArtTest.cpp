@@ -55,11 +55,11 @@ TEST_F(ArtTest, EachThemesDoorsShowTheirCharactersColour) {
     float x = -6.5f;
     for (LevelTheme theme :
          {LevelTheme::Theme1, LevelTheme::Theme2, LevelTheme::Theme3, LevelTheme::Theme4}) {
-        for (const char* prefab : {"OpenDoor", "openDoorIce"}) {
+        for (const char* prefab : {"FireCharacterDoor", "IceCharacterDoor"}) {
             ef::GameObject* door = Place(prefab, x);
             ASSERT_TRUE(door);
             door->GetComponent<DoorController>()->SetSpriteForPartDoor(theme);
-            leaves.emplace_back(x, std::string(prefab) == "OpenDoor");
+            leaves.emplace_back(x, std::string(prefab) == "FireCharacterDoor");
             x += 1.45f;
         }
     }

@@ -69,12 +69,12 @@ class CageTest : public ElementFixture {
 };
 
 TEST_F(CageTest, EnablingDressesTheCagedPairAndClearsTheFlags) {
-    OpenDoor::openFire = true;
-    openDoorIce::openIce = true;
+    FireCharacterDoor::openFire = true;
+    IceCharacterDoor::openIce = true;
     Cage* cage = MakeCage(0, kRescueSkin);
     Steps(1);
-    EXPECT_FALSE(OpenDoor::openFire);
-    EXPECT_FALSE(openDoorIce::openIce);
+    EXPECT_FALSE(FireCharacterDoor::openFire);
+    EXPECT_FALSE(IceCharacterDoor::openIce);
     EXPECT_EQ(cage->fireSkeleton->player().skin().name(), "Char/B6");
     EXPECT_EQ(cage->waterSkeleton->player().skin().name(), "Char/G6");
     EXPECT_TRUE(logs.Contains("id:6ske:boy"));
@@ -91,7 +91,7 @@ TEST_F(CageTest, BothKeysInTheLocksFreeTheCagedSkinAndOpenTheCage) {
     ASSERT_EQ(flights.size(), 1u) << "a key is sent to its lock once";
     EXPECT_TRUE(flights[0].isFire);
     EXPECT_FLOAT_EQ(flights[0].to.x, -0.45f);
-    EXPECT_TRUE(OpenDoor::openFire);
+    EXPECT_TRUE(FireCharacterDoor::openFire);
     EXPECT_TRUE(fire->isDoor);
     flights[0].arrived();
     EXPECT_TRUE(cage->fireKey->activeSelf());
@@ -135,8 +135,8 @@ TEST_F(CageTest, SecondKeyLandingWinsAfterItsCharacterLeft) {
     MoveTo(fire, -8);
     Steps(3);
     ASSERT_FALSE(gm->win);
-    EXPECT_TRUE(OpenDoor::openFire) << "leaving the cage keeps the flags up";
-    EXPECT_TRUE(openDoorIce::openIce);
+    EXPECT_TRUE(FireCharacterDoor::openFire) << "leaving the cage keeps the flags up";
+    EXPECT_TRUE(IceCharacterDoor::openIce);
     EXPECT_FALSE(fire->isDoor);
     EXPECT_FALSE(ice->isDoor);
     flights[1].arrived();
@@ -150,7 +150,7 @@ TEST_F(CageTest, WithoutAnInterfaceTheFireKeyArrivingLastStillWins) {
     CharactersWithKeys(-8, 0.5f);
     GameManager* gm = Flow();
     Steps(4);
-    ASSERT_TRUE(openDoorIce::openIce);
+    ASSERT_TRUE(IceCharacterDoor::openIce);
     MoveTo(ice, 8);
     Steps(3);
     MoveTo(fire, -0.5f);
@@ -181,8 +181,8 @@ TEST_F(CageTest, CharactersWithoutTheirKeysSendNothing) {
     ice = Character<IceController>({0.5f, 0});
     Steps(5);
     EXPECT_TRUE(flights.empty());
-    EXPECT_FALSE(OpenDoor::openFire);
-    EXPECT_FALSE(openDoorIce::openIce);
+    EXPECT_FALSE(FireCharacterDoor::openFire);
+    EXPECT_FALSE(IceCharacterDoor::openIce);
 }
 
 }  // namespace

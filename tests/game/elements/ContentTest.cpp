@@ -42,8 +42,8 @@ TEST_F(ContentTest, DoorPrefabsAnimateTheirLeafThroughTheirStates) {
         const char* open;
         const char* close;
     };
-    for (const Case& c : {Case{"OpenDoor", "doorFire", "doorFireClose"},
-                          Case{"openDoorIce", "DoorIceOpen", "DoorIceClose"}}) {
+    for (const Case& c : {Case{"FireCharacterDoor", "doorFire", "doorFireClose"},
+                          Case{"IceCharacterDoor", "DoorIceOpen", "DoorIceClose"}}) {
         SCOPED_TRACE(c.prefab);
         ef::GameObject* o = Place(c.prefab);
         ASSERT_TRUE(o);
@@ -68,7 +68,7 @@ TEST_F(ContentTest, DoorPrefabsAnimateTheirLeafThroughTheirStates) {
 }
 
 TEST_F(ContentTest, EveryThemeDressesEachDoorInItsOwnLoadableArt) {
-    for (const char* prefab : {"OpenDoor", "openDoorIce", "openDoorVa"}) {
+    for (const char* prefab : {"FireCharacterDoor", "IceCharacterDoor", "SharedDoor"}) {
         SCOPED_TRACE(prefab);
         ef::GameObject* o = Place(prefab);
         ASSERT_TRUE(o);
@@ -98,7 +98,7 @@ TEST_F(ContentTest, DoorWearsTheSpritesOfTheLevelsTheme) {
     ef::GameObject* flowObject = scene().CreateGameObject("GameManager");
     flowObject->SetActive(false);  // the theme is all the door reads of it
     GameManager* gm = flowObject->AddComponent<GameManager>();
-    ef::GameObject* o = Place("OpenDoor");
+    ef::GameObject* o = Place("FireCharacterDoor");
     ASSERT_TRUE(o);
     auto* dc = o->GetComponent<DoorController>();
     for (LevelTheme theme :
@@ -137,7 +137,7 @@ TEST_F(ContentTest, LaterThemeEntryWinsAndShortEntriesLeaveTheRestAlone) {
 }
 
 TEST_F(ContentTest, WithoutALevelFlowTheDoorKeepsItsSprites) {
-    ef::GameObject* o = Place("openDoorIce");
+    ef::GameObject* o = Place("IceCharacterDoor");
     ASSERT_TRUE(o);
     const std::string before =
         o->GetComponent<DoorController>()->partDoorSpriteRender[0]->spriteName;
@@ -155,11 +155,11 @@ TEST_F(ContentTest, LevelBuilderPlacesTheGoalsByClassName) {
     ASSERT_TRUE(rt->scenes().LoadSceneImmediate(40).ok())
         << (logs.Entries().empty() ? "" : logs.Entries().back().text);
     ef::Scene& level = scene();
-    auto* fireDoor = level.FindObjectOfType<OpenDoor>(true);
-    auto* iceDoor = level.FindObjectOfType<openDoorIce>(true);
+    auto* fireDoor = level.FindObjectOfType<FireCharacterDoor>(true);
+    auto* iceDoor = level.FindObjectOfType<IceCharacterDoor>(true);
     auto* cage = level.FindObjectOfType<Cage>(true);
     ASSERT_TRUE(fireDoor && iceDoor && cage);
-    EXPECT_TRUE(level.FindObjectOfType<openDoorVa>(true));
+    EXPECT_TRUE(level.FindObjectOfType<SharedDoor>(true));
     EXPECT_TRUE(fireDoor->isTutDoor);
     EXPECT_EQ(cage->skinID, 6);
     EXPECT_FLOAT_EQ(fireDoor->transform().position().x, 2.0f);
@@ -167,8 +167,8 @@ TEST_F(ContentTest, LevelBuilderPlacesTheGoalsByClassName) {
     EXPECT_FLOAT_EQ(fireDoor->GetVictoryPos().y, 1.0f);
     ef::GameObject* fireKey = level.FindWithTag("KeyFire", true);
     ASSERT_TRUE(fireKey);
-    EXPECT_TRUE(fireKey->GetComponent<KeyFItem>());
-    EXPECT_TRUE(level.FindWithTag("KeyIce", true)->GetComponent<KeyIItem>());
+    EXPECT_TRUE(fireKey->GetComponent<FireCharacterKey>());
+    EXPECT_TRUE(level.FindWithTag("KeyIce", true)->GetComponent<IceCharacterKey>());
     EXPECT_TRUE(cage->cageAnimation->data()) << "the cage skeleton loads";
     EXPECT_TRUE(cage->cageAnimation->AnimationDuration("open") > 0);
     EXPECT_EQ(cage->fireSkeleton->player().skin().name(), "Char/B6");

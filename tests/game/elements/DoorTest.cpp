@@ -12,7 +12,7 @@ class DoorTest : public ElementFixture {};
 
 TEST_F(DoorTest, FireDoorOpensForItsCharacterWithKeyAndClosesWhenItLeaves) {
     Ground();
-    OpenDoor* door = FireDoor(0);
+    FireCharacterDoor* door = FireDoor(0);
     CharactersWithKeys(-5, 5);
     ASSERT_TRUE(fire->hasKey);
     EXPECT_EQ(StateOf(door), "Closed");
@@ -20,7 +20,7 @@ TEST_F(DoorTest, FireDoorOpensForItsCharacterWithKeyAndClosesWhenItLeaves) {
     MoveTo(fire, 0);
     Steps(4);
     EXPECT_TRUE(door->isOpen);
-    EXPECT_TRUE(OpenDoor::openFire);
+    EXPECT_TRUE(FireCharacterDoor::openFire);
     EXPECT_EQ(StateOf(door), "doorFire");
     EXPECT_EQ(Played("OpenDoor"), 1) << "the door opens once however long the character stays";
     EXPECT_TRUE(fire->isDoor);
@@ -32,7 +32,7 @@ TEST_F(DoorTest, FireDoorOpensForItsCharacterWithKeyAndClosesWhenItLeaves) {
     MoveTo(fire, -5);
     Steps(3);
     EXPECT_FALSE(door->isOpen);
-    EXPECT_FALSE(OpenDoor::openFire);
+    EXPECT_FALSE(FireCharacterDoor::openFire);
     EXPECT_FALSE(fire->isDoor);
     EXPECT_EQ(StateOf(door), "doorFireClose");
     EXPECT_EQ(Played("CloseDoor"), 1);
@@ -46,16 +46,16 @@ TEST_F(DoorTest, FireDoorOpensForItsCharacterWithKeyAndClosesWhenItLeaves) {
 
 TEST_F(DoorTest, IceDoorUsesItsOwnFlagAndStates) {
     Ground();
-    openDoorIce* door = IceDoor(0);
+    IceCharacterDoor* door = IceDoor(0);
     CharactersWithKeys(-5, 0);
     Steps(3);
-    EXPECT_TRUE(openDoorIce::openIce);
-    EXPECT_FALSE(OpenDoor::openFire);
+    EXPECT_TRUE(IceCharacterDoor::openIce);
+    EXPECT_FALSE(FireCharacterDoor::openFire);
     EXPECT_EQ(StateOf(door), "DoorIceOpen");
     EXPECT_EQ(State(ice), "door_1");
     MoveTo(ice, 5);
     Steps(3);
-    EXPECT_FALSE(openDoorIce::openIce);
+    EXPECT_FALSE(IceCharacterDoor::openIce);
     EXPECT_EQ(StateOf(door), "DoorIceClose");
     EXPECT_EQ(Played("CloseDoor"), 1);
 }
@@ -83,7 +83,7 @@ TEST_P(DoorVisitTest, OnlyItsOwnCharacterHoldingItsKeyOpensIt) {
     MoveTo(visitor, 0);
     Steps(4);
     EXPECT_EQ(door->isOpen, v.opens);
-    EXPECT_EQ(v.fireDoor ? OpenDoor::openFire : openDoorIce::openIce, v.opens);
+    EXPECT_EQ(v.fireDoor ? FireCharacterDoor::openFire : IceCharacterDoor::openIce, v.opens);
     EXPECT_EQ(visitor->isDoor, v.opens);
     EXPECT_EQ(Played("OpenDoor"), v.opens ? 1 : 0);
     MoveTo(visitor, -5);
@@ -109,14 +109,14 @@ TEST_F(DoorTest, LevelIsWonAtTheFireDoorsNextStayNotByTheIceDoor) {
     GameManager* gm = Flow();
     Steps(5);
     ASSERT_FALSE(gm->refused());
-    ASSERT_TRUE(OpenDoor::openFire);
+    ASSERT_TRUE(FireCharacterDoor::openFire);
     ASSERT_FALSE(gm->win);
 
     MoveTo(ice, 2);
     // The fire door's stay comes before the ice door's in a step, so the step in which the ice
     // door raises its flag ends without a win; the fire door's next stay wins.
-    for (int i = 0; i < 4 && !openDoorIce::openIce; ++i) Steps(1);
-    ASSERT_TRUE(openDoorIce::openIce);
+    for (int i = 0; i < 4 && !IceCharacterDoor::openIce; ++i) Steps(1);
+    ASSERT_TRUE(IceCharacterDoor::openIce);
     EXPECT_FALSE(gm->win);
     Steps(1);
     EXPECT_TRUE(gm->win);
@@ -125,8 +125,8 @@ TEST_F(DoorTest, LevelIsWonAtTheFireDoorsNextStayNotByTheIceDoor) {
 
 TEST_F(DoorTest, AfterTheWinTheDoorClosesOnItsCharacter) {
     Ground();
-    OpenDoor* fireDoor = FireDoor(-2);
-    openDoorIce* iceDoor = IceDoor(2);
+    FireCharacterDoor* fireDoor = FireDoor(-2);
+    IceCharacterDoor* iceDoor = IceDoor(2);
     CharactersWithKeys(-2, 2);
     GameManager* gm = Flow();
     Steps(4);
@@ -147,7 +147,7 @@ TEST_F(DoorTest, AfterTheWinTheDoorClosesOnItsCharacter) {
 TEST_F(DoorTest, InARescueLevelTheDoorsStayOpenAfterTheWin) {
     LoadLevelScene(16);  // level 15
     Ground();
-    OpenDoor* door = FireDoor(-2);
+    FireCharacterDoor* door = FireDoor(-2);
     IceDoor(2);
     CharactersWithKeys(-2, 2);
     GameManager* gm = Flow();
@@ -162,11 +162,11 @@ TEST_F(DoorTest, InARescueLevelTheDoorsStayOpenAfterTheWin) {
 
 TEST_F(DoorTest, VictoryPositionComesFromTheAnchorOfTheDoorMadeLast) {
     Ground();
-    OpenDoor* first = FireDoor(-4);
-    OpenDoor* last = FireDoor(3);
-    openDoorIce* iceDoor = IceDoor(7);
-    EXPECT_EQ(OpenDoor::Instance.Get(), last);
-    EXPECT_NE(OpenDoor::Instance.Get(), first);
+    FireCharacterDoor* first = FireDoor(-4);
+    FireCharacterDoor* last = FireDoor(3);
+    IceCharacterDoor* iceDoor = IceDoor(7);
+    EXPECT_EQ(FireCharacterDoor::Instance.Get(), last);
+    EXPECT_NE(FireCharacterDoor::Instance.Get(), first);
     const ef::Vec3 p = last->GetVictoryPos();
     EXPECT_FLOAT_EQ(p.x, 3.1f);
     EXPECT_FLOAT_EQ(p.y, 0.0f);
@@ -201,7 +201,7 @@ TEST_F(DoorTest, TutorialDoorShowsTheFirstStepWhenItOpens) {
     Ground();
     std::vector<int> steps;
     ElementLinks::showTut = [&](int s) { steps.push_back(s); };
-    Door<OpenDoor>(0, "anim/door_fire.json", [](OpenDoor& d) { d.isTutDoor = true; });
+    Door<FireCharacterDoor>(0, "anim/door_fire.json", [](FireCharacterDoor& d) { d.isTutDoor = true; });
     CharactersWithKeys(0, 5);
     Steps(5);
     EXPECT_EQ(steps, std::vector<int>{1});

@@ -19,11 +19,11 @@
 #include "game/elements/Cage.hpp"
 #include "game/elements/ElementComponents.hpp"
 #include "game/elements/ElementLinks.hpp"
-#include "game/elements/KeyFItem.hpp"
-#include "game/elements/KeyIItem.hpp"
-#include "game/elements/OpenDoor.hpp"
-#include "game/elements/openDoorIce.hpp"
-#include "game/elements/openDoorVa.hpp"
+#include "game/elements/FireCharacterKey.hpp"
+#include "game/elements/IceCharacterKey.hpp"
+#include "game/elements/FireCharacterDoor.hpp"
+#include "game/elements/IceCharacterDoor.hpp"
+#include "game/elements/SharedDoor.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/LevelFlowLinks.hpp"
 #include "tests/game/level/PlayerFixture.hpp"
@@ -51,11 +51,11 @@ class ElementFixture : public PlayerFixture {
     static void ResetElements() {
         LevelFlowLinks::Reset();
         ElementLinks::Reset();
-        OpenDoor::openFire = false;
-        openDoorIce::openIce = false;
-        openDoorVa::openVa = false;
-        OpenDoor::Instance = nullptr;
-        openDoorIce::Instance = nullptr;
+        FireCharacterDoor::openFire = false;
+        IceCharacterDoor::openIce = false;
+        SharedDoor::openVa = false;
+        FireCharacterDoor::Instance = nullptr;
+        IceCharacterDoor::Instance = nullptr;
     }
 
     // Replaces the level by scene `index` (level index − 1), for the rules that read it.
@@ -85,14 +85,14 @@ class ElementFixture : public PlayerFixture {
         anchor->transform().SetLocalPosition({0.1f, 0.5f, 0});
         D* door = o->AddComponent<D>();
         door->doorAnimation = clipFile;
-        if constexpr (std::is_same_v<D, OpenDoor>) door->FireDoor = anchor;
-        if constexpr (std::is_same_v<D, openDoorIce>) door->IceDoor = anchor;
+        if constexpr (std::is_same_v<D, FireCharacterDoor>) door->FireDoor = anchor;
+        if constexpr (std::is_same_v<D, IceCharacterDoor>) door->IceDoor = anchor;
         if (layout) layout(*door);
         o->SetActive(true);
         return door;
     }
-    OpenDoor* FireDoor(float x) { return Door<OpenDoor>(x, "anim/door_fire.json"); }
-    openDoorIce* IceDoor(float x) { return Door<openDoorIce>(x, "anim/door_ice.json"); }
+    FireCharacterDoor* FireDoor(float x) { return Door<FireCharacterDoor>(x, "anim/door_fire.json"); }
+    IceCharacterDoor* IceDoor(float x) { return Door<IceCharacterDoor>(x, "anim/door_ice.json"); }
 
     // A key on the ground at x (tag "KeyFire" / "KeyIce").
     template <typename K>
@@ -120,8 +120,8 @@ class ElementFixture : public PlayerFixture {
     // Both characters on the ground, each with its key taken (keys at x = 20 and 21, out of
     // the way), the fire one at fireX, the ice one at iceX.
     void CharactersWithKeys(float fireX, float iceX) {
-        Key<KeyFItem>(20);
-        Key<KeyIItem>(22);
+        Key<FireCharacterKey>(20);
+        Key<IceCharacterKey>(22);
         fire = Character<FireController>({20, 0});
         ice = Character<IceController>({22, 0});
         Steps(3);

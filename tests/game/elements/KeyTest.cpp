@@ -34,7 +34,7 @@ TEST_P(KeyTest, OnlyItsOwnCharacterPicksItUp) {
     Ground();
     // The key is made before the character, so its handler runs first in the contact's
     // dispatch and deactivates it before the character hears of it.
-    ef::GameObject* key = k.fireKey ? Key<KeyFItem>(2) : Key<KeyIItem>(2);
+    ef::GameObject* key = k.fireKey ? Key<FireCharacterKey>(2) : Key<IceCharacterKey>(2);
     PlayerController* picker =
         k.firePicker ? static_cast<PlayerController*>(Character<FireController>({0, 0}))
                      : Character<IceController>({0, 0});
@@ -71,8 +71,8 @@ TEST_F(ElementFixture, WithoutAnInterfaceFlightThePickedKeyShowsAtOnce) {
     Ground();
     FireDoor(-6);
     IceDoor(6);
-    Key<KeyFItem>(2);
-    Key<KeyIItem>(-2);
+    Key<FireCharacterKey>(2);
+    Key<IceCharacterKey>(-2);
     fire = Character<FireController>({0, 0});
     ice = Character<IceController>({-4, 0});
     Flow();

@@ -12,7 +12,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/core/pool/PoolingManager.hpp"
 #include "game/elements/HintOfItem.hpp"
-#include "game/elements/LetterIngameController.hpp"
+#include "game/elements/LetterInGameController.hpp"
 #include "game/elements/SkinInGame.hpp"
 #include "tests/game/elements/PickupFixture.hpp"
 
@@ -84,7 +84,7 @@ TEST_F(PickupArtTest, PickupsAndPoolsShowTheirColours) {
     Place("SkinTry", {1.6f, itemsY},
           [](ef::GameObject& o) { o.GetComponent<SkinInGame>()->skinIndex = 12; });
     ef::GameObject* letter = Place("Letter", {3.2f, itemsY});
-    letter->GetComponent<LetterIngameController>()->SetLetter({0, u'A'});
+    letter->GetComponent<LetterInGameController>()->SetLetter({0, u'A'});
     ef::GameObject* hint = Place("Hint", {4.6f, -0.3f});
     Place("Box", {5.6f, -0.2f});
     Place("Checkpoint", {-5.8f, -0.7f});

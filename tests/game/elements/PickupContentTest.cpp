@@ -14,7 +14,7 @@
 #include "game/elements/CoinItem.hpp"
 #include "game/elements/HeartInGame.hpp"
 #include "game/elements/HintOfItem.hpp"
-#include "game/elements/LetterIngameController.hpp"
+#include "game/elements/LetterInGameController.hpp"
 #include "game/elements/LiquidPool.hpp"
 #include "game/elements/MagnetItem.hpp"
 #include "game/elements/SkinInGame.hpp"
@@ -64,7 +64,7 @@ TEST_F(PickupContentTest, EveryPrefabLoadsWithItsPartsWired) {
              return s && s->itemSkeleton && s->boySkeleton && s->girlSkeleton &&
                     s->boySkeleton->data() && s->girlSkeleton->data() && s->itemSkeleton->data();
          }},
-        {"Letter", [](ef::GameObject* o) { return Has<LetterIngameController>(o); }},
+        {"Letter", [](ef::GameObject* o) { return Has<LetterInGameController>(o); }},
         {"Hint",
          [](ef::GameObject* o) {
              return Has<HintOfItem>(o) && o->GetComponent<HintOfItem>()->hint;
@@ -113,7 +113,7 @@ TEST_F(PickupContentTest, LevelBuilderPlacesThemByClassWithTheirMapShapes) {
     EXPECT_TRUE(level.FindObjectOfType<CoinItem>());
     EXPECT_TRUE(level.FindObjectOfType<HeartInGame>());
     EXPECT_TRUE(level.FindObjectOfType<MagnetItem>());
-    EXPECT_TRUE(level.FindObjectOfType<LetterIngameController>(true));
+    EXPECT_TRUE(level.FindObjectOfType<LetterInGameController>(true));
     EXPECT_TRUE(level.FindObjectOfType<HintOfItem>());
     EXPECT_TRUE(level.FindObjectOfType<ef::DynamicBox>());
 

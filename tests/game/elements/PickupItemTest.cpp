@@ -99,9 +99,9 @@ TEST_F(PickupItemTest, RewardedHeartGrantsOnlyAfterAWatchedVideo) {
 
 TEST_F(PickupItemTest, AdPromptTakesOverWhenTheRemoteAsksForIt) {
     remote.UseAdsInGameMessage = true;
-    std::vector<std::pair<ItemType, int>> prompts;
+    std::vector<std::pair<AdPromptItemType, int>> prompts;
     std::function<void()> watched;
-    PickupLinks::showAdsPrompt = [&](ItemType type, int id, std::function<void()> onReward) {
+    PickupLinks::showAdsPrompt = [&](AdPromptItemType type, int id, std::function<void()> onReward) {
         prompts.emplace_back(type, id);
         watched = std::move(onReward);
         return true;
@@ -109,7 +109,7 @@ TEST_F(PickupItemTest, AdPromptTakesOverWhenTheRemoteAsksForIt) {
     ef::GameObject* heart = Place("HeartAds", {2, 1});
     Touch(true, {2, 1});
     ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_EQ(prompts[0].first, ItemType::Heart);
+    EXPECT_EQ(prompts[0].first, AdPromptItemType::Heart);
     EXPECT_EQ(calls.videos, 0) << "the popup asks for the video itself";
     EXPECT_TRUE(heart->activeSelf());
     watched();
@@ -118,7 +118,7 @@ TEST_F(PickupItemTest, AdPromptTakesOverWhenTheRemoteAsksForIt) {
     EXPECT_EQ(Analytics(), std::vector<std::string>{"RewardVideoAd Completed=LiveInGame"});
 
     // Without a popup in the scene the video is asked for directly.
-    PickupLinks::showAdsPrompt = [](ItemType, int, std::function<void()>) { return false; };
+    PickupLinks::showAdsPrompt = [](AdPromptItemType, int, std::function<void()>) { return false; };
     Place("HeartAds", {6, 1});
     Touch(true, {6, 1});
     EXPECT_EQ(calls.videos, 1);

@@ -4,7 +4,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/core/pool/PoolingManager.hpp"
 #include "game/elements/HintOfItem.hpp"
-#include "game/elements/LetterIngameController.hpp"
+#include "game/elements/LetterInGameController.hpp"
 #include "tests/game/elements/PickupFixture.hpp"
 
 namespace ef::game::test {
@@ -22,7 +22,7 @@ class PickupWordTest : public PickupFixture {
 
 TEST_F(PickupWordTest, LetterIsTakenWithTheFirstMatchingSpriteOfTheAlphabet) {
     ef::GameObject* o = Place("Letter", {2, 1});
-    auto* letter = o->GetComponent<LetterIngameController>();
+    auto* letter = o->GetComponent<LetterInGameController>();
     ASSERT_TRUE(letter->displayLetterSpriteRender);
     ASSERT_TRUE(letter->myCollider);
     letter->SetLetter({3, u'A'});
@@ -51,7 +51,7 @@ TEST_F(PickupWordTest, LettersStayHiddenWithTheWordFeatureOff) {
     ASSERT_EQ(found.size(), 1u);
     LevelFlowLinks::setLetter(*found[0], {0, u'B'});
     EXPECT_FALSE(o->activeSelf());
-    EXPECT_EQ(o->GetComponent<LetterIngameController>()->shownSprite(), "letters/green_B");
+    EXPECT_EQ(o->GetComponent<LetterInGameController>()->shownSprite(), "letters/green_B");
 
     wordFeature = true;
     EXPECT_TRUE(Place("Letter", {4, 1})->activeSelf());

@@ -71,7 +71,7 @@ class AnimationFixture : public CoreFixture {
         auto* pool = go->AddComponent<PoolingManager>();
         PoolingInfo smoke;
         smoke.name = "SmokeRuns";
-        smoke.nameTemplate = NameTemplatePool::SmokeRuns;
+        smoke.nameTemplate = PooledEffectKind::SmokeRuns;
         smoke.templatePrefab = "effects/SmokeRuns";
         smoke.countStartSpawn = smokeCopies;
         pool->vfxPoolingInfo = {smoke};

@@ -3,7 +3,7 @@
 #include "HudFixture.hpp"
 #include "engine/ui/JumpButton.hpp"
 #include "game/core/GameConfig.hpp"
-#include "game/level/Controlinking.hpp"
+#include "game/level/OnScreenControlsLink.hpp"
 
 namespace ef::game::test {
 namespace {
@@ -216,7 +216,7 @@ TEST_F(HudButtons, TheLevelTextNamesTheCurrentLevel) {
 
 TEST_F(HudButtons, TheTKeyPressesTheSwapButtonAndClicksIt) {
     LoadLevel();
-    touchButton* swap = touchButton::TB;
+    SwapTouchButton* swap = SwapTouchButton::TB;
     ASSERT_NE(swap, nullptr);
     int clicks = 0;
     swap->gameObject().GetComponent<ef::ui::Button>()->onClick.AddListener([&] { ++clicks; });

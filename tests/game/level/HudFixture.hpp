@@ -49,7 +49,7 @@
 #include "game/level/LevelUiLinks.hpp"
 #include "game/level/PlayerAnimationController.hpp"
 #include "game/level/PlayerLinks.hpp"
-#include "game/level/touchButton.hpp"
+#include "game/level/SwapTouchButton.hpp"
 #include "game/services/AnalyticsService.hpp"
 
 namespace ef::game::test {
@@ -60,7 +60,7 @@ struct Requests {
     std::vector<bool> victories;
     std::vector<bool> keysFound;
     std::vector<std::string> toasts, sounds;
-    std::vector<std::pair<FLyingItemType, int>> flights;
+    std::vector<std::pair<FlyingItemType, int>> flights;
     std::vector<bool> magnetChecks;
 };
 
@@ -136,7 +136,7 @@ class HudFixture : public ::testing::Test {
         LevelUiLinks::checkMagnet = [this](bool fire) { asked.magnetChecks.push_back(fire); };
         LevelUiLinks::revivePoint = [](bool fire) { return ef::Vec3{fire ? -2.0f : 2.0f, 0, 0}; };
         LevelUiLinks::hasKey = [this](bool fire) { return fire ? fireKey : iceKey; };
-        LevelUiLinks::showFlying = [this](FLyingItemType t, int n) {
+        LevelUiLinks::showFlying = [this](FlyingItemType t, int n) {
             asked.flights.emplace_back(t, n);
         };
     }

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/level/CameraController.hpp"
-#include "game/level/cameraControll.hpp"
+#include "game/level/GroupFramingCamera.hpp"
 #include "tests/game/level/LevelFlowFixture.hpp"
 
 namespace ef::game::test {
@@ -158,7 +158,7 @@ class CameraRigTest : public LevelFlowFixture {
             rigObject->transform().SetPosition({3, 0, 0});
             ef::GameObject* cam = s.CreateGameObject("Camera", &rigObject->transform());
             cam->AddComponent<ef::Camera>()->SetPixelSize(1600, 900);
-            rig = rigObject->AddComponent<cameraControll>();
+            rig = rigObject->AddComponent<GroupFramingCamera>();
             rig->m_ScreenEdgeBuffer = 0;
             rig->m_MinSize = 1;
             for (ef::Vec3 at : {ef::Vec3{3, 0, 0}, ef::Vec3{3, 12, 0}, ef::Vec3{3 + 16, 6, 0},
@@ -174,7 +174,7 @@ class CameraRigTest : public LevelFlowFixture {
         EXPECT_TRUE(rt->scenes().LoadSceneImmediate(50).ok());
         Steps(1);
     }
-    cameraControll* rig = nullptr;
+    GroupFramingCamera* rig = nullptr;
     std::vector<ef::GameObject*> targets;
 };
 

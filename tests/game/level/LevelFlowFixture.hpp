@@ -310,7 +310,7 @@ class LevelFlowFixture : public ::testing::Test {
         auto* anim = o->AddComponent<PlayerAnimationController>();
         anim->nameChar = fire ? "boy" : "girl";
         anim->playerSkeleton = ske;
-        o->AddComponent<TargetBoxDetech>();
+        o->AddComponent<BoxDetector>();
         T* c = o->AddComponent<T>();
         c->normalSpeed = 200;
         c->m_JumpForce = 7;

@@ -5,8 +5,8 @@
 #include "engine/render/RenderComponents.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/core/pool/PoolComponents.hpp"
-#include "game/level/DestroyLv.hpp"
-#include "game/level/EfectStar.hpp"
+#include "game/level/DelayedDestroyWithEffect.hpp"
+#include "game/level/EffectStar.hpp"
 #include "game/level/EffectHeart.hpp"
 #include "game/level/TerrainController.hpp"
 #include "tests/game/level/LevelFlowFixture.hpp"
@@ -87,12 +87,12 @@ TEST_F(LevelThemeTest, EffectsRemoveThemselvesWhenTheirTimeOrTheirLoopsAreUp) {
     RegisterPoolComponents();
     Play(2);
     ef::GameObject* star = scene().CreateGameObject("Star");
-    auto* starFx = star->AddComponent<EfectStar>();
+    auto* starFx = star->AddComponent<EffectStar>();
     ef::GameObject* heart = scene().CreateGameObject("Heart");
     auto* heartFx = heart->AddComponent<EffectHeart>();
     ef::GameObject* timed = scene().CreateGameObject("Timed");
     timed->transform().SetPosition({2, 3, 0});
-    auto* lv = timed->AddComponent<DestroyLv>();
+    auto* lv = timed->AddComponent<DelayedDestroyWithEffect>();
     lv->aliveTime = 0.5f;
     lv->Effect = "effects/EffectStar";
     const ef::ObjectId starId = star->Id(), heartId = heart->Id(), timedId = timed->Id();

@@ -44,8 +44,8 @@
 #include "game/level/MixSkinManager.hpp"
 #include "game/level/PlayerAnimationController.hpp"
 #include "game/level/SolutionPlayer.hpp"
-#include "game/level/TargetBoxDetech.hpp"
-#include "game/level/Tutorial01.hpp"
+#include "game/level/BoxDetector.hpp"
+#include "game/level/FirstLevelTutorial.hpp"
 
 namespace ef::game {
 namespace {
@@ -185,7 +185,7 @@ TEST_F(LevelsScene, ABrokenMapIsRefusedWithItsMessageAndTheGameGoesHome) {
         const std::string from = "\"tilesets/theme1.tsj\"";
         text.replace(text.find(from), from.size(),
                      "\"" + ef::paths::Content("levels/tilesets/theme1.tsj").string() + "\"");
-        const std::string cls = "\"type\": \"KeyIItem\"";
+        const std::string cls = "\"type\": \"IceCharacterKey\"";
         ASSERT_NE(text.find(cls), std::string::npos);
         text.replace(text.find(cls), cls.size(), "\"type\": \"KeyIItm\"");
         std::ofstream(broken) << text;
@@ -292,12 +292,12 @@ TEST_F(LevelsScene, LevelOneCarriesTheStepByStepTutorialOnItsGamePage) {
     GameConfig::SetCurrentLevel(1);
     ASSERT_TRUE(rt->scenes().LoadSceneImmediate(2));
     Frames(2);
-    Tutorial01* tut = scene().FindObjectOfType<Tutorial01>(true);
+    FirstLevelTutorial* tut = scene().FindObjectOfType<FirstLevelTutorial>(true);
     ASSERT_NE(tut, nullptr);
     ef::Transform* page = tut->transform().parent();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->gameObject().name, "GamePage");
-    ASSERT_EQ(tut->step.size(), static_cast<size_t>(Tutorial01::kStepCount));
+    ASSERT_EQ(tut->step.size(), static_cast<size_t>(FirstLevelTutorial::kStepCount));
     EXPECT_TRUE(tut->step[0]->activeInHierarchy()) << "the move hint shows first";
     GameManager* gm = scene().FindObjectOfType<GameManager>(true);
     ASSERT_NE(gm, nullptr);

@@ -36,7 +36,7 @@
 #include "game/level/MixSkinManager.hpp"
 #include "game/level/PlayerAnimationController.hpp"
 #include "game/level/PlayerLinks.hpp"
-#include "game/level/TargetBoxDetech.hpp"
+#include "game/level/BoxDetector.hpp"
 
 namespace ef::game::test {
 
@@ -198,7 +198,7 @@ class PlayerFixture : public ::testing::Test {
         auto* anim = o->AddComponent<PlayerAnimationController>();
         anim->nameChar = fire ? "boy" : "girl";
         anim->playerSkeleton = ske;
-        o->AddComponent<TargetBoxDetech>();
+        o->AddComponent<BoxDetector>();
         T* c = o->AddComponent<T>();
         c->normalSpeed = kNormalSpeed;
         c->m_JumpForce = kJumpForce;

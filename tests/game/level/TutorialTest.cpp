@@ -2,10 +2,10 @@
 #include "HudFixture.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/JumpButton.hpp"
-#include "game/level/ActiveTutorial.hpp"
-#include "game/level/ButtonTutorials.hpp"
+#include "game/level/TutorialHintRotationCloser.hpp"
+#include "game/level/TutorialHintCloseButton.hpp"
 #include "game/level/GameTutorial.hpp"
-#include "game/level/Tutorial01.hpp"
+#include "game/level/FirstLevelTutorial.hpp"
 
 namespace ef::game::test {
 namespace {
@@ -15,18 +15,18 @@ class FirstLevelHints : public HudFixture {
     FirstLevelHints() {
         afterCanvas = [](ef::Scene& s, ef::GameObject& canvas) {
             auto hints =
-                ef::InstantiatePrefab("tutorials/Tutorial01", s, Options(), &canvas.transform());
+                ef::InstantiatePrefab("tutorials/FirstLevelTutorial", s, Options(), &canvas.transform());
             ASSERT_TRUE(hints) << hints.error();
         };
     }
-    Tutorial01* tut() { return rt->scenes().FindObjectOfType<Tutorial01>(true); }
+    FirstLevelTutorial* tut() { return rt->scenes().FindObjectOfType<FirstLevelTutorial>(true); }
     // Which hints show, as a string of 0/1 for steps 0 .. 5.
     std::string Steps() {
         std::string s;
         for (const auto& st : tut()->step) s += Active(st) ? '1' : '0';
         return s;
     }
-    bool SwapShown() { return Active(touchButton::TB); }
+    bool SwapShown() { return Active(SwapTouchButton::TB); }
     bool JumpShown() { return Active(tut()->buttonW); }
     void Key(ef::Key k, bool down) {
         ef::Input::Feed(down ? ef::InputEvent::KeyPress(k) : ef::InputEvent::KeyRelease(k));
@@ -57,7 +57,7 @@ TEST_F(FirstLevelHints, EachStepFollowsWhatThePlayerDid) {
 
     // A finger on the swap button (held for a frame, as a real tap is).
     const ef::Rect px =
-        touchButton::TB->gameObject().GetComponent<ef::ui::RectTransform>()->pixelRect();
+        SwapTouchButton::TB->gameObject().GetComponent<ef::ui::RectTransform>()->pixelRect();
     const ef::Vec2 at{px.x + px.width / 2, px.y + px.height / 2};
     ef::Input::Feed(ef::InputEvent::Down(0, at));
     Frames(1);
@@ -123,7 +123,7 @@ TEST_F(TutorialHelpers, TheLevelsHintsOpenOnceAndDimWhenClosed) {
     gt->tutOpened = false;
     gt->ShowTut(true);
     ef::GameObject* swapHint = scene().CreateGameObject("SwapHint");
-    auto* closer = hud()->pauseButton->gameObject().AddComponent<ButtonTutorials>();
+    auto* closer = hud()->pauseButton->gameObject().AddComponent<TutorialHintCloseButton>();
     closer->tutObject = swapHint;
     closer->swapTut = true;
     Tap(hud()->pauseButton.Get());
@@ -139,13 +139,13 @@ TEST_F(TutorialHelpers, AHintGoesOnceItsLeverIsTurnedFarEnough) {
     for (const Case c : {Case{0, true}, Case{22, true}, Case{-60, true}, Case{24, false},
                          Case{90, false}, Case{-330, false}}) {
         SCOPED_TRACE(c.degrees);
-        EXPECT_EQ(ActiveTutorial::QuaternionZ(c.degrees) <= ActiveTutorial::kTurnedQuaternionZ,
+        EXPECT_EQ(TutorialHintRotationCloser::QuaternionZ(c.degrees) <= TutorialHintRotationCloser::kTurnedQuaternionZ,
                   c.stays);
     }
     LoadLevel();
     ef::GameObject* lever = scene().CreateGameObject("Lever");
     ef::GameObject* hint = scene().CreateGameObject("LeverHint");
-    hint->AddComponent<ActiveTutorial>()->tran = lever;
+    hint->AddComponent<TutorialHintRotationCloser>()->tran = lever;
     lever->transform().SetLocalRotation(20);
     Frames(1);
     EXPECT_TRUE(hint->activeSelf());

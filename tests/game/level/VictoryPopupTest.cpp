@@ -60,7 +60,7 @@ TEST_F(VictoryPage, NoThanksShowsThreeSecondsLaterAndPaysTheBaseAmount) {
 
     Tap(popup->noThanksButton.Get());
     EXPECT_EQ(asked.flights,
-              (std::vector<std::pair<FLyingItemType, int>>{{FLyingItemType::Coin, 250}}));
+              (std::vector<std::pair<FlyingItemType, int>>{{FlyingItemType::Coin, 250}}));
     EXPECT_TRUE(Active(popup->blockClickObj));
     Seconds(1.9f);
     EXPECT_EQ(asked.interstitials, 0);
@@ -93,7 +93,7 @@ TEST_F(VictoryPage, ClaimingOverTheMiddlePaysFiveTimes) {
     EXPECT_EQ(popup->valueXCoin, 5);
     AnswerReward(true);
     EXPECT_EQ(asked.flights,
-              (std::vector<std::pair<FLyingItemType, int>>{{FLyingItemType::Coin, 600}}));
+              (std::vector<std::pair<FlyingItemType, int>>{{FlyingItemType::Coin, 600}}));
     EXPECT_FALSE(Active(popup->rewardCoinButton.Get()));
     Seconds(0.8f);
     EXPECT_FALSE(Active(popup->noThanksButton.Get())) << "the no-thanks delay was stopped";

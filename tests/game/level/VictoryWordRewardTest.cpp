@@ -55,10 +55,10 @@ TEST_F(WordReward, ThePopupShowsTheWordJustCompleted) {
 
 TEST_F(WordReward, TheDrawWalksTheRatesInOrderSkippingEmptyOnes) {
     WordCompletedController w;
-    w.listItemConfigs = {{0.5f, TypeItem::COIN, {1}},
-                         {0, TypeItem::SKIN, {2}},
-                         {0.3f, TypeItem::HEART, {1}},
-                         {0.1f, TypeItem::MAGNET, {30}}};
+    w.listItemConfigs = {{0.5f, RewardItemType::COIN, {1}},
+                         {0, RewardItemType::SKIN, {2}},
+                         {0.3f, RewardItemType::HEART, {1}},
+                         {0.1f, RewardItemType::MAGNET, {30}}};
     struct Case {
         float r;
         int entry;
@@ -81,7 +81,7 @@ TEST_F(WordReward, OpeningTheBoxCreditsCoinsAndOffersToDoubleThem) {
     Tap(w->openButton.Get());
     EXPECT_FALSE(Active(w->openButton.Get()));
     Seconds(0.7f);  // the box opens
-    ASSERT_EQ(w->typeItemReward.typeItem, TypeItem::COIN);
+    ASSERT_EQ(w->typeItemReward.typeItem, RewardItemType::COIN);
     const int amount = w->valueReward;
     EXPECT_GT(amount, 0);
     EXPECT_EQ(GameConfig::Gold(), 50 + amount);
@@ -98,7 +98,7 @@ TEST_F(WordReward, OpeningTheBoxCreditsCoinsAndOffersToDoubleThem) {
     Tap(w->getWithAdsButton.Get());
     AnswerReward(true);
     EXPECT_EQ(asked.flights,
-              (std::vector<std::pair<FLyingItemType, int>>{{FLyingItemType::Coin, 2 * amount}}));
+              (std::vector<std::pair<FlyingItemType, int>>{{FlyingItemType::Coin, 2 * amount}}));
     EXPECT_FALSE(Active(w->getWithAdsButton.Get()));
     EXPECT_EQ(
         w->noThanksButton->transform().GetChild(0)->gameObject().GetComponent<ef::ui::Text>()->text,
@@ -116,7 +116,7 @@ TEST_F(WordReward, ASkinFromTheBoxIsOwnedAndWornAtOnce) {
         MakeListener(this, 1, [&](ef::Component*, const std::any&) { ++skinPosts; }));
     Tap(w->openButton.Get());
     Seconds(0.7f);
-    ASSERT_EQ(w->typeItemReward.typeItem, TypeItem::SKIN);
+    ASSERT_EQ(w->typeItemReward.typeItem, RewardItemType::SKIN);
     EXPECT_TRUE(GameConfig::IsUnlockedSkin(w->valueReward));
     EXPECT_EQ(GameConfig::SelectedSkin(), w->valueReward);
     EXPECT_EQ(skinPosts, 1);

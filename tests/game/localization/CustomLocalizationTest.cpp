@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "game/localization/Languagemanager.hpp"
+#include "game/localization/LanguageManager.hpp"
 
 namespace ef::game::test {
 namespace {
@@ -183,7 +183,7 @@ TEST_F(localization_ShippedTable, NamesTheThreeLanguagesAndTranslatesEveryRow) {
     EXPECT_EQ(CustomLocalization::Get("Play"), "Jogar");
     CustomLocalization::SetLanguage("VietNamese");
     EXPECT_EQ(CustomLocalization::Get("Settings"), "Cài đặt");
-    EXPECT_EQ(Languagemanager::Get("TutorialGoal"),
+    EXPECT_EQ(LanguageManager::Get("TutorialGoal"),
               "Mỗi nhân vật cần chìa khóa\nvà cánh cửa của riêng mình");
 }
 

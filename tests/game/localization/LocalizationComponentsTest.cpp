@@ -6,7 +6,7 @@
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/localization/Languagemanager.hpp"
+#include "game/localization/LanguageManager.hpp"
 #include "game/localization/SystemLanguage.hpp"
 #include "game/localization/UICustomLocalize.hpp"
 
@@ -103,10 +103,10 @@ TEST_F(localization_Components, TheSystemLanguageChoosesTheColumn) {
         CustomLocalization::Reset();
         ef::Prefs::DeleteAll();
         env.Set(c.var, c.value);
-        scene().CreateGameObject("Languagemanager")->AddComponent<Languagemanager>();
+        scene().CreateGameObject("LanguageManager")->AddComponent<LanguageManager>();
         EXPECT_EQ(CustomLocalization::language(), c.language) << c.value;
         EXPECT_EQ(ef::Prefs::GetString("Language"), c.language) << c.value;
-        EXPECT_EQ(Languagemanager::Get("Play"), c.play) << c.value;
+        EXPECT_EQ(LanguageManager::Get("Play"), c.play) << c.value;
         ::unsetenv(c.var);
     }
 }

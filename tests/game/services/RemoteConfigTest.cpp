@@ -27,7 +27,7 @@ TEST(RecordJsonTest, MissingMembersKeepInitialValuesAndWrongTypesAreNamed) {
     EXPECT_EQ(r.RescueSkinList, (std::vector<int>{3, 1, 4, 6, 8}));
     EXPECT_EQ(problems, (std::vector<std::string>{"RescueSkinList", "UseFreeSpin"}));
 
-    ApiInfor a;
+    AppInfo a;
     ASSERT_TRUE(
         RecordJson::Parse(R"({"InterstitialInterval": 30.0, "TimeLoading": 1, "versionCode": 2.5})",
                           a, problems)
@@ -38,7 +38,7 @@ TEST(RecordJsonTest, MissingMembersKeepInitialValuesAndWrongTypesAreNamed) {
     EXPECT_EQ(problems, std::vector<std::string>{"versionCode"});
 
     for (const char* bad : {"", "[1]", "{\"a\":", "\"text\""}) {
-        Spinconfig s;
+        SpinConfig s;
         s.Reward = {1};
         EXPECT_FALSE(RecordJson::Parse(bad, s, problems).ok()) << bad;
         EXPECT_EQ(s.Reward, std::vector<int>{1}) << "a failed parse leaves the record untouched";
@@ -53,20 +53,20 @@ TEST(RecordJsonTest, EveryRecordRoundTripsWithItsInitialValues) {
         EXPECT_TRUE(problems.empty());
         return RecordJson::WriteText(back) == RecordJson::WriteText(record);
     };
-    EXPECT_TRUE(roundTrip(ApiInfor{}));
+    EXPECT_TRUE(roundTrip(AppInfo{}));
     EXPECT_TRUE(roundTrip(BannerConfig{}));
     EXPECT_TRUE(roundTrip(GameRemote{}));
     EXPECT_TRUE(roundTrip(SkinShopRemote{}));
     EXPECT_TRUE(roundTrip(LevelRemote{}));
-    EXPECT_TRUE(roundTrip(ShowToturialABTest{}));
+    EXPECT_TRUE(roundTrip(ShowTutorialABTest{}));
     EXPECT_TRUE(roundTrip(ShowPopupTest{}));
-    EXPECT_TRUE(roundTrip(RewardInterControl{}));
+    EXPECT_TRUE(roundTrip(RewardInterstitialControl{}));
     EXPECT_TRUE(roundTrip(TestDeviceConfig{}));
-    EXPECT_TRUE(roundTrip(Spinconfig{}));
-    const nlohmann::json spin = RecordJson::Write(Spinconfig{});
+    EXPECT_TRUE(roundTrip(SpinConfig{}));
+    const nlohmann::json spin = RecordJson::Write(SpinConfig{});
     EXPECT_EQ(spin["CountGetReward"], nlohmann::json({2, 5, 10, 20}));
     EXPECT_EQ(spin["Reward"], nlohmann::json({3000, 3, 14, 8}));
-    const nlohmann::json api = RecordJson::Write(ApiInfor{});
+    const nlohmann::json api = RecordJson::Write(AppInfo{});
     EXPECT_EQ(api["listPercentageSpin"], nlohmann::json({1, 20, 20, 100, 12, 18, 9, 6, 12, 1}));
     EXPECT_EQ(api["TimeLoading"], 2.0);
     EXPECT_EQ(api["InterstitialInterval"], 60);

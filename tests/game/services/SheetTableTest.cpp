@@ -46,11 +46,11 @@ TEST(SheetTableTest, LoaderTakesTheAppNameFromItsRowAndTheBundleIdFromThisApp) {
     ServicesConfig c;
     c.applicationId = "com.emberfrost.test";
     ServicesConfig::Install(c);
-    ApiInfor record;
+    AppInfo record;
     API::ApplySheetRows(record, {{"header"}, {"Ember & Frost", "x"}}, 1);
     EXPECT_EQ(record.AppName, "Ember & Frost");
     EXPECT_EQ(record.BundleId, "com.emberfrost.test");
-    ApiInfor untouched;
+    AppInfo untouched;
     API::ApplySheetRows(untouched, {{"header"}}, 1);
     EXPECT_EQ(untouched.AppName, "");
     EXPECT_EQ(API::SheetUrl("DOC", "12"),

@@ -8,15 +8,15 @@ namespace ef::game::test {
 namespace {
 
 struct EffectCase {
-    NameTemplatePool kind;
+    PooledEffectKind kind;
     float returnedAfter;  // seconds, what the requesting code passes to DisableObjectWithTime
 };
 
 const EffectCase kEffects[] = {
-    {NameTemplatePool::DeadFireVFX, 2},           {NameTemplatePool::DeadIceVFX, 2},
-    {NameTemplatePool::StarReviveFireVFX, 2},     {NameTemplatePool::StarReviveIceVFX, 2},
-    {NameTemplatePool::ChangeCharacterVFXRed, 1}, {NameTemplatePool::ChangeCharacterVFXBlue, 1},
-    {NameTemplatePool::SmokeRuns, 0.4f},          {NameTemplatePool::RockFallBreak, 5},
+    {PooledEffectKind::DeadFireVFX, 2},           {PooledEffectKind::DeadIceVFX, 2},
+    {PooledEffectKind::StarReviveFireVFX, 2},     {PooledEffectKind::StarReviveIceVFX, 2},
+    {PooledEffectKind::ChangeCharacterVFXRed, 1}, {PooledEffectKind::ChangeCharacterVFXBlue, 1},
+    {PooledEffectKind::SmokeRuns, 0.4f},          {PooledEffectKind::RockFallBreak, 5},
 };
 
 int LiveParticles(ef::GameObject& effect) {

@@ -19,7 +19,7 @@ class PoolFixture : public CoreFixture {
         LoadEmptyScene();
     }
 
-    static PoolingInfo Kind(NameTemplatePool kind, int count) {
+    static PoolingInfo Kind(PooledEffectKind kind, int count) {
         PoolingInfo info;
         info.name = NameTemplatePoolName(kind);
         info.nameTemplate = kind;

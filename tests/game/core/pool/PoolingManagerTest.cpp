@@ -9,8 +9,8 @@ using gamepool_Pooling = PoolFixture;
 
 TEST_F(gamepool_Pooling, WarmUpMakesInactiveNamedCopiesUnderThePoolInListOrder) {
     PoolingManager* pool =
-        MakePool({Kind(NameTemplatePool::SmokeRuns, 2), Kind(NameTemplatePool::DeadFireVFX, 1),
-                  Kind(NameTemplatePool::RockFallBreak, 0)});
+        MakePool({Kind(PooledEffectKind::SmokeRuns, 2), Kind(PooledEffectKind::DeadFireVFX, 1),
+                  Kind(PooledEffectKind::RockFallBreak, 0)});
     EXPECT_TRUE(pool->listVFXPool.empty()) << "the warm-up waits for the pool's Start";
     rt->RunFrames(1);
 
@@ -28,17 +28,17 @@ TEST_F(gamepool_Pooling, WarmUpMakesInactiveNamedCopiesUnderThePoolInListOrder) 
 
 TEST_F(gamepool_Pooling, TwoDeathsCloseTogetherGrowTheKindByOneCopy) {
     PoolingManager* pool =
-        MakePool({Kind(NameTemplatePool::DeadFireVFX, 1), Kind(NameTemplatePool::DeadIceVFX, 1)});
+        MakePool({Kind(PooledEffectKind::DeadFireVFX, 1), Kind(PooledEffectKind::DeadIceVFX, 1)});
     rt->RunFrames(1);
     ef::GameObject* warm = pool->listVFXPool[0].Get();
 
-    ef::GameObject* first = pool->GetVFX(NameTemplatePool::DeadFireVFX);
+    ef::GameObject* first = pool->GetVFX(PooledEffectKind::DeadFireVFX);
     EXPECT_EQ(first, warm) << "the free warm copy is handed out first";
     EXPECT_TRUE(first->activeSelf());
     pool->DisableObjectWithTime(first, 2);
     RunSeconds(0.5f);
 
-    ef::GameObject* second = pool->GetVFX(NameTemplatePool::DeadFireVFX);
+    ef::GameObject* second = pool->GetVFX(PooledEffectKind::DeadFireVFX);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
     EXPECT_TRUE(second->activeSelf());
@@ -50,9 +50,9 @@ TEST_F(gamepool_Pooling, TwoDeathsCloseTogetherGrowTheKindByOneCopy) {
 }
 
 TEST_F(gamepool_Pooling, ACopyComesBackAfterItsScaledTimeAndIsReusedWithoutGrowth) {
-    PoolingManager* pool = MakePool({Kind(NameTemplatePool::SmokeRuns, 1)});
+    PoolingManager* pool = MakePool({Kind(PooledEffectKind::SmokeRuns, 1)});
     rt->RunFrames(1);
-    ef::GameObject* smoke = pool->GetVFX(NameTemplatePool::SmokeRuns);
+    ef::GameObject* smoke = pool->GetVFX(PooledEffectKind::SmokeRuns);
     pool->DisableObjectWithTime(smoke, 0.4f);
 
     // Paused (time scale 0) the puff stays out: pool delays run on scaled time.
@@ -65,15 +65,15 @@ TEST_F(gamepool_Pooling, ACopyComesBackAfterItsScaledTimeAndIsReusedWithoutGrowt
     RunSeconds(0.2f);
     EXPECT_FALSE(smoke->activeSelf());
 
-    EXPECT_EQ(pool->GetVFX(NameTemplatePool::SmokeRuns), smoke);
+    EXPECT_EQ(pool->GetVFX(PooledEffectKind::SmokeRuns), smoke);
     EXPECT_EQ(pool->listVFXPool.size(), 1u);
 }
 
 TEST_F(gamepool_Pooling, AnEmptyPoolMakesTheFirstCopyOnRequest) {
-    PoolingManager* pool = MakePool({Kind(NameTemplatePool::ChangeCharacterVFXRed, 0)});
+    PoolingManager* pool = MakePool({Kind(PooledEffectKind::ChangeCharacterVFXRed, 0)});
     rt->RunFrames(1);
     ASSERT_TRUE(pool->listVFXPool.empty());
-    ef::GameObject* flash = pool->GetVFX(NameTemplatePool::ChangeCharacterVFXRed);
+    ef::GameObject* flash = pool->GetVFX(PooledEffectKind::ChangeCharacterVFXRed);
     ASSERT_NE(flash, nullptr);
     EXPECT_TRUE(flash->activeSelf());
     EXPECT_EQ(flash->name, "ChangeCharacterVFXRed");
@@ -81,37 +81,37 @@ TEST_F(gamepool_Pooling, AnEmptyPoolMakesTheFirstCopyOnRequest) {
 }
 
 TEST_F(gamepool_Pooling, AKindWithoutInfoGivesNothingAndCreatesNothing) {
-    PoolingManager* pool = MakePool({Kind(NameTemplatePool::SmokeRuns, 1)});
+    PoolingManager* pool = MakePool({Kind(PooledEffectKind::SmokeRuns, 1)});
     rt->RunFrames(1);
-    EXPECT_EQ(pool->GetVFX(NameTemplatePool::RockFallBreak), nullptr);
+    EXPECT_EQ(pool->GetVFX(PooledEffectKind::RockFallBreak), nullptr);
     EXPECT_EQ(pool->listVFXPool.size(), 1u);
     EXPECT_EQ(pool->transform().childCount(), 1u);
 }
 
 TEST_F(gamepool_Pooling, ARenamedCopyLeavesReuse) {
-    PoolingManager* pool = MakePool({Kind(NameTemplatePool::SmokeRuns, 1)});
+    PoolingManager* pool = MakePool({Kind(PooledEffectKind::SmokeRuns, 1)});
     rt->RunFrames(1);
     pool->listVFXPool[0].Get()->name = "Borrowed";
-    ef::GameObject* smoke = pool->GetVFX(NameTemplatePool::SmokeRuns);
+    ef::GameObject* smoke = pool->GetVFX(PooledEffectKind::SmokeRuns);
     ASSERT_NE(smoke, nullptr);
     EXPECT_EQ(smoke->name, "SmokeRuns");
     EXPECT_EQ(pool->listVFXPool.size(), 2u);
 }
 
 TEST_F(gamepool_Pooling, ABrokenTemplateGivesNothingWithAWarning) {
-    PoolingInfo broken = Kind(NameTemplatePool::SmokeRuns, 2);
+    PoolingInfo broken = Kind(PooledEffectKind::SmokeRuns, 2);
     broken.templatePrefab = "effects/NoSuchEffect";
     PoolingManager* pool = MakePool({broken});
     rt->RunFrames(1);
     EXPECT_TRUE(pool->listVFXPool.empty());
-    EXPECT_EQ(pool->GetVFX(NameTemplatePool::SmokeRuns), nullptr);
+    EXPECT_EQ(pool->GetVFX(PooledEffectKind::SmokeRuns), nullptr);
     EXPECT_TRUE(logs.Contains(ef::log::Level::Warning, "effects/NoSuchEffect"));
 }
 
 TEST_F(gamepool_Pooling, PendingDeactivationsEndWithThePool) {
-    PoolingManager* pool = MakePool({Kind(NameTemplatePool::DeadIceVFX, 2)});
+    PoolingManager* pool = MakePool({Kind(PooledEffectKind::DeadIceVFX, 2)});
     rt->RunFrames(1);
-    ef::GameObject* a = pool->GetVFX(NameTemplatePool::DeadIceVFX);
+    ef::GameObject* a = pool->GetVFX(PooledEffectKind::DeadIceVFX);
     pool->DisableObjectWithTime(a, 1);
 
     // Disabling only the component cancels what it had pending.
@@ -121,7 +121,7 @@ TEST_F(gamepool_Pooling, PendingDeactivationsEndWithThePool) {
     pool->SetEnabled(true);
 
     // A destroyed target is skipped without harm.
-    ef::GameObject* b = pool->GetVFX(NameTemplatePool::DeadIceVFX);
+    ef::GameObject* b = pool->GetVFX(PooledEffectKind::DeadIceVFX);
     pool->DisableObjectWithTime(b, 0.5f);
     ef::GameObject::Destroy(b);
     RunSeconds(1);
@@ -129,18 +129,18 @@ TEST_F(gamepool_Pooling, PendingDeactivationsEndWithThePool) {
 }
 
 TEST_F(gamepool_Pooling, DisableAllObjectStopsTimersAndFreesEveryCopy) {
-    PoolingManager* pool = MakePool({Kind(NameTemplatePool::StarReviveFireVFX, 1),
-                                     Kind(NameTemplatePool::StarReviveIceVFX, 1)});
+    PoolingManager* pool = MakePool({Kind(PooledEffectKind::StarReviveFireVFX, 1),
+                                     Kind(PooledEffectKind::StarReviveIceVFX, 1)});
     rt->RunFrames(1);
-    ef::GameObject* fire = pool->GetVFX(NameTemplatePool::StarReviveFireVFX);
-    ef::GameObject* ice = pool->GetVFX(NameTemplatePool::StarReviveIceVFX);
+    ef::GameObject* fire = pool->GetVFX(PooledEffectKind::StarReviveFireVFX);
+    ef::GameObject* ice = pool->GetVFX(PooledEffectKind::StarReviveIceVFX);
     pool->DisableObjectWithTime(fire, 2);
     pool->DisableAllObject();
     EXPECT_FALSE(fire->activeSelf());
     EXPECT_FALSE(ice->activeSelf());
 
     // The cancelled timer must not switch off the copy's next use.
-    EXPECT_EQ(pool->GetVFX(NameTemplatePool::StarReviveFireVFX), fire);
+    EXPECT_EQ(pool->GetVFX(PooledEffectKind::StarReviveFireVFX), fire);
     RunSeconds(2.5f);
     EXPECT_TRUE(fire->activeSelf());
 }
@@ -171,7 +171,7 @@ TEST_F(gamepool_Pooling, LayoutSetsKindsTemplatesAndTheAlphabet) {
     PoolingManager* pool = PoolingManager::Find();
     ASSERT_NE(pool, nullptr);
     ASSERT_EQ(pool->vfxPoolingInfo.size(), 1u);
-    EXPECT_EQ(pool->vfxPoolingInfo[0].nameTemplate, NameTemplatePool::SmokeRuns);
+    EXPECT_EQ(pool->vfxPoolingInfo[0].nameTemplate, PooledEffectKind::SmokeRuns);
     EXPECT_EQ(pool->heartFakeTemplate, "effects/EffectStar");
 
     ASSERT_NE(pool->FindAlphabetSprite(u'A'), nullptr);

@@ -1,6 +1,6 @@
 #include "PoolFixture.hpp"
 #include "engine/time/Time.hpp"
-#include "game/core/pool/DelayDespawVFX.hpp"
+#include "game/core/pool/DelayDespawnVFX.hpp"
 #include "game/core/pool/DestroyMe.hpp"
 
 namespace ef::game::test {
@@ -10,7 +10,7 @@ using gamepool_TimedEnd = PoolFixture;
 
 TEST_F(gamepool_TimedEnd, DelayDespawVFXSwitchesOffAfterEachEnable) {
     ef::GameObject* fx = scene().CreateGameObject("Burst");
-    auto* despawn = fx->AddComponent<DelayDespawVFX>();
+    auto* despawn = fx->AddComponent<DelayDespawnVFX>();
     EXPECT_FLOAT_EQ(despawn->timeDelay, 3);
     fx->SetActive(false);
     despawn->timeDelay = 1;
@@ -45,7 +45,7 @@ TEST_F(gamepool_TimedEnd, DelayDespawVFXSwitchesOffAfterEachEnable) {
 TEST_F(gamepool_TimedEnd, DelayDespawVFXWaitsOnScaledTime) {
     ef::GameObject* fx = scene().CreateGameObject("Burst");
     fx->SetActive(false);
-    fx->AddComponent<DelayDespawVFX>()->timeDelay = 0.5f;
+    fx->AddComponent<DelayDespawnVFX>()->timeDelay = 0.5f;
     fx->SetActive(true);
     ef::Time::SetTimeScale(0);
     RunSeconds(2);

@@ -1,0 +1,52 @@
+#include "game/elements/LetterInGameController.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/Fields.hpp"
+#include "game/core/CoreServices.hpp"
+#include "game/core/pool/PoolingManager.hpp"
+#include "game/elements/PickupLinks.hpp"
+
+namespace ef::game {
+
+void LetterInGameController::Awake() {
+    PickupLinks::InstallLevelFlowLinks();
+    if (!myCollider) myCollider = gameObject().GetComponent<ef::Collider2D>();
+}
+
+void LetterInGameController::OnEnable() {
+    if (!PickupLinks::isShowWordPopup()) gameObject().SetActive(false);
+}
+
+void LetterInGameController::SetLetter(const LetterInGameInfo& info) {
+    letterIngameInfo = info;
+    hasLetter_ = true;
+    const PoolingManager* pool = PoolingManager::Find();
+    const AlphabetSprite* entry = pool ? pool->FindAlphabetSprite(info.letter) : nullptr;
+    if (!entry) {
+        ef::log::Warningf("Letter pick-up: the alphabet table has no letter {} (position {})",
+                          static_cast<int>(info.letter), info.id);
+        return;
+    }
+    shownSprite_ = entry->letterSpriteGreen;
+    if (ef::SpriteRenderer* sr = displayLetterSpriteRender.Get()) {
+        sr->spriteName = shownSprite_;
+        sr->sprite = nullptr;  // loaded by name when next drawn
+    }
+}
+
+void LetterInGameController::OnTriggerEnter2D(ef::Collider2D& other) {
+    if (!hasLetter_ || !IsCharacter(other)) return;
+    CoreServices::playSound(kCollectSound);
+    PickupLinks::setPosLetterInGame(letterIngameInfo.id, transform().position().xy(), shownSprite_);
+    PickupLinks::collectLetterInGame(letterIngameInfo);
+    gameObject().SetActive(false);
+}
+
+void LetterInGameController::VisitFields(ef::FieldVisitor& v) {
+    v.Field("displayLetterSpriteRender", displayLetterSpriteRender);
+    v.Field("myCollider", myCollider);
+}
+
+}  // namespace ef::game
