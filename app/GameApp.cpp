@@ -9,7 +9,7 @@
 
 #include "app/SdlInputBridge.hpp"
 #include "engine/anim/AnimationSystem.hpp"
-#include "engine/anim/SkeletonSystem.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/audio/AudioOutput.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"

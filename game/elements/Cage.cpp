@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/anim/Skeleton2D.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/scene/Fields.hpp"

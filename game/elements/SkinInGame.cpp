@@ -1,6 +1,6 @@
 #include "game/elements/SkinInGame.hpp"
 
-#include "engine/anim/Skeleton2D.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/scene/Fields.hpp"
 #include "game/core/CoreServices.hpp"

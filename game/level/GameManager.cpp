@@ -15,7 +15,7 @@
 #include "engine/time/Time.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/GameScenes.hpp"
+#include "game/core/SceneIndex.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcherExtension.hpp"
 #include "game/core/GameConfig.hpp"
@@ -549,13 +549,13 @@ void GameManager::NextLevel() {
     GameConfig::SetCurrentLevel(next);
     GameConfig::SetGold(GameConfig::Gold() + static_cast<float>(coinCollectOfLevel));
     ef::SceneManager* sm = ef::SceneManager::Instance();
-    if (sm && !sm->HasScene(next + 1)) {
+    if (sm && !sm->HasScene(LevelSceneIndex(next))) {
         // The last level is won: the home screen takes over, as at start-up.
         ef::log::Infof("Level flow: no scene for level {}; back to the home screen", next);
         SceneMgr::LoadScene(kHomeSceneIndex, "HomePage", true);
         return;
     }
-    SceneMgr::LoadScene(next + 1, "", true);
+    SceneMgr::LoadScene(LevelSceneIndex(next), "", true);
 }
 
 void GameManager::ShowVictoryPage() {

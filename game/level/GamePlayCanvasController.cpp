@@ -13,7 +13,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/GameScenes.hpp"
+#include "game/core/SceneIndex.hpp"
 #include "game/audio/AudioManager.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcherExtension.hpp"
@@ -594,7 +594,7 @@ void GamePlayCanvasController::ReplayBtnClick() {
     leaving_ = true;
     LevelUiLinks::showFull([](bool) {
         ef::Time::SetTimeScale(1);
-        SceneMgr::LoadScene(GameConfig::CurrentLevel() + 1, "", true);
+        SceneMgr::LoadScene(LevelSceneIndex(GameConfig::CurrentLevel()), "", true);
     });
 }
 
@@ -658,7 +658,7 @@ void GamePlayCanvasController::SkipLevelAdsBtnClick() {
         LevelUiLinks::toast(kSkipLevel);
         GameConfig::SetCurrentLevel(GameConfig::LevelUnlocked() + 1);
         MainMenuFlags::isChooseLevelSelected = false;
-        SceneMgr::LoadScene(GameConfig::CurrentLevel() + 1, "", true);
+        SceneMgr::LoadScene(LevelSceneIndex(GameConfig::CurrentLevel()), "", true);
     });
 }
 

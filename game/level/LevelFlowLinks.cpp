@@ -5,7 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/time/Time.hpp"
-#include "game/GameScenes.hpp"
+#include "game/core/SceneIndex.hpp"
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
 #include "game/core/UIManager.hpp"

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/anim/SkeletonSystem.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/camera2d/CameraFollower2D.hpp"
 #include "engine/content/ContentComponents.hpp"
 #include "engine/content/LevelMap.hpp"

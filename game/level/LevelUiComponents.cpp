@@ -1,6 +1,6 @@
 #include "game/level/LevelUiComponents.hpp"
 
-#include "engine/anim/SkeletonSystem.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/ui/UiComponents.hpp"
 #include "game/core/UIManager.hpp"
 #include "game/core/UIPanel.hpp"

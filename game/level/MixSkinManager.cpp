@@ -1,8 +1,8 @@
 #include "game/level/MixSkinManager.hpp"
 
-#include "engine/anim/Skeleton2D.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/ui/SkeletonImage.hpp"
+#include "engine/skeleton/SkeletonImage.hpp"
 #include "game/core/GameConfig.hpp"
 
 namespace ef::game {

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/anim/SkeletonSkin.hpp"
+#include "engine/skeleton/SkeletonSkin.hpp"
 #include "game/core/SceneSingleton.hpp"
 
 namespace ef {

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/GameScenes.hpp"
+#include "game/core/SceneIndex.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/SceneMgr.hpp"
 #include "game/level/LevelUiLinks.hpp"

@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/anim/Skeleton2D.hpp"
-#include "engine/anim/SkeletonData.hpp"
-#include "engine/anim/SkeletonSkin.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
+#include "engine/skeleton/SkeletonData.hpp"
+#include "engine/skeleton/SkeletonSkin.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/RenderSystem.hpp"

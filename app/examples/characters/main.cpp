@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "app/examples/common/ExampleHost.hpp"
-#include "engine/anim/Skeleton2D.hpp"
-#include "engine/anim/SkeletonData.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
+#include "engine/skeleton/SkeletonData.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/BoxCollider2D.hpp"

@@ -22,7 +22,7 @@
 #include <string_view>
 
 #include "engine/anim/AnimationSystem.hpp"
-#include "engine/anim/SkeletonSystem.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Result.hpp"
 #include "engine/input/InputSystem.hpp"

@@ -10,8 +10,8 @@
 #include <cstdio>
 
 #include "app/examples/common/ExampleHost.hpp"
-#include "engine/anim/Skeleton2D.hpp"
-#include "engine/anim/SkeletonSystem.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/time/Time.hpp"
@@ -19,7 +19,7 @@
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/ui/SkeletonImage.hpp"
+#include "engine/skeleton/SkeletonImage.hpp"
 
 using namespace ef;
 

@@ -13,7 +13,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/anim/Skeleton2D.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderContext.hpp"

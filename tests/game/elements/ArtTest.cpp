@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/anim/SkeletonSystem.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/platform/Paths.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Image.hpp"

@@ -2,7 +2,7 @@
 // locks, the win with the caged skin, and the opening.
 #include <gtest/gtest.h>
 
-#include "engine/anim/Skeleton2D.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
 #include "game/core/GameConfig.hpp"
 #include "tests/game/elements/ElementFixture.hpp"
 

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "engine/anim/Skeleton2D.hpp"
-#include "engine/anim/SkeletonSystem.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/content/LevelBuilder.hpp"
 #include "engine/platform/Paths.hpp"
 #include "engine/render/SpriteLibrary.hpp"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.hpp"
-#include "engine/anim/Skeleton2D.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/content/DynamicBox.hpp"
 #include "engine/content/LevelBuilder.hpp"
 #include "engine/physics/BoxCollider2D.hpp"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationSystem.hpp"
-#include "engine/anim/SkeletonSystem.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/content/ContentComponents.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/PhysicsComponents.hpp"

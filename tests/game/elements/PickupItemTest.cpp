@@ -2,7 +2,7 @@
 // triggers; videos answer at once through the fixture's stand-in.
 #include <gtest/gtest.h>
 
-#include "engine/anim/Skeleton2D.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/store/Prefs.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/elements/HeartInGame.hpp"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/Skeleton2D.hpp"
-#include "engine/anim/SkeletonData.hpp"
-#include "engine/anim/SkeletonSystem.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
+#include "engine/skeleton/SkeletonData.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/render/RenderComponents.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "game/core/GameConfig.hpp"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/SkeletonSystem.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputSystem.hpp"

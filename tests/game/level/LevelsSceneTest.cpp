@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/anim/AnimationSystem.hpp"
-#include "engine/anim/SkeletonSystem.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/camera2d/CameraFollower2D.hpp"
 #include "engine/content/LevelMap.hpp"
 #include "engine/content/LevelProjectCheck.hpp"

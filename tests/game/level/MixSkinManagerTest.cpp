@@ -1,5 +1,5 @@
 #include "AnimationFixture.hpp"
-#include "engine/ui/SkeletonImage.hpp"
+#include "engine/skeleton/SkeletonImage.hpp"
 
 namespace ef::game::test {
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/Skeleton2D.hpp"
-#include "engine/anim/SkeletonData.hpp"
-#include "engine/anim/SkeletonSystem.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
+#include "engine/skeleton/SkeletonData.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputSystem.hpp"

@@ -1,6 +1,6 @@
 // The word reward popup on a page of its own, and the word's completion in the level flow.
 #include "HudFixture.hpp"
-#include "engine/ui/SkeletonImage.hpp"
+#include "engine/skeleton/SkeletonImage.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/WordCompletedController.hpp"

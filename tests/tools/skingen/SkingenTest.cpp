@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/SkeletonData.hpp"
-#include "engine/anim/SkeletonPlayer.hpp"
+#include "engine/skeleton/SkeletonData.hpp"
+#include "engine/skeleton/SkeletonPlayer.hpp"
 #include "engine/render/SdlImageCodec.hpp"
 #include "tools/skingen/SkinGen.hpp"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/anim/SkeletonBinding.hpp"
+#include "engine/skeleton/SkeletonBinding.hpp"
 #include "engine/ui/Graphic.hpp"
 
 namespace ef::ui {

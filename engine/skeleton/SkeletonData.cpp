@@ -1,4 +1,4 @@
-#include "engine/anim/SkeletonData.hpp"
+#include "engine/skeleton/SkeletonData.hpp"
 
 #include "engine/anim/JsonReader.hpp"
 

@@ -1,4 +1,4 @@
-#include "engine/ui/SkeletonImage.hpp"
+#include "engine/skeleton/SkeletonImage.hpp"
 
 #include <fmt/format.h>
 

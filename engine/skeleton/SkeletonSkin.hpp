@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/anim/SkeletonData.hpp"
+#include "engine/skeleton/SkeletonData.hpp"
 
 namespace ef {
 

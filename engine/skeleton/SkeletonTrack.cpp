@@ -1,4 +1,4 @@
-#include "engine/anim/SkeletonTrack.hpp"
+#include "engine/skeleton/SkeletonTrack.hpp"
 
 #include <algorithm>
 #include <cmath>

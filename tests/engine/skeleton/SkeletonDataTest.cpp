@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/anim/SkeletonData.hpp"
+#include "engine/skeleton/SkeletonData.hpp"
 
 namespace ef::test {
 namespace {

@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/anim/SkeletonData.hpp"
-#include "engine/anim/SkeletonSkin.hpp"
-#include "engine/anim/SkeletonTrack.hpp"
+#include "engine/skeleton/SkeletonData.hpp"
+#include "engine/skeleton/SkeletonSkin.hpp"
+#include "engine/skeleton/SkeletonTrack.hpp"
 
 namespace ef {
 

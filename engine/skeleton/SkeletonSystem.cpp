@@ -1,7 +1,7 @@
-#include "engine/anim/SkeletonSystem.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 
-#include "engine/anim/Skeleton2D.hpp"
-#include "engine/ui/SkeletonImage.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
+#include "engine/skeleton/SkeletonImage.hpp"
 
 namespace ef {
 void SkeletonSystem::LateFrame(float dt, float unscaledDt) {

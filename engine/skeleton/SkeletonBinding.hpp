@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/anim/SkeletonPlayer.hpp"
+#include "engine/skeleton/SkeletonPlayer.hpp"
 
 namespace ef {
 

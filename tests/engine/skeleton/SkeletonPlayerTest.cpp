@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/SkeletonPlayer.hpp"
+#include "engine/skeleton/SkeletonPlayer.hpp"
 #include "engine/core/Log.hpp"
 
 namespace ef::test {

@@ -1,4 +1,4 @@
-#include "engine/anim/SkeletonBinding.hpp"
+#include "engine/skeleton/SkeletonBinding.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/scene/Fields.hpp"

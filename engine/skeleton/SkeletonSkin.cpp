@@ -1,4 +1,4 @@
-#include "engine/anim/SkeletonSkin.hpp"
+#include "engine/skeleton/SkeletonSkin.hpp"
 
 #include <algorithm>
 

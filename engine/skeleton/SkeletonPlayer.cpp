@@ -1,4 +1,4 @@
-#include "engine/anim/SkeletonPlayer.hpp"
+#include "engine/skeleton/SkeletonPlayer.hpp"
 
 #include <algorithm>
 #include <cmath>

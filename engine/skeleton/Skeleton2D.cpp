@@ -1,4 +1,4 @@
-#include "engine/anim/Skeleton2D.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
 
 #include <fmt/format.h>
 
