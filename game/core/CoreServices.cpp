@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/platform/Network.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "game/core/Utilities.hpp"
 
 namespace ef::game {
 namespace {
@@ -43,7 +43,7 @@ bool DefaultUseAIG() {
     return false;
 }
 bool DefaultInternetAvailable() {
-    return Utilities::AnyNetworkInterfaceUp();
+    return Network::AnyInterfaceUp();
 }
 
 }  // namespace

@@ -7,8 +7,6 @@ class Utilities {
     // Whether the device has a network (local network or carrier data). Answered by
     // CoreServices::internetAvailable.
     static bool IsInternetAvailable();
-    // Some network interface other than loopback reports "up" (Linux: /sys/class/net).
-    static bool AnyNetworkInterfaceUp();
 };
 
 }  // namespace ef::game

@@ -20,7 +20,7 @@ std::string LanguageManager::Get(std::string_view key) {
 }
 
 void LanguageManager::Awake() {
-    CustomLocalization::SetLanguage(LanguageNameFor(SystemLocale::Current()));
+    CustomLocalization::SetLanguage(LanguageNameFor(CurrentSystemLanguage()));
 }
 
 }  // namespace ef::game

@@ -1,19 +1,16 @@
 #include "game/localization/SystemLanguage.hpp"
 
-#include <cstdlib>
 #include <string>
+
+#include "engine/platform/SystemLocale.hpp"
 
 namespace ef::game {
 
-SystemLanguage SystemLocale::Current() {
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(var);
-        if (value && *value) return Parse(value);
-    }
-    return SystemLanguage::Unknown;
+SystemLanguage CurrentSystemLanguage() {
+    return SystemLanguageOf(SystemLocale::Name());
 }
 
-SystemLanguage SystemLocale::Parse(std::string_view locale) {
+SystemLanguage SystemLanguageOf(std::string_view locale) {
     const std::string_view code = locale.substr(0, locale.find_first_of("_.@-"));
     std::string lower;
     for (char c : code) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);

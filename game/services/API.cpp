@@ -10,6 +10,9 @@
 #include <sstream>
 
 #include "engine/core/Log.hpp"
+#include "engine/platform/HttpClient.hpp"
+#include "engine/platform/HttpUrl.hpp"
+#include "engine/platform/MainThreadQueue.hpp"
 #include "engine/platform/Paths.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -20,13 +23,10 @@
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/Utilities.hpp"
+#include "game/services/AllowedLinks.hpp"
 #include "game/services/AnalyticsService.hpp"
 #include "game/services/DateTimeText.hpp"
 #include "game/services/Dialog.hpp"
-#include "game/services/HttpClient.hpp"
-#include "game/services/HttpUrl.hpp"
-#include "game/services/LinkOpener.hpp"
-#include "game/services/MainThreadQueue.hpp"
 #include "game/services/RecordJson.hpp"
 #include "game/services/ServicesConfig.hpp"
 #include "game/services/ServicesUi.hpp"
@@ -251,7 +251,7 @@ void API::GotoStore() {
         log::Warning("GotoStore: the app record has no StoreLink; no page was opened");
         return;
     }
-    LinkOpener::Open(StoreUrlFor(ApiInfor.StoreLink));
+    AllowedLinks::Open(StoreUrlFor(ApiInfor.StoreLink));
 }
 
 void API::GotoGame() {
@@ -259,7 +259,7 @@ void API::GotoGame() {
         log::Warning("GotoGame: the app record has no BundleId; no page was opened");
         return;
     }
-    LinkOpener::Open(GameUrlFor(ApiInfor.BundleId));
+    AllowedLinks::Open(GameUrlFor(ApiInfor.BundleId));
 }
 
 bool API::IsAppInstalled(const std::string& packageId) {

@@ -7,10 +7,10 @@
 #include <chrono>
 
 #include "engine/core/Log.hpp"
+#include "engine/platform/HttpClient.hpp"
+#include "engine/platform/HttpUrl.hpp"
+#include "engine/platform/MainThreadQueue.hpp"
 #include "game/services/AnalyticsQueue.hpp"
-#include "game/services/HttpClient.hpp"
-#include "game/services/HttpUrl.hpp"
-#include "game/services/MainThreadQueue.hpp"
 
 namespace ef::game {
 namespace {

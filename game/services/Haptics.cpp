@@ -1,7 +1,7 @@
 #include "game/services/Haptics.hpp"
 
 #include "engine/core/Log.hpp"
-#include "game/services/SdlHaptics.hpp"
+#include "engine/platform/SdlHaptics.hpp"
 
 namespace ef::game {
 

@@ -9,8 +9,8 @@
 #include <system_error>
 
 #include "engine/core/Log.hpp"
-#include "game/services/HttpClient.hpp"
-#include "game/services/MainThreadQueue.hpp"
+#include "engine/platform/HttpClient.hpp"
+#include "engine/platform/MainThreadQueue.hpp"
 
 namespace ef::game {
 namespace {

@@ -3,9 +3,9 @@
 #include "engine/core/Log.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/services/API.hpp"
+#include "game/services/AllowedLinks.hpp"
 #include "game/services/AnalyticsService.hpp"
 #include "game/services/Dialog.hpp"
-#include "game/services/LinkOpener.hpp"
 
 namespace ef::game {
 
@@ -20,7 +20,7 @@ void InstallServiceHooks() {
             log::Debug("banner: hide (no facade yet)");
         }
     };
-    CoreServices::openUrl = [](const std::string& url) { LinkOpener::Open(url); };
+    CoreServices::openUrl = [](const std::string& url) { AllowedLinks::Open(url); };
     CoreServices::useAIG = [] {
         return API::HasInstance() ? API::Instance()->ApiInfor.useAIG : game::AppInfo{}.useAIG;
     };

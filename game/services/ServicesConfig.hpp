@@ -54,7 +54,7 @@ struct ServicesConfig {
 
     // --- links
     std::string storeHost;               // host of the store pages
-    std::vector<std::string> linkHosts;  // hosts LinkOpener may open (the store host is added)
+    std::vector<std::string> linkHosts;  // hosts AllowedLinks may open (the store host is added)
 
     // --- remote configuration
     std::string remoteUrl;           // empty: no fetch, the cache or the defaults serve

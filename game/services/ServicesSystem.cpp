@@ -1,11 +1,11 @@
 #include "game/services/ServicesSystem.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/platform/HttpClient.hpp"
+#include "engine/platform/MainThreadQueue.hpp"
 #include "engine/platform/Paths.hpp"
+#include "engine/platform/SdlHaptics.hpp"
 #include "game/services/AnalyticsService.hpp"
-#include "game/services/HttpClient.hpp"
-#include "game/services/MainThreadQueue.hpp"
-#include "game/services/SdlHaptics.hpp"
 
 namespace ef::game {
 

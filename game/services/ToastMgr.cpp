@@ -1,10 +1,10 @@
 #include "game/services/ToastMgr.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/platform/MainThreadQueue.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/services/MainThreadQueue.hpp"
 #include "game/services/ServicesConfig.hpp"
 #include "game/services/ServicesUi.hpp"
 

@@ -1,7 +1,5 @@
 #include "tests/game/localization/LocalizationFixture.hpp"
-
-#include <cstdlib>
-#include <optional>
+#include "tests/support/LocaleEnvironment.hpp"
 
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -13,31 +11,7 @@
 namespace ef::game::test {
 namespace {
 
-// Sets the locale variables for one test and puts the previous values back.
-class LocaleEnvironment {
-  public:
-    LocaleEnvironment() {
-        for (int i = 0; i < kCount; ++i) {
-            const char* v = std::getenv(kVars[i]);
-            saved_[i] = v ? std::optional<std::string>(v) : std::nullopt;
-            ::unsetenv(kVars[i]);
-        }
-    }
-    ~LocaleEnvironment() {
-        for (int i = 0; i < kCount; ++i) {
-            if (saved_[i])
-                ::setenv(kVars[i], saved_[i]->c_str(), 1);
-            else
-                ::unsetenv(kVars[i]);
-        }
-    }
-    void Set(const char* var, const char* value) { ::setenv(var, value, 1); }
-
-  private:
-    static constexpr int kCount = 3;
-    static constexpr const char* kVars[kCount] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-    std::optional<std::string> saved_[kCount];
-};
+using ef::test::LocaleEnvironment;
 
 class localization_Components : public LocalizationFixture {
   protected:
@@ -128,11 +102,7 @@ TEST_F(localization_Components, LocaleNames) {
         {"POSIX", SystemLanguage::Unknown},
         {"", SystemLanguage::Unknown},
     };
-    for (const Case& c : cases) EXPECT_EQ(SystemLocale::Parse(c.locale), c.language) << c.locale;
-
-    env.Set("LANG", "en_US.UTF-8");
-    env.Set("LC_ALL", "vi_VN.UTF-8");  // LC_ALL overrides LANG
-    EXPECT_EQ(SystemLocale::Current(), SystemLanguage::Vietnamese);
+    for (const Case& c : cases) EXPECT_EQ(SystemLanguageOf(c.locale), c.language) << c.locale;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Analytics: the event forms of the logger, the durable queue (it survives kill -9), printing
 // it, and the uploader against a real local server that fails, hangs and acknowledges.
-#include "tests/game/services/LocalServer.hpp"
 #include "tests/game/services/ServicesFixture.hpp"
+#include "tests/support/LocalServer.hpp"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -18,6 +18,8 @@
 
 namespace ef::game::test {
 namespace {
+
+using ef::test::LocalServer;
 
 std::string Describe(const QueuedEvent& e) {
     std::string s = (e.kind == AnalyticsKind::Attribution ? "@" : "") + e.name;

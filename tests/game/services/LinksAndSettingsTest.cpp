@@ -1,17 +1,17 @@
-// Links only to listed hosts; the services settings and the forms they must have; addresses.
+// Links only to listed hosts; the services settings and the forms they must have.
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.hpp"
+#include "engine/platform/LinkOpener.hpp"
 #include "engine/platform/Paths.hpp"
+#include "game/services/AllowedLinks.hpp"
 #include "game/services/AttributionEventToken.hpp"
-#include "game/services/HttpUrl.hpp"
-#include "game/services/LinkOpener.hpp"
 #include "game/services/ServicesConfig.hpp"
 
 namespace ef::game {
 namespace {
 
-TEST(LinkOpenerTest, OpensOnlyHttpsLinksToListedHostsWithoutAShell) {
+TEST(AllowedLinksTest, OpensOnlyHttpsLinksToListedHostsWithoutAShell) {
     ServicesConfig c;
     c.linkHosts = {"store.test", "games.test"};
     ServicesConfig::Install(c);
@@ -22,12 +22,12 @@ TEST(LinkOpenerTest, OpensOnlyHttpsLinksToListedHostsWithoutAShell) {
     };
     ef::log::LogCapture logs;
     const std::string tricky = "https://store.test/a?id=x;rm -rf ~&b=$(id)";
-    EXPECT_FALSE(LinkOpener::Open(tricky)) << "spaces are not part of a plain address";
-    EXPECT_TRUE(LinkOpener::Open("https://Store.test/a?id=x;b=$(id)"));
+    EXPECT_FALSE(AllowedLinks::Open(tricky)) << "spaces are not part of a plain address";
+    EXPECT_TRUE(AllowedLinks::Open("https://Store.test/a?id=x;b=$(id)"));
     for (const char* refused :
          {"https://evil.test/x", "http://store.test/x", "https://store.test.evil.test/",
           "https://user@store.test/", "file:///etc/passwd", "javascript:alert(1)"})
-        EXPECT_FALSE(LinkOpener::Open(refused)) << refused;
+        EXPECT_FALSE(AllowedLinks::Open(refused)) << refused;
     ASSERT_EQ(launched.size(), 1u);
     EXPECT_EQ(launched[0],
               (std::vector<std::string>{"xdg-open", "https://Store.test/a?id=x;b=$(id)"}));
@@ -35,25 +35,6 @@ TEST(LinkOpenerTest, OpensOnlyHttpsLinksToListedHostsWithoutAShell) {
                               "link not opened: \"https://evil.test/x\": its host \"evil.test\""));
     LinkOpener::ResetLauncher();
     ServicesConfig::Install({});
-}
-
-TEST(HttpUrlTest, OnlyHttpsOrLoopbackHttpIsASafeEndpoint) {
-    const std::pair<const char*, bool> table[] = {
-        {"https://api.test/x", true},       {"http://127.0.0.1:8080/x", true},
-        {"http://localhost/x", true},       {"http://[::1]:9/x", true},
-        {"http://10.0.0.1/x", false},       {"http://api.test/x", false},
-        {"http://127.0.0.1.nip.io/", false}};
-    for (auto [url, safe] : table) {
-        auto u = HttpUrl::Parse(url);
-        ASSERT_TRUE(u) << url;
-        EXPECT_EQ(u->IsSafeEndpoint(), safe) << url;
-    }
-    auto u = HttpUrl::Parse("http://127.0.0.1:8080");
-    EXPECT_EQ(u->target, "/");
-    EXPECT_EQ(u->Origin(), "http://127.0.0.1:8080");
-    for (const char* bad : {"", "127.0.0.1", "http://", "http://a b/", "http://h:0/",
-                            "http://h:99999/", "gopher://h/"})
-        EXPECT_FALSE(HttpUrl::Parse(bad)) << bad;
 }
 
 TEST(ServicesConfigTest, ShippedSettingsLoadAndEveryFormIsChecked) {

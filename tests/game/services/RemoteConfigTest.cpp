@@ -1,17 +1,19 @@
 // Remote records: lenient JSON reading, the key table, the backend over a real local server
 // (good, partial, malformed, slow and failing answers) and its cache for an offline start.
-#include "tests/game/services/LocalServer.hpp"
 #include "tests/game/services/ServicesFixture.hpp"
+#include "tests/support/LocalServer.hpp"
 
 #include <fstream>
 
+#include "engine/platform/HttpClient.hpp"
 #include "engine/platform/Paths.hpp"
-#include "game/services/HttpClient.hpp"
 #include "game/services/RecordJson.hpp"
 #include "game/services/RemoteConfigBackend.hpp"
 
 namespace ef::game::test {
 namespace {
+
+using ef::test::LocalServer;
 
 TEST(RecordJsonTest, MissingMembersKeepInitialValuesAndWrongTypesAreNamed) {
     GameRemote r;

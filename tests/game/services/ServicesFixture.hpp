@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
+#include "engine/platform/LinkOpener.hpp"
+#include "engine/platform/MainThreadQueue.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/store/Prefs.hpp"
@@ -25,8 +27,6 @@
 #include "game/services/AdMediationManager.hpp"
 #include "game/services/AnalyticsService.hpp"
 #include "game/services/InstantAdNetwork.hpp"
-#include "game/services/LinkOpener.hpp"
-#include "game/services/MainThreadQueue.hpp"
 #include "game/services/ServicesConfig.hpp"
 #include "game/services/ServicesSystem.hpp"
 

@@ -1,18 +1,15 @@
-#include "game/services/LinkOpener.hpp"
+#include "engine/platform/LinkOpener.hpp"
 
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <thread>
 
 #include "engine/core/Log.hpp"
-#include "game/services/HttpUrl.hpp"
-#include "game/services/ServicesConfig.hpp"
 
 extern char** environ;
 
-namespace ef::game {
+namespace ef {
 namespace {
 
 bool SpawnDetached(const std::vector<std::string>& argv) {
@@ -34,27 +31,7 @@ void LinkOpener::ResetLauncher() {
     launcher = SpawnDetached;
 }
 
-bool LinkOpener::IsAllowed(std::string_view url, std::string* why) {
-    const auto parsed = HttpUrl::Parse(url);
-    auto refuse = [&](std::string reason) {
-        if (why) *why = std::move(reason);
-        return false;
-    };
-    if (!parsed) return refuse("it is not a plain http(s) address");
-    if (parsed->scheme != "https") return refuse("only https:// links are opened");
-    const auto& hosts = ServicesConfig::Current().linkHosts;
-    if (std::find(hosts.begin(), hosts.end(), parsed->host) == hosts.end())
-        return refuse("its host \"" + parsed->host +
-                      "\" is not in the allowed hosts of services.json");
-    return true;
-}
-
 bool LinkOpener::Open(const std::string& url) {
-    std::string why;
-    if (!IsAllowed(url, &why)) {
-        log::Warningf("link not opened: \"{}\": {}", url, why);
-        return false;
-    }
     log::Infof("open url: {}", url);
     if (!launcher || !launcher({"xdg-open", url})) {
         log::Warningf(
@@ -64,4 +41,4 @@ bool LinkOpener::Open(const std::string& url) {
     return true;
 }
 
-}  // namespace ef::game
+}  // namespace ef

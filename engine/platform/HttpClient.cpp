@@ -1,4 +1,4 @@
-#include "game/services/HttpClient.hpp"
+#include "engine/platform/HttpClient.hpp"
 
 #include <httplib.h>
 
@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
-#include "game/services/HttpUrl.hpp"
-#include "game/services/MainThreadQueue.hpp"
+#include "engine/platform/HttpUrl.hpp"
+#include "engine/platform/MainThreadQueue.hpp"
 
-namespace ef::game {
+namespace ef {
 namespace {
 
 struct Worker {
@@ -136,4 +136,4 @@ void HttpClient::JoinAll() {
     for (Worker& w : all) w.thread.join();
 }
 
-}  // namespace ef::game
+}  // namespace ef

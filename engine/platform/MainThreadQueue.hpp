@@ -1,11 +1,11 @@
 #pragma once
 // MainThreadQueue: how work finished on another thread (an HTTP answer, a toast requested from
-// a worker, a worker's log line) reaches the main thread. Post from any thread; ServicesSystem
-// drains the queue at the start of every frame, in posting order. A task that captures an
-// engine object keeps a Ref and checks it, since the object may be gone by then.
+// a worker, a worker's log line) reaches the main thread. Post from any thread; the owner of the
+// frame loop drains the queue once a frame, in posting order. A task that captures an engine
+// object keeps a Ref and checks it, since the object may be gone by then.
 #include <functional>
 
-namespace ef::game {
+namespace ef {
 
 class MainThreadQueue {
   public:
@@ -17,4 +17,4 @@ class MainThreadQueue {
     static void Clear();
 };
 
-}  // namespace ef::game
+}  // namespace ef

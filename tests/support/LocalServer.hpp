@@ -10,13 +10,18 @@
 #include <string>
 #include <thread>
 
-namespace ef::game::test {
+namespace ef::test {
 
 class LocalServer {
   public:
     LocalServer() {
         port_ = server.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server.listen_after_bind(); });
+        // stop() does nothing to a server that is not listening yet, so a test that never sends
+        // a request would leave the destructor waiting on the thread for ever.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!server.is_running() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~LocalServer() {
         Release();
@@ -52,4 +57,4 @@ class LocalServer {
     bool free_ = false;
 };
 
-}  // namespace ef::game::test
+}  // namespace ef::test

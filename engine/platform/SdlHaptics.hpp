@@ -1,7 +1,7 @@
 #pragma once
 // SdlHaptics: the rumble of the first haptic device, or failing that the first game controller
 // that can rumble, through SDL. Opened on first use; Shutdown closes it.
-namespace ef::game {
+namespace ef {
 
 class SdlHaptics {
   public:
@@ -10,4 +10,4 @@ class SdlHaptics {
     static void Shutdown();
 };
 
-}  // namespace ef::game
+}  // namespace ef

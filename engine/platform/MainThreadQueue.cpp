@@ -1,9 +1,9 @@
-#include "game/services/MainThreadQueue.hpp"
+#include "engine/platform/MainThreadQueue.hpp"
 
 #include <mutex>
 #include <vector>
 
-namespace ef::game {
+namespace ef {
 namespace {
 
 std::mutex& Mutex() {
@@ -46,4 +46,4 @@ void MainThreadQueue::Clear() {
     }
 }
 
-}  // namespace ef::game
+}  // namespace ef

@@ -1,11 +1,11 @@
-#include "game/services/HttpUrl.hpp"
+#include "engine/platform/HttpUrl.hpp"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
 
-namespace ef::game {
+namespace ef {
 namespace {
 
 bool HostChar(char c) {
@@ -120,4 +120,4 @@ std::string HttpUrl::EncodeQueryValue(std::string_view value) {
     return out;
 }
 
-}  // namespace ef::game
+}  // namespace ef

@@ -1,6 +1,6 @@
 #pragma once
-// HttpUrl: the parts of an http:// or https:// address, and the rule for where the services
-// may send data: HTTPS to any host, plain HTTP only to this machine (127.0.0.1, ::1,
+// HttpUrl: the parts of an http:// or https:// address, and the rule for where the game may
+// send data: HTTPS to any host, plain HTTP only to this machine (127.0.0.1, ::1,
 // "localhost"), so nothing the game logs or fetches crosses a network in the clear.
 //
 // Parsing is deliberately narrow: a host of letters, digits, "." and "-" (or a bracketed IPv6
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace ef::game {
+namespace ef {
 
 struct HttpUrl {
     std::string scheme;  // "http" or "https"
@@ -30,4 +30,4 @@ struct HttpUrl {
     static std::string EncodeQueryValue(std::string_view value);
 };
 
-}  // namespace ef::game
+}  // namespace ef

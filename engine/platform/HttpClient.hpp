@@ -1,5 +1,5 @@
 #pragma once
-// HttpClient: the services' web requests (cpp-httplib underneath), never on the main thread.
+// HttpClient: web requests (cpp-httplib underneath), never on the main thread.
 //
 // Get() runs the request on a worker thread and delivers the answer on the main thread through
 // MainThreadQueue. Only safe endpoints are contacted (HttpUrl::IsSafeEndpoint): any other
@@ -7,15 +7,15 @@
 // The timeout (seconds) bounds the connection and every read and write; an answer that is not
 // complete in time is a failure.
 //
-// The *Blocking calls are for code that already runs on its own thread (the analytics
-// uploader); they never log, since log captures belong to the main thread.
+// The *Blocking calls are for code that already runs on its own thread (an uploader); they
+// never log, since log captures belong to the main thread.
 //
-// JoinAll() waits for every worker (at most one timeout each); the services call it at shutdown,
-// before anything a pending answer might touch is destroyed.
+// JoinAll() waits for every worker (at most one timeout each); call it at shutdown, before
+// anything a pending answer might touch is destroyed.
 #include <functional>
 #include <string>
 
-namespace ef::game {
+namespace ef {
 
 struct HttpResponse {
     int status = 0;  // 0 when no answer came
@@ -39,4 +39,4 @@ class HttpClient {
     static void JoinAll();
 };
 
-}  // namespace ef::game
+}  // namespace ef

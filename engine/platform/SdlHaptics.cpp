@@ -1,10 +1,10 @@
-#include "game/services/SdlHaptics.hpp"
+#include "engine/platform/SdlHaptics.hpp"
 
 #include <SDL.h>
 
 #include <algorithm>
 
-namespace ef::game {
+namespace ef {
 namespace {
 
 struct Device {
@@ -66,4 +66,4 @@ void SdlHaptics::Shutdown() {
     d = Device{};
 }
 
-}  // namespace ef::game
+}  // namespace ef

@@ -1,0 +1,22 @@
+#include "engine/platform/Network.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+namespace ef {
+
+bool Network::AnyInterfaceUp() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::directory_iterator it("/sys/class/net", ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename() == "lo") continue;
+        std::ifstream in(it->path() / "operstate");
+        std::string state;
+        if (in >> state && state == "up") return true;
+    }
+    return false;
+}
+
+}  // namespace ef
