@@ -18,7 +18,7 @@ fi
 targets=()
 for n in "${names[@]}"; do targets+=("fuzz_$n"); done
 
-cmake --preset fuzz -DEF_SKIP="app" >/dev/null
+cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
 
 failed=0
