@@ -15,11 +15,11 @@ function(ef_module name)
 endfunction()
 
 # ef_test(NAME SOURCES ... DEPS ...): a GoogleTest executable registered with CTest. Its main
-# (tests/support/TestMain.cpp) runs SDL headless and points the tests at the content folder.
+# (ef_test_main, tests/support) runs SDL headless and points the tests at the content folder.
 function(ef_test name)
   cmake_parse_arguments(T "" "" "SOURCES;DEPS;LABELS" ${ARGN})
-  add_executable(${name} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp)
-  target_link_libraries(${name} PRIVATE ef_options ${T_DEPS} GTest::gtest GTest::gmock)
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ef_options ${T_DEPS} ef_test_main GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE EF_TEST_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content"
                                              EF_TEST_BIN_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name}
