@@ -1,6 +1,13 @@
-# Shared warning and sanitizer flags for every target of ours.
+# Shared warning and sanitizer flags for every target of ours. The packages' headers come in as
+# SYSTEM include directories (imported targets, /usr/include), so these warnings are ours alone.
 add_library(ef_options INTERFACE)
 target_compile_options(ef_options INTERFACE -Wall -Wextra)
+if(EF_STRICT_WARNINGS)
+  target_compile_options(ef_options INTERFACE -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual)
+endif()
+if(EF_WERROR)
+  target_compile_options(ef_options INTERFACE -Werror)
+endif()
 target_include_directories(ef_options INTERFACE ${CMAKE_SOURCE_DIR})
 if(EF_SANITIZE)
   target_compile_options(ef_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

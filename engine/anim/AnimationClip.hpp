@@ -60,8 +60,8 @@ class AnimationClip {
     std::vector<AnimationEvent> events;  // ascending time
 
     AnimationClip() = default;
-    AnimationClip(std::string name, float length, bool loop = false)
-        : name(std::move(name)), length(length), loop(loop) {}
+    AnimationClip(std::string clipName, float seconds, bool loops = false)
+        : name(std::move(clipName)), length(seconds), loop(loops) {}
 
     // Builders for clips made in code; keys and events are kept sorted by time.
     AnimationClip& AddCurve(std::string path, std::string property, std::vector<Keyframe> keys);

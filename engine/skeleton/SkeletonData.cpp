@@ -515,13 +515,13 @@ void SkeletonAttachment::ComputeCorners() {
         corners[i] = {x + c * local[i].x - s * local[i].y, y + s * local[i].x + c * local[i].y};
 }
 
-const SkeletonAttachment* SkeletonSkinData::Find(int slot, std::string_view name) const {
-    auto it = std::lower_bound(entries.begin(), entries.end(), std::pair{slot, name},
+const SkeletonAttachment* SkeletonSkinData::Find(int slot, std::string_view attachmentName) const {
+    auto it = std::lower_bound(entries.begin(), entries.end(), std::pair{slot, attachmentName},
                                [](const SkeletonSkinEntry& e, const auto& k) {
                                    return e.slot != k.first ? e.slot < k.first
                                                             : std::string_view(e.name) < k.second;
                                });
-    if (it == entries.end() || it->slot != slot || it->name != name) return nullptr;
+    if (it == entries.end() || it->slot != slot || it->name != attachmentName) return nullptr;
     return &it->attachment;
 }
 

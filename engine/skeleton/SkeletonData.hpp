@@ -53,7 +53,7 @@ struct SkeletonSkinEntry {
 struct SkeletonSkinData {
     std::string name;
     std::vector<SkeletonSkinEntry> entries;  // sorted by (slot, name)
-    const SkeletonAttachment* Find(int slot, std::string_view name) const;
+    const SkeletonAttachment* Find(int slot, std::string_view attachmentName) const;
 };
 
 enum class SkeletonCurveType { Linear, Stepped, Bezier, Smooth };

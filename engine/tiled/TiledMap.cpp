@@ -68,11 +68,11 @@ const TiledLayer* TiledMap::FindLayer(std::string_view path) const {
     return nullptr;
 }
 
-std::vector<const TiledObject*> TiledMap::FindObjectsByClass(std::string_view className) const {
+std::vector<const TiledObject*> TiledMap::FindObjectsByClass(std::string_view objectClass) const {
     std::vector<const TiledObject*> found;
     for (const TiledLayer& layer : layers) {
         for (const TiledObject& object : layer.objects) {
-            if (object.className == className) found.push_back(&object);
+            if (object.className == objectClass) found.push_back(&object);
         }
     }
     return found;

@@ -166,7 +166,7 @@ struct TiledMap {
     // By path ("Group/Layer"); a layer outside any group is found by its name.
     const TiledLayer* FindLayer(std::string_view path) const;
     // Objects of every layer whose class is className, in drawing order.
-    std::vector<const TiledObject*> FindObjectsByClass(std::string_view className) const;
+    std::vector<const TiledObject*> FindObjectsByClass(std::string_view objectClass) const;
 
     // Pixel position to world units (see the top of this header).
     Vec2 ToWorld(TiledPoint px) const;

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](GameObject* b) { GameObject::Destroy(b->GetComponent<BoxCollider2D>()); },
                   {},
                   {"Ground.CollisionExit(Box)", "Box.CollisionExit(Ground)"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(physics_contacts, ReenablingStartsTheContactAgain) {
     Box("Ground", {0, -0.5f}, {20, 1});

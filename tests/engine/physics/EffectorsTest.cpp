@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, physics_platform,
                                            OneWayCase{"ColliderNotUsedByEffector", false, false,
                                                       false},
                                            OneWayCase{"LayerOutsideTheMask", true, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(physics_platform, AWalkerMeetingTheEdgeSideOnPassesButStandsOnTop) {
     Box("Ground", {0, -0.5f}, {20, 1});

@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          bytes.replace(i, 64, 64, '\xA5');
                                      return bytes;
                                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SettingsStoreTest, EachDamagedFileGetsItsOwnName) {
     WriteBytes(file_, "first damaged file, not a database at all");

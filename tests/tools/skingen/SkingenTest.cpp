@@ -189,7 +189,9 @@ TEST_P(CharacterSkeleton, EveryPictureExistsWithItsDefinitionsFirst) {
 
 INSTANTIATE_TEST_SUITE_P(BoyAndGirl, CharacterSkeleton,
                          ::testing::Values(Character::Boy, Character::Girl),
-                         [](const auto& info) { return std::string(CharacterName(info.param)); });
+                         [](const auto& testInfo) {
+                             return std::string(CharacterName(testInfo.param));
+                         });
 
 }  // namespace
 }  // namespace ef::skingen
