@@ -178,20 +178,10 @@ class Reader : public anim_detail::JsonReader {
         return true;
     }
 
-    bool Controller(const Json& j, const AnimationSet& set, AnimatorController& c) {
-        const std::string where = "controller";
-        if (!Members(j, where, {"name", "defaultState", "parameters", "states", "transitions"}))
-            return false;
-        if (!String(j, "name", where, c.name, false)) return false;
-        const Json* params;
-        const Json* states;
-        const Json* transitions;
-        if (!Array(j, "parameters", where, params) || !Array(j, "states", where, states) ||
-            !Array(j, "transitions", where, transitions))
-            return false;
-        for (size_t i = 0; i < params->size(); ++i) {
+    bool Parameters(const Json& params, AnimatorController& c) {
+        for (size_t i = 0; i < params.size(); ++i) {
             const std::string pw = fmt::format("controller: parameters[{}]", i);
-            const Json& p = (*params)[i];
+            const Json& p = params[i];
             std::string name, type;
             bool def = false;
             if (!Members(p, pw, {"name", "type", "default"}) ||
@@ -209,10 +199,14 @@ class Reader : public anim_detail::JsonReader {
             else
                 return Fail(pw, "'type' must be \"bool\" or \"trigger\"");
         }
-        if (states->empty()) return Fail(where, "'states' must hold at least one state");
-        for (size_t i = 0; i < states->size(); ++i) {
+        return true;
+    }
+
+    bool States(const Json& states, const AnimationSet& set, AnimatorController& c) {
+        if (states.empty()) return Fail("controller", "'states' must hold at least one state");
+        for (size_t i = 0; i < states.size(); ++i) {
             const std::string sw = fmt::format("controller: states[{}]", i);
-            const Json& s = (*states)[i];
+            const Json& s = states[i];
             std::string name, clip;
             float speed = 1;
             if (!Members(s, sw, {"name", "clip", "speed"}) || !String(s, "name", sw, name, true) ||
@@ -225,6 +219,65 @@ class Reader : public anim_detail::JsonReader {
             if (!found) return Fail(sw, fmt::format("clip '{}' is not in this file", clip));
             c.AddState(name, std::move(found), speed);
         }
+        return true;
+    }
+
+    bool Condition(const Json& cj, const std::string& cw, const AnimatorController& c,
+                   AnimatorTransition& tr) {
+        AnimatorCondition cond;
+        if (!Members(cj, cw, {"param", "value"}) ||
+            !String(cj, "param", cw, cond.parameter, true) || !Bool(cj, "value", cw, cond.value))
+            return false;
+        const int p = c.FindParameter(cond.parameter);
+        if (p < 0) return Fail(cw, fmt::format("'{}' is not a parameter", cond.parameter));
+        if (c.parameters()[p].type == AnimatorParameterType::Trigger && cj.contains("value"))
+            return Fail(cw,
+                        fmt::format("'{}' is a trigger, which takes no 'value'", cond.parameter));
+        tr.conditions.push_back(std::move(cond));
+        return true;
+    }
+
+    // One transition: "from" a state or "*" (any state) "to" a state, with its exit time,
+    // offset and conditions.
+    bool Transition(const Json& t, const std::string& tw, AnimatorController& c) {
+        std::string from, to;
+        if (!Members(t, tw, {"from", "to", "conditions", "exitTime", "offset", "toSelf"}) ||
+            !String(t, "from", tw, from, true) || !String(t, "to", tw, to, true))
+            return false;
+        if (from != "*" && c.FindState(from) < 0)
+            return Fail(tw, fmt::format("'from' state '{}' is not a state", from));
+        if (c.FindState(to) < 0) return Fail(tw, fmt::format("'to' state '{}' is not a state", to));
+        AnimatorTransition& tr =
+            from == "*" ? c.AddAnyStateTransition(to) : c.AddTransition(from, to);
+        float exitTime = -1;  // none
+        if ((t.contains("exitTime") && !NonNegative(t, "exitTime", tw, exitTime, true)) ||
+            !NonNegative(t, "offset", tw, tr.offset, false) ||
+            !Bool(t, "toSelf", tw, tr.canTransitionToSelf))
+            return false;
+        if (exitTime >= 0) tr.WithExitTime(exitTime);
+        if (tr.canTransitionToSelf && from != "*")
+            return Fail(tw, "'toSelf' only applies to transitions from \"*\"");
+        const Json* conds;
+        if (!Array(t, "conditions", tw, conds)) return false;
+        for (size_t k = 0; k < conds->size(); ++k)
+            if (!Condition((*conds)[k], fmt::format("{}: conditions[{}]", tw, k), c, tr))
+                return false;
+        return true;
+    }
+
+    // Parameters, then states (their clips from this file), the default state, transitions.
+    bool Controller(const Json& j, const AnimationSet& set, AnimatorController& c) {
+        const std::string where = "controller";
+        if (!Members(j, where, {"name", "defaultState", "parameters", "states", "transitions"}))
+            return false;
+        if (!String(j, "name", where, c.name, false)) return false;
+        const Json* params;
+        const Json* states;
+        const Json* transitions;
+        if (!Array(j, "parameters", where, params) || !Array(j, "states", where, states) ||
+            !Array(j, "transitions", where, transitions))
+            return false;
+        if (!Parameters(*params, c) || !States(*states, set, c)) return false;
         std::string def;
         if (!String(j, "defaultState", where, def, false)) return false;
         if (!def.empty()) {
@@ -232,46 +285,9 @@ class Reader : public anim_detail::JsonReader {
                 return Fail(where, fmt::format("defaultState '{}' is not a state", def));
             c.SetDefaultState(def);
         }
-        for (size_t i = 0; i < transitions->size(); ++i) {
-            const std::string tw = fmt::format("controller: transitions[{}]", i);
-            const Json& t = (*transitions)[i];
-            std::string from, to;
-            if (!Members(t, tw, {"from", "to", "conditions", "exitTime", "offset", "toSelf"}) ||
-                !String(t, "from", tw, from, true) || !String(t, "to", tw, to, true))
+        for (size_t i = 0; i < transitions->size(); ++i)
+            if (!Transition((*transitions)[i], fmt::format("controller: transitions[{}]", i), c))
                 return false;
-            if (from != "*" && c.FindState(from) < 0)
-                return Fail(tw, fmt::format("'from' state '{}' is not a state", from));
-            if (c.FindState(to) < 0)
-                return Fail(tw, fmt::format("'to' state '{}' is not a state", to));
-            AnimatorTransition& tr =
-                from == "*" ? c.AddAnyStateTransition(to) : c.AddTransition(from, to);
-            float exitTime = -1;  // none
-            if ((t.contains("exitTime") && !NonNegative(t, "exitTime", tw, exitTime, true)) ||
-                !NonNegative(t, "offset", tw, tr.offset, false) ||
-                !Bool(t, "toSelf", tw, tr.canTransitionToSelf))
-                return false;
-            if (exitTime >= 0) tr.WithExitTime(exitTime);
-            if (tr.canTransitionToSelf && from != "*")
-                return Fail(tw, "'toSelf' only applies to transitions from \"*\"");
-            const Json* conds;
-            if (!Array(t, "conditions", tw, conds)) return false;
-            for (size_t k = 0; k < conds->size(); ++k) {
-                const std::string cw = fmt::format("{}: conditions[{}]", tw, k);
-                const Json& cj = (*conds)[k];
-                AnimatorCondition cond;
-                if (!Members(cj, cw, {"param", "value"}) ||
-                    !String(cj, "param", cw, cond.parameter, true) ||
-                    !Bool(cj, "value", cw, cond.value))
-                    return false;
-                const int p = c.FindParameter(cond.parameter);
-                if (p < 0) return Fail(cw, fmt::format("'{}' is not a parameter", cond.parameter));
-                if (c.parameters()[p].type == AnimatorParameterType::Trigger &&
-                    cj.contains("value"))
-                    return Fail(cw, fmt::format("'{}' is a trigger, which takes no 'value'",
-                                                cond.parameter));
-                tr.conditions.push_back(std::move(cond));
-            }
-        }
         if (Status s = c.Validate(); !s) return Fail(where, s.error());
         return true;
     }

@@ -128,80 +128,109 @@ void Bounds(TerrainMesh& mesh) {
     mesh.bounds = {x0, y0, x1 - x0, y1 - y0};
 }
 
-}  // namespace
-
-Result<TerrainMesh> TerrainMesh::Build(std::span<const Vec2> input, bool closed,
-                                       const TerrainMaterial& m) {
+// The path without repeated consecutive points (nor, when closed, a last point repeating the
+// first).
+std::vector<Vec2> DistinctPoints(std::span<const Vec2> input, bool closed) {
     std::vector<Vec2> pts;
     for (Vec2 p : input)
         if (pts.empty() || !(pts.back() == p)) pts.push_back(p);
     if (closed && pts.size() > 1 && pts.front() == pts.back()) pts.pop_back();
+    return pts;
+}
 
-    TerrainMesh mesh;
-    const float cosTop = std::cos(m.topAngle * kDeg2Rad) - 1e-5f;
-    std::vector<Vec2> normals;
-    if (closed) {
-        if (pts.size() < 3) return Fail("a closed terrain path needs at least 3 points");
-        if (SignedArea(pts) < 0) std::reverse(pts.begin(), pts.end());
-        std::vector<int> tris;
-        if (!TriangulatePolygon(pts, tris))
-            return Fail("the terrain outline crosses itself or encloses no area");
-        mesh.outlineTriangles = int(tris.size() / 3);
-        AddFill(mesh, pts, tris, m.fillSize);
-        // Counter-clockwise: the outside is to the right of each edge.
-        for (size_t i = 0; i < pts.size(); ++i) {
-            const Vec2 d = pts[(i + 1) % pts.size()] - pts[i];
-            normals.push_back(Vec2{d.y, -d.x}.Normalized());
-        }
-    } else {
-        if (pts.size() < 2) return Fail("an open terrain path needs at least 2 points");
-        if (pts.back().x < pts.front().x) std::reverse(pts.begin(), pts.end());
-        for (size_t i = 0; i + 1 < pts.size(); ++i) {
-            const Vec2 d = pts[i + 1] - pts[i];
-            normals.push_back(Vec2{-d.y, d.x}.Normalized());
-        }
+// A closed outline: turned counter-clockwise, filled, and each edge's outward normal.
+Status BuildOutline(std::vector<Vec2>& pts, const TerrainMaterial& m, TerrainMesh& mesh,
+                    std::vector<Vec2>& normals) {
+    if (pts.size() < 3) return Fail("a closed terrain path needs at least 3 points");
+    if (SignedArea(pts) < 0) std::reverse(pts.begin(), pts.end());
+    std::vector<int> tris;
+    if (!TriangulatePolygon(pts, tris))
+        return Fail("the terrain outline crosses itself or encloses no area");
+    mesh.outlineTriangles = int(tris.size() / 3);
+    AddFill(mesh, pts, tris, m.fillSize);
+    // Counter-clockwise: the outside is to the right of each edge.
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const Vec2 d = pts[(i + 1) % pts.size()] - pts[i];
+        normals.push_back(Vec2{d.y, -d.x}.Normalized());
     }
+    return {};
+}
 
+// An open path: turned to run left to right, and each segment's upward normal.
+Status OrientOpenPath(std::vector<Vec2>& pts, std::vector<Vec2>& normals) {
+    if (pts.size() < 2) return Fail("an open terrain path needs at least 2 points");
+    if (pts.back().x < pts.front().x) std::reverse(pts.begin(), pts.end());
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        const Vec2 d = pts[i + 1] - pts[i];
+        normals.push_back(Vec2{-d.y, d.x}.Normalized());
+    }
+    return {};
+}
+
+// The runs of top edges around a closed outline. The walk starts after an edge that is not a
+// top edge, so no run is cut in two where the outline happens to begin.
+void AddOutlineRuns(TerrainMesh& mesh, const std::vector<Vec2>& pts,
+                    const std::vector<Vec2>& normals, float cosTop, const TerrainMaterial& m) {
     const size_t n = normals.size();
     auto isTop = [&](size_t i) { return normals[i].y >= cosTop; };
-    auto pointAfter = [&](size_t edge) { return pts[(edge + 1) % pts.size()]; };
-    if (closed) {
-        size_t start = n;
-        for (size_t i = 0; i < n; ++i)
-            if (!isTop(i)) {
-                start = i;
-                break;
-            }
-        if (start == n) start = 0;  // every edge faces up: cannot happen for an outline with area
-        Run run;
-        for (size_t step = 1; step <= n; ++step) {
-            const size_t i = (start + step) % n;
-            if (isTop(i)) {
-                if (run.points.empty()) run.points.push_back(pts[i]);
-                run.points.push_back(pointAfter(i));
-                run.normals.push_back(normals[i]);
-            }
-            if ((!isTop(i) || step == n) && !run.normals.empty()) {
-                // Counter-clockwise top edges run right to left; turn them round.
-                std::reverse(run.points.begin(), run.points.end());
-                std::reverse(run.normals.begin(), run.normals.end());
-                AddRun(mesh, run, m);
-                run = {};
-            }
+    size_t start = n;
+    for (size_t i = 0; i < n; ++i)
+        if (!isTop(i)) {
+            start = i;
+            break;
         }
-    } else {
-        Run run;
-        for (size_t i = 0; i <= n; ++i) {
-            if (i < n && isTop(i)) {
-                if (run.points.empty()) run.points.push_back(pts[i]);
-                run.points.push_back(pts[i + 1]);
-                run.normals.push_back(normals[i]);
-            } else if (!run.normals.empty()) {
-                AddRun(mesh, run, m);
-                run = {};
-            }
+    if (start == n) start = 0;  // every edge faces up: cannot happen for an outline with area
+    Run run;
+    for (size_t step = 1; step <= n; ++step) {
+        const size_t i = (start + step) % n;
+        if (isTop(i)) {
+            if (run.points.empty()) run.points.push_back(pts[i]);
+            run.points.push_back(pts[(i + 1) % pts.size()]);
+            run.normals.push_back(normals[i]);
+        }
+        if ((!isTop(i) || step == n) && !run.normals.empty()) {
+            // Counter-clockwise top edges run right to left; turn them round.
+            std::reverse(run.points.begin(), run.points.end());
+            std::reverse(run.normals.begin(), run.normals.end());
+            AddRun(mesh, run, m);
+            run = {};
         }
     }
+}
+
+// The runs of top segments along an open path, left to right.
+void AddPathRuns(TerrainMesh& mesh, const std::vector<Vec2>& pts, const std::vector<Vec2>& normals,
+                 float cosTop, const TerrainMaterial& m) {
+    const size_t n = normals.size();
+    Run run;
+    for (size_t i = 0; i <= n; ++i) {
+        if (i < n && normals[i].y >= cosTop) {
+            if (run.points.empty()) run.points.push_back(pts[i]);
+            run.points.push_back(pts[i + 1]);
+            run.normals.push_back(normals[i]);
+        } else if (!run.normals.empty()) {
+            AddRun(mesh, run, m);
+            run = {};
+        }
+    }
+}
+
+}  // namespace
+
+Result<TerrainMesh> TerrainMesh::Build(std::span<const Vec2> input, bool closed,
+                                       const TerrainMaterial& m) {
+    std::vector<Vec2> pts = DistinctPoints(input, closed);
+    TerrainMesh mesh;
+    std::vector<Vec2> normals;
+    const Status shaped =
+        closed ? BuildOutline(pts, m, mesh, normals) : OrientOpenPath(pts, normals);
+    if (!shaped) return Fail(shaped.error());
+
+    const float cosTop = std::cos(m.topAngle * kDeg2Rad) - 1e-5f;
+    if (closed)
+        AddOutlineRuns(mesh, pts, normals, cosTop, m);
+    else
+        AddPathRuns(mesh, pts, normals, cosTop, m);
     Bounds(mesh);
     return mesh;
 }

@@ -128,57 +128,17 @@ void Input::Apply(const InputEvent& e) {
     frameEvents_.push_back(e);
 
     switch (e.type) {
-        case T::KeyDown: {
-            const int i = KeyIndex(e.key);
-            if (i == 0 || keys_[i]) return;  // repeats are not new presses
-            keys_[i] = keysDown_[i] = true;
+        case T::KeyDown:
+        case T::KeyUp:
+            ApplyKey(e);
             return;
-        }
-        case T::KeyUp: {
-            const int i = KeyIndex(e.key);
-            if (i == 0 || !keys_[i]) return;
-            keys_[i] = false;
-            keysUp_[i] = true;
-            return;
-        }
         case T::PointerDown:
         case T::PointerMove:
         case T::PointerUp:
-        case T::PointerCancel: {
-            const bool mouse = e.pointerId == kMousePointerId;
-            if (mouse) {
-                mousePosition_ = e.position;
-                if (!ValidButton(e.button)) return;
-                if (e.type == T::PointerDown) {
-                    mouse_[e.button] = mouseDown_[e.button] = true;
-                } else if (e.type == T::PointerUp || e.type == T::PointerCancel) {
-                    if (mouse_[e.button]) mouseUp_[e.button] = true;
-                    mouse_[e.button] = false;
-                }
-                // Only the left button acts as a touch.
-                if (e.button != 0) return;
-            }
-            auto it = std::find_if(touches_.begin(), touches_.end(),
-                                   [&](const Touch& t) { return t.pointerId == e.pointerId; });
-            if (e.type == T::PointerDown) {
-                if (it != touches_.end() && it->phase != TouchPhase::Ended &&
-                    it->phase != TouchPhase::Canceled)
-                    return;  // already down
-                if (it != touches_.end()) touches_.erase(it);
-                touches_.push_back({e.pointerId, e.position, {}, e.position, TouchPhase::Began});
-                return;
-            }
-            if (it == touches_.end()) return;
-            if (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled) return;
-            it->deltaPosition += e.position - it->position;
-            it->position = e.position;
-            if (e.type == T::PointerMove) {
-                if (it->phase != TouchPhase::Began) it->phase = TouchPhase::Moved;
-            } else {
-                it->phase = e.type == T::PointerUp ? TouchPhase::Ended : TouchPhase::Canceled;
-            }
+        case T::PointerCancel:
+            // Only the left mouse button acts as a touch.
+            if (e.pointerId != kMousePointerId || ApplyMouse(e)) ApplyTouch(e);
             return;
-        }
         case T::FocusLost:
             if (!hasFocus_) return;
             hasFocus_ = false;
@@ -196,6 +156,54 @@ void Input::Apply(const InputEvent& e) {
         case T::Resize:
             if (e.size.x > 0 && e.size.y > 0) screenSize_ = e.size;
             return;
+    }
+}
+
+void Input::ApplyKey(const InputEvent& e) {
+    const int i = KeyIndex(e.key);
+    if (e.type == InputEvent::Type::KeyDown) {
+        if (i == 0 || keys_[i]) return;  // repeats are not new presses
+        keys_[i] = keysDown_[i] = true;
+    } else {
+        if (i == 0 || !keys_[i]) return;
+        keys_[i] = false;
+        keysUp_[i] = true;
+    }
+}
+
+bool Input::ApplyMouse(const InputEvent& e) {
+    using T = InputEvent::Type;
+    mousePosition_ = e.position;
+    if (!ValidButton(e.button)) return false;
+    if (e.type == T::PointerDown) {
+        mouse_[e.button] = mouseDown_[e.button] = true;
+    } else if (e.type == T::PointerUp || e.type == T::PointerCancel) {
+        if (mouse_[e.button]) mouseUp_[e.button] = true;
+        mouse_[e.button] = false;
+    }
+    return e.button == 0;
+}
+
+void Input::ApplyTouch(const InputEvent& e) {
+    using T = InputEvent::Type;
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [&](const Touch& t) { return t.pointerId == e.pointerId; });
+    if (e.type == T::PointerDown) {
+        if (it != touches_.end() && it->phase != TouchPhase::Ended &&
+            it->phase != TouchPhase::Canceled)
+            return;  // already down
+        if (it != touches_.end()) touches_.erase(it);
+        touches_.push_back({e.pointerId, e.position, {}, e.position, TouchPhase::Began});
+        return;
+    }
+    if (it == touches_.end()) return;
+    if (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled) return;
+    it->deltaPosition += e.position - it->position;
+    it->position = e.position;
+    if (e.type == T::PointerMove) {
+        if (it->phase != TouchPhase::Began) it->phase = TouchPhase::Moved;
+    } else {
+        it->phase = e.type == T::PointerUp ? TouchPhase::Ended : TouchPhase::Canceled;
     }
 }
 

@@ -121,6 +121,10 @@ class Input {
         float value;
     };
     static void Apply(const InputEvent& e);
+    static void ApplyKey(const InputEvent& e);
+    // The mouse's position and buttons; answers whether the event goes on to act as a touch.
+    static bool ApplyMouse(const InputEvent& e);
+    static void ApplyTouch(const InputEvent& e);
     static void ReleaseEverything();
     static Axis* FindAxis(std::string_view name);
     static float KeyboardRaw(const Axis& a);

@@ -362,103 +362,134 @@ class SkeletonDataParser : public anim_detail::JsonReader {
         return true;
     }
 
+    // The bone timelines of an animation; `last` grows to the latest key time.
+    bool AnimationBones(const Json& a, const std::string& where, SkeletonAnimation& out,
+                        float& last) {
+        const Json* bones = nullptr;
+        if (!Object(a, "bones", where, bones)) return false;
+        if (!bones) return true;
+        for (auto it = bones->begin(); it != bones->end(); ++it) {
+            if (it.key() == "comment") continue;
+            const int bone = d_.FindBone(it.key());
+            if (bone < 0) return Fail(where, fmt::format("no bone '{}'", it.key()));
+            const std::string bw = fmt::format("{}: bone '{}'", where, it.key());
+            if (!Members(*it, bw, {"rotate", "translate", "scale"})) return false;
+            for (auto [key, prop] : {std::pair{"rotate", SkeletonBoneProperty::Rotate},
+                                     std::pair{"translate", SkeletonBoneProperty::Translate},
+                                     std::pair{"scale", SkeletonBoneProperty::Scale}}) {
+                auto t = it->find(key);
+                if (t == it->end()) continue;
+                SkeletonBoneTimeline tl;
+                tl.bone = bone;
+                if (!BoneTimeline(*t, bw + ": " + key, prop, tl)) return false;
+                last = std::max(last, tl.keys.back().time);
+                out.keyedBones[size_t(bone)] |= uint8_t(1u << int(prop));
+                out.bones.push_back(std::move(tl));
+            }
+        }
+        return true;
+    }
+
+    // A slot's "attachment" keys: an attachment name (some skin must have it) or null.
+    bool SlotAttachmentKeys(const Json& keys, const std::string& sw, SkeletonSlotTimeline& tl,
+                            float& last) {
+        if (!keys.is_array() || keys.empty())
+            return Fail(sw + ": attachment", "must be a non-empty array of keys");
+        float previous = 0;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const Json& k = keys[i];
+            const std::string kw = fmt::format("{}: attachment: key {}", sw, i);
+            if (!Members(k, kw, {"time", "name"})) return false;
+            SkeletonAttachmentKey key;
+            if (!KeyTime(k, kw, previous, key.time)) return false;
+            previous = key.time;
+            if (auto n = k.find("name"); n != k.end() && !n->is_null()) {
+                if (!n->is_string()) return Fail(kw, "'name' must be a string or null");
+                key.attachment = n->get<std::string>();
+            }
+            if (!key.attachment.empty() && !HasAttachmentAnywhere(tl.slot, key.attachment))
+                return Fail(kw, fmt::format("no skin has the attachment '{}'", key.attachment));
+            last = std::max(last, key.time);
+            tl.attachments.push_back(std::move(key));
+        }
+        return true;
+    }
+
+    // A slot's "color" keys, each with its curve to the next.
+    bool SlotColorKeys(const Json& keys, const std::string& sw, SkeletonSlotTimeline& tl,
+                       float& last) {
+        if (!keys.is_array() || keys.empty())
+            return Fail(sw + ": color", "must be a non-empty array of keys");
+        float previous = 0;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const Json& k = keys[i];
+            const std::string kw = fmt::format("{}: color: key {}", sw, i);
+            if (!Members(k, kw, {"time", "color", "curve"})) return false;
+            SkeletonColorKey key;
+            if (!KeyTime(k, kw, previous, key.time)) return false;
+            previous = key.time;
+            if (k.find("color") == k.end()) return Fail(kw, "'color' is missing");
+            if (!ColorField(k, "color", kw, key.color) || !Curve(k, kw, key.curve)) return false;
+            last = std::max(last, key.time);
+            tl.colors.push_back(key);
+        }
+        return true;
+    }
+
+    bool AnimationSlots(const Json& a, const std::string& where, SkeletonAnimation& out,
+                        float& last) {
+        const Json* slots = nullptr;
+        if (!Object(a, "slots", where, slots)) return false;
+        if (!slots) return true;
+        for (auto it = slots->begin(); it != slots->end(); ++it) {
+            if (it.key() == "comment") continue;
+            const int slot = d_.FindSlot(it.key());
+            if (slot < 0) return Fail(where, fmt::format("no slot '{}'", it.key()));
+            const std::string sw = fmt::format("{}: slot '{}'", where, it.key());
+            if (!Members(*it, sw, {"attachment", "color"})) return false;
+            SkeletonSlotTimeline tl;
+            tl.slot = slot;
+            if (auto t = it->find("attachment");
+                t != it->end() && !SlotAttachmentKeys(*t, sw, tl, last))
+                return false;
+            if (auto t = it->find("color"); t != it->end() && !SlotColorKeys(*t, sw, tl, last))
+                return false;
+            out.slots.push_back(std::move(tl));
+        }
+        return true;
+    }
+
+    bool AnimationEvents(const Json& a, const std::string& where, SkeletonAnimation& out,
+                         float& last) {
+        const Json* events = nullptr;
+        if (!Array(a, "events", where, events)) return false;
+        if (!events) return true;
+        float previous = 0;
+        for (size_t i = 0; i < events->size(); ++i) {
+            const Json& k = (*events)[i];
+            const std::string kw = fmt::format("{}: event {}", where, i);
+            if (!Members(k, kw, {"time", "name"})) return false;
+            SkeletonEventKey key;
+            if (!KeyTime(k, kw, previous, key.time) || !String(k, "name", kw, key.name, true))
+                return false;
+            previous = key.time;
+            last = std::max(last, key.time);
+            out.events.push_back(std::move(key));
+        }
+        return true;
+    }
+
+    // Bones, then slots, then events; the duration defaults to the last key and may not end
+    // before it.
     bool Animation(const std::string& name, const Json& a, SkeletonAnimation& out) {
         const std::string where = fmt::format("animation '{}'", name);
         if (!Members(a, where, {"duration", "bones", "slots", "events"})) return false;
         out.name = name;
         out.keyedBones.assign(d_.bones_.size(), 0);
         float last = 0;
-        const Json* bones = nullptr;
-        if (!Object(a, "bones", where, bones)) return false;
-        if (bones)
-            for (auto it = bones->begin(); it != bones->end(); ++it) {
-                if (it.key() == "comment") continue;
-                const int bone = d_.FindBone(it.key());
-                if (bone < 0) return Fail(where, fmt::format("no bone '{}'", it.key()));
-                const std::string bw = fmt::format("{}: bone '{}'", where, it.key());
-                if (!Members(*it, bw, {"rotate", "translate", "scale"})) return false;
-                for (auto [key, prop] : {std::pair{"rotate", SkeletonBoneProperty::Rotate},
-                                         std::pair{"translate", SkeletonBoneProperty::Translate},
-                                         std::pair{"scale", SkeletonBoneProperty::Scale}}) {
-                    auto t = it->find(key);
-                    if (t == it->end()) continue;
-                    SkeletonBoneTimeline tl;
-                    tl.bone = bone;
-                    if (!BoneTimeline(*t, bw + ": " + key, prop, tl)) return false;
-                    last = std::max(last, tl.keys.back().time);
-                    out.keyedBones[size_t(bone)] |= uint8_t(1u << int(prop));
-                    out.bones.push_back(std::move(tl));
-                }
-            }
-        const Json* slots = nullptr;
-        if (!Object(a, "slots", where, slots)) return false;
-        if (slots)
-            for (auto it = slots->begin(); it != slots->end(); ++it) {
-                if (it.key() == "comment") continue;
-                const int slot = d_.FindSlot(it.key());
-                if (slot < 0) return Fail(where, fmt::format("no slot '{}'", it.key()));
-                const std::string sw = fmt::format("{}: slot '{}'", where, it.key());
-                if (!Members(*it, sw, {"attachment", "color"})) return false;
-                SkeletonSlotTimeline tl;
-                tl.slot = slot;
-                if (auto t = it->find("attachment"); t != it->end()) {
-                    if (!t->is_array() || t->empty())
-                        return Fail(sw + ": attachment", "must be a non-empty array of keys");
-                    float previous = 0;
-                    for (size_t i = 0; i < t->size(); ++i) {
-                        const Json& k = (*t)[i];
-                        const std::string kw = fmt::format("{}: attachment: key {}", sw, i);
-                        if (!Members(k, kw, {"time", "name"})) return false;
-                        SkeletonAttachmentKey key;
-                        if (!KeyTime(k, kw, previous, key.time)) return false;
-                        previous = key.time;
-                        if (auto n = k.find("name"); n != k.end() && !n->is_null()) {
-                            if (!n->is_string()) return Fail(kw, "'name' must be a string or null");
-                            key.attachment = n->get<std::string>();
-                        }
-                        if (!key.attachment.empty() && !HasAttachmentAnywhere(slot, key.attachment))
-                            return Fail(
-                                kw, fmt::format("no skin has the attachment '{}'", key.attachment));
-                        last = std::max(last, key.time);
-                        tl.attachments.push_back(std::move(key));
-                    }
-                }
-                if (auto t = it->find("color"); t != it->end()) {
-                    if (!t->is_array() || t->empty())
-                        return Fail(sw + ": color", "must be a non-empty array of keys");
-                    float previous = 0;
-                    for (size_t i = 0; i < t->size(); ++i) {
-                        const Json& k = (*t)[i];
-                        const std::string kw = fmt::format("{}: color: key {}", sw, i);
-                        if (!Members(k, kw, {"time", "color", "curve"})) return false;
-                        SkeletonColorKey key;
-                        if (!KeyTime(k, kw, previous, key.time)) return false;
-                        previous = key.time;
-                        if (k.find("color") == k.end()) return Fail(kw, "'color' is missing");
-                        if (!ColorField(k, "color", kw, key.color) || !Curve(k, kw, key.curve))
-                            return false;
-                        last = std::max(last, key.time);
-                        tl.colors.push_back(key);
-                    }
-                }
-                out.slots.push_back(std::move(tl));
-            }
-        const Json* events = nullptr;
-        if (!Array(a, "events", where, events)) return false;
-        if (events) {
-            float previous = 0;
-            for (size_t i = 0; i < events->size(); ++i) {
-                const Json& k = (*events)[i];
-                const std::string kw = fmt::format("{}: event {}", where, i);
-                if (!Members(k, kw, {"time", "name"})) return false;
-                SkeletonEventKey key;
-                if (!KeyTime(k, kw, previous, key.time) || !String(k, "name", kw, key.name, true))
-                    return false;
-                previous = key.time;
-                last = std::max(last, key.time);
-                out.events.push_back(std::move(key));
-            }
-        }
+        if (!AnimationBones(a, where, out, last) || !AnimationSlots(a, where, out, last) ||
+            !AnimationEvents(a, where, out, last))
+            return false;
         out.duration = last;
         if (!Number(a, "duration", where, out.duration, false)) return false;
         if (out.duration < last)

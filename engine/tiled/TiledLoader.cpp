@@ -342,9 +342,19 @@ class Loader {
     Status ParseProperties(const Json* array, const std::string& where, const fs::path& dir,
                            TiledProperties& out);
     Status ParseLayers(const Json& array, const GroupState& parent, int depth);
+    Status ParseLayer(const Json& json, std::size_t index, const GroupState& parent, int depth);
+    Status ParseLayerAttributes(Fields& f, const GroupState& parent, std::string& type,
+                                TiledLayer& layer);
     Status ParseTileData(Fields& f, TiledLayer& layer);
+    Status ParseObjectLayer(Fields& f, TiledLayer& layer);
     Status ParseObject(const Json& json, const std::string& layerWhere, std::size_t index,
                        TiledObject& out);
+    Status ParseObjectShape(Fields& f, const Json& json, const Template* tmpl,
+                            const std::string& templateSource, TiledObject& out);
+    Status RebaseTemplateTile(const std::string& where, const Template& tmpl,
+                              const std::string& templateSource, TiledObject& out) const;
+    Status ParseObjectProperties(const Json& json, const std::string& where, const Template* tmpl,
+                                 const std::string& templateSource, TiledObject& out);
     Result<const Template*> LoadTemplate(const std::string& written, const std::string& where);
     Status CheckTiles() const;
     Status CheckObjects() const;
@@ -606,67 +616,79 @@ Status Loader::ParseLayers(const Json& array, const GroupState& parent, int dept
                 "{}\"layers\" must hold objects, found {}",
                 parent.path.empty() ? "" : "layer \"" + parent.path + "\": ", Describe(json))));
         }
-        TiledLayer layer;
-        Fields named(json, At(parent.path.empty()
-                                  ? fmt::format("layer {}", i + 1)
-                                  : fmt::format("layer {} of group \"{}\"", i + 1, parent.path)));
-        if (!named.String("name", layer.name, Fields::Optional)) return named.TakeError();
-        layer.path = parent.path.empty() ? layer.name : parent.path + "/" + layer.name;
-        Fields f(json, At(fmt::format("layer \"{}\"", layer.path)));
+        if (Status s = ParseLayer(json, i, parent, depth); !s) return s;
+    }
+    return {};
+}
 
-        std::string type;
-        TiledPoint offset;
-        f.String("type", type, Fields::Required);
-        f.Int("id", layer.id, Fields::Optional, 0);
-        f.String("class", layer.className, Fields::Optional);
-        f.Bool("visible", layer.visible, Fields::Optional);
-        f.Number("opacity", layer.opacity, Fields::Optional);
-        f.Number("offsetx", offset.x, Fields::Optional);
-        f.Number("offsety", offset.y, Fields::Optional);
+// One layer of any kind; a group's children follow it in the map's layer list.
+Status Loader::ParseLayer(const Json& json, std::size_t index, const GroupState& parent,
+                          int depth) {
+    TiledLayer layer;
+    Fields named(json, At(parent.path.empty()
+                              ? fmt::format("layer {}", index + 1)
+                              : fmt::format("layer {} of group \"{}\"", index + 1, parent.path)));
+    if (!named.String("name", layer.name, Fields::Optional)) return named.TakeError();
+    layer.path = parent.path.empty() ? layer.name : parent.path + "/" + layer.name;
+    Fields f(json, At(fmt::format("layer \"{}\"", layer.path)));
+    std::string type;
+    if (Status s = ParseLayerAttributes(f, parent, type, layer); !s) return s;
+
+    if (type == "tilelayer") {
+        layer.kind = TiledLayerKind::Tile;
+        if (Status s = ParseTileData(f, layer); !s) return s;
+        map_.layers.push_back(std::move(layer));
+    } else if (type == "objectgroup") {
+        layer.kind = TiledLayerKind::Object;
+        if (Status s = ParseObjectLayer(f, layer); !s) return s;
+        map_.layers.push_back(std::move(layer));
+    } else if (type == "imagelayer") {
+        layer.kind = TiledLayerKind::Image;
+        std::string image;
+        if (!f.String("image", image, Fields::Optional)) return f.TakeError();
+        layer.image = Resolve(baseDir_, image);
+        map_.layers.push_back(std::move(layer));
+    } else if (type == "group") {
+        layer.kind = TiledLayerKind::Group;
+        const Json* children = f.Array("layers", Fields::Optional);
         if (!f.Ok()) return f.TakeError();
-        layer.visible = layer.visible && parent.visible;
-        layer.opacity *= parent.opacity;
-        layer.offset = {parent.offset.x + offset.x, parent.offset.y + offset.y};
-        if (Status s = ParseProperties(f.Get("properties"), f.Where(), baseDir_, layer.properties);
-            !s) {
-            return s;
+        GroupState group{layer.path, layer.visible, layer.opacity, layer.offset};
+        map_.layers.push_back(std::move(layer));
+        if (children) {
+            if (Status s = ParseLayers(*children, group, depth + 1); !s) return s;
         }
+    } else {
+        return Fail(fmt::format("{}: unknown layer type \"{}\"", f.Where(), type));
+    }
+    return {};
+}
 
-        if (type == "tilelayer") {
-            layer.kind = TiledLayerKind::Tile;
-            if (Status s = ParseTileData(f, layer); !s) return s;
-            map_.layers.push_back(std::move(layer));
-        } else if (type == "objectgroup") {
-            layer.kind = TiledLayerKind::Object;
-            const Json* objects = f.Array("objects", Fields::Optional);
-            if (!f.Ok()) return f.TakeError();
-            if (objects) {
-                layer.objects.resize(objects->size());
-                for (std::size_t o = 0; o < objects->size(); ++o) {
-                    if (Status s = ParseObject((*objects)[o], f.Where(), o, layer.objects[o]); !s) {
-                        return s;
-                    }
-                }
-            }
-            map_.layers.push_back(std::move(layer));
-        } else if (type == "imagelayer") {
-            layer.kind = TiledLayerKind::Image;
-            std::string image;
-            if (!f.String("image", image, Fields::Optional)) return f.TakeError();
-            layer.image = Resolve(baseDir_, image);
-            map_.layers.push_back(std::move(layer));
-        } else if (type == "group") {
-            layer.kind = TiledLayerKind::Group;
-            const Json* children = f.Array("layers", Fields::Optional);
-            if (!f.Ok()) return f.TakeError();
-            GroupState group{layer.path, layer.visible, layer.opacity, layer.offset};
-            map_.layers.push_back(std::move(layer));
-            if (children) {
-                if (Status s = ParseLayers(*children, group, depth + 1); !s) return s;
-            }
-        } else {
-            return Fail(fmt::format("{}: unknown layer type \"{}\"", f.Where(), type));
-        }
+// What every kind of layer has: its type, id, class, visibility, opacity and offset (combined
+// with those of the groups around it) and its properties.
+Status Loader::ParseLayerAttributes(Fields& f, const GroupState& parent, std::string& type,
+                                    TiledLayer& layer) {
+    TiledPoint offset;
+    f.String("type", type, Fields::Required);
+    f.Int("id", layer.id, Fields::Optional, 0);
+    f.String("class", layer.className, Fields::Optional);
+    f.Bool("visible", layer.visible, Fields::Optional);
+    f.Number("opacity", layer.opacity, Fields::Optional);
+    f.Number("offsetx", offset.x, Fields::Optional);
+    f.Number("offsety", offset.y, Fields::Optional);
+    if (!f.Ok()) return f.TakeError();
+    layer.visible = layer.visible && parent.visible;
+    layer.opacity *= parent.opacity;
+    layer.offset = {parent.offset.x + offset.x, parent.offset.y + offset.y};
+    return ParseProperties(f.Get("properties"), f.Where(), baseDir_, layer.properties);
+}
+
+Status Loader::ParseObjectLayer(Fields& f, TiledLayer& layer) {
+    const Json* objects = f.Array("objects", Fields::Optional);
+    if (!f.Ok()) return f.TakeError();
+    if (!objects) return {};
+    layer.objects.resize(objects->size());
+    for (std::size_t o = 0; o < objects->size(); ++o) {
+        if (Status s = ParseObject((*objects)[o], f.Where(), o, layer.objects[o]); !s) return s;
     }
     return {};
 }
@@ -811,6 +833,33 @@ Status Loader::ParseObject(const Json& json, const std::string& layerWhere, std:
                                   : At(fmt::format("object {} (\"{}\")", out.id, out.name));
 
     Fields f(json, where, tmpl ? &tmpl->object : nullptr);
+    if (Status s = ParseObjectShape(f, json, tmpl, templateSource, out); !s) return s;
+    return ParseObjectProperties(json, where, tmpl, templateSource, out);
+}
+
+// The vertices of a polygon or polyline, relative to the object's position.
+Status ParsePoints(const Json& points, const char* key, const std::string& where,
+                   std::vector<TiledPoint>& out) {
+    out.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const std::string here = fmt::format("{}: {} point {}", where, key, i + 1);
+        if (!points[i].is_object()) {
+            return Fail(fmt::format("{}: expected an object, found {}", here, Describe(points[i])));
+        }
+        Fields pf(points[i], here);
+        TiledPoint p;
+        pf.Number("x", p.x, Fields::Required);
+        pf.Number("y", p.y, Fields::Required);
+        if (!pf.Ok()) return pf.TakeError();
+        out.push_back(p);
+    }
+    return {};
+}
+
+// Class, placement and what kind of object it is: a tile, an ellipse, a point, a polygon or
+// polyline, a text, or else a rectangle.
+Status Loader::ParseObjectShape(Fields& f, const Json& json, const Template* tmpl,
+                                const std::string& templateSource, TiledObject& out) {
     bool ellipse = false, point = false;
     f.String("class", out.className, Fields::Optional);
     if (out.className.empty()) f.String("type", out.className, Fields::Optional);
@@ -826,57 +875,52 @@ Status Loader::ParseObject(const Json& json, const std::string& layerWhere, std:
     const Json* polyline = f.Array("polyline", Fields::Optional);
     if (!f.Ok()) return f.TakeError();
 
+    const std::string& where = f.Where();
     if (const Json* gid = f.Get("gid")) {
         const std::optional<std::uint32_t> raw = AsRawGid(*gid);
         if (!raw) return Fail(fmt::format("{}: \"gid\" is not a tile id: {}", where, Quote(*gid)));
         out.kind = TiledObjectKind::Tile;
         out.tile = SplitGid(*raw);
         const bool fromTemplate = tmpl && !json.contains("gid");
-        if (fromTemplate && out.tile.gid != 0) {
-            // The template numbers its tile within its own tileset; find that tileset in the map.
-            const std::string here = fmt::format("{}: template \"{}\"", where, templateSource);
-            if (!tmpl->hasTileset)
-                return Fail(fmt::format("{}: its tile object names no tileset", here));
-            auto ts = std::find_if(
-                map_.tilesets.begin(), map_.tilesets.end(),
-                [&](const TiledTileset& t) { return t.source == tmpl->tilesetSource; });
-            if (ts == map_.tilesets.end()) {
-                return Fail(fmt::format("{}: its tileset \"{}\" is not one of the map's tilesets",
-                                        here, tmpl->tilesetSource.string()));
-            }
-            const std::int64_t local = std::int64_t{out.tile.gid} - tmpl->tilesetFirstGid;
-            if (local < 0 || std::int64_t{ts->firstGid} + local >= kGidLimit) {
-                return Fail(
-                    fmt::format("{}: tile id {} is outside its tileset", here, out.tile.gid));
-            }
-            out.tile.gid = static_cast<std::uint32_t>(ts->firstGid + local);
-        }
+        if (fromTemplate && out.tile.gid != 0)
+            return RebaseTemplateTile(where, *tmpl, templateSource, out);
     } else if (ellipse) {
         out.kind = TiledObjectKind::Ellipse;
     } else if (point) {
         out.kind = TiledObjectKind::Point;
     } else if (polygon || polyline) {
         out.kind = polygon ? TiledObjectKind::Polygon : TiledObjectKind::Polyline;
-        const char* key = polygon ? "polygon" : "polyline";
-        const Json& points = polygon ? *polygon : *polyline;
-        out.points.reserve(points.size());
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const std::string here = fmt::format("{}: {} point {}", where, key, i + 1);
-            if (!points[i].is_object()) {
-                return Fail(
-                    fmt::format("{}: expected an object, found {}", here, Describe(points[i])));
-            }
-            Fields pf(points[i], here);
-            TiledPoint p;
-            pf.Number("x", p.x, Fields::Required);
-            pf.Number("y", p.y, Fields::Required);
-            if (!pf.Ok()) return pf.TakeError();
-            out.points.push_back(p);
-        }
+        return ParsePoints(polygon ? *polygon : *polyline, polygon ? "polygon" : "polyline", where,
+                           out.points);
     } else if (f.Get("text")) {
         out.kind = TiledObjectKind::Text;
     }
+    return {};
+}
 
+// The template numbers its tile within its own tileset; find that tileset in the map.
+Status Loader::RebaseTemplateTile(const std::string& where, const Template& tmpl,
+                                  const std::string& templateSource, TiledObject& out) const {
+    const std::string here = fmt::format("{}: template \"{}\"", where, templateSource);
+    if (!tmpl.hasTileset) return Fail(fmt::format("{}: its tile object names no tileset", here));
+    auto ts = std::find_if(map_.tilesets.begin(), map_.tilesets.end(),
+                           [&](const TiledTileset& t) { return t.source == tmpl.tilesetSource; });
+    if (ts == map_.tilesets.end()) {
+        return Fail(fmt::format("{}: its tileset \"{}\" is not one of the map's tilesets", here,
+                                tmpl.tilesetSource.string()));
+    }
+    const std::int64_t local = std::int64_t{out.tile.gid} - tmpl.tilesetFirstGid;
+    if (local < 0 || std::int64_t{ts->firstGid} + local >= kGidLimit) {
+        return Fail(fmt::format("{}: tile id {} is outside its tileset", here, out.tile.gid));
+    }
+    out.tile.gid = static_cast<std::uint32_t>(ts->firstGid + local);
+    return {};
+}
+
+// The template's properties first, then the object's own, which win.
+Status Loader::ParseObjectProperties(const Json& json, const std::string& where,
+                                     const Template* tmpl, const std::string& templateSource,
+                                     TiledObject& out) {
     out.properties = TiledProperties(where);
     if (tmpl) {
         TiledProperties inherited;

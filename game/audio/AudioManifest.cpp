@@ -50,6 +50,69 @@ bool Flag(const json& object, const char* key, bool fallback) {
     return it != object.end() && it->is_boolean() ? it->get<bool>() : fallback;
 }
 
+// The list under `key`, or nullptr when the document has none.
+ef::Result<const json*> List(const json& doc, const char* key) {
+    auto it = doc.find(key);
+    if (it == doc.end()) return static_cast<const json*>(nullptr);
+    if (!it->is_array()) return ef::Fail(fmt::format("\"{}\" must be a list", key));
+    return &*it;
+}
+
+ef::Result<AudioManifest::SoundEntry> ReadSound(const json& e, const std::string& where) {
+    auto name = String(e, "name", where);
+    if (!name) return ef::Fail(name.error());
+    AudioManifest::SoundEntry s{*name, {}};
+    auto files = e.find("files");
+    if (files == e.end() || !files->is_array())
+        return ef::Fail(fmt::format("{} (\"{}\"): \"files\" must be a list", where, s.name));
+    for (size_t f = 0; f < files->size(); ++f) {
+        const json& file = (*files)[f];
+        if (!file.is_string() || !IsPlainRelative(file.get<std::string>()))
+            return ef::Fail(
+                fmt::format("{} (\"{}\"): files[{}] must name a file inside the manifest's folder",
+                            where, s.name, f));
+        s.files.push_back(file.get<std::string>());
+    }
+    return s;
+}
+
+ef::Result<AudioManifest::TrackEntry> ReadTrack(const json& e, const std::string& where) {
+    auto name = String(e, "name", where);
+    if (!name) return ef::Fail(name.error());
+    auto file = FileName(e, "file", where);
+    if (!file) return ef::Fail(file.error());
+    return AudioManifest::TrackEntry{*name, *file, Flag(e, "loop", true)};
+}
+
+ef::Result<AudioManifest::ClipEntry> ReadClip(const json& e, const std::string& where) {
+    auto component = String(e, "component", where);
+    if (!component) return ef::Fail(component.error());
+    auto field = String(e, "field", where);
+    if (!field) return ef::Fail(field.error());
+    auto file = FileName(e, "file", where);
+    if (!file) return ef::Fail(file.error());
+    return AudioManifest::ClipEntry{*component, *field, *file, Flag(e, "loop", false)};
+}
+
+// Every entry of the list `key`, each an object read by `read`; the first bad one fails all.
+template <typename Entry>
+ef::Status ReadList(const json& doc, const char* key,
+                    ef::Result<Entry> (*read)(const json&, const std::string&),
+                    std::vector<Entry>& out) {
+    auto list = List(doc, key);
+    if (!list) return ef::Fail(list.error());
+    if (!*list) return {};
+    for (size_t i = 0; i < (*list)->size(); ++i) {
+        const json& e = (**list)[i];
+        const std::string where = fmt::format("{}[{}]", key, i);
+        if (!e.is_object()) return ef::Fail(where + " must be an object");
+        auto entry = read(e, where);
+        if (!entry) return ef::Fail(entry.error());
+        out.push_back(entry.take());
+    }
+    return {};
+}
+
 }  // namespace
 
 std::filesystem::path AudioManifest::DefaultPath() {
@@ -75,70 +138,12 @@ ef::Result<AudioManifest> AudioManifest::Parse(std::string_view text,
 
     AudioManifest m;
     m.folder_ = std::move(folder);
-    auto list = [&](const char* key) -> ef::Result<const json*> {
-        auto it = doc.find(key);
-        if (it == doc.end()) return static_cast<const json*>(nullptr);
-        if (!it->is_array()) return ef::Fail(fmt::format("\"{}\" must be a list", key));
-        return &*it;
-    };
-
-    auto sounds = list("sounds");
-    if (!sounds) return ef::Fail(sounds.error());
-    if (*sounds) {
-        for (size_t i = 0; i < (*sounds)->size(); ++i) {
-            const json& e = (**sounds)[i];
-            const std::string where = fmt::format("sounds[{}]", i);
-            if (!e.is_object()) return ef::Fail(where + " must be an object");
-            auto name = String(e, "name", where);
-            if (!name) return ef::Fail(name.error());
-            SoundEntry s{*name, {}};
-            auto files = e.find("files");
-            if (files == e.end() || !files->is_array())
-                return ef::Fail(
-                    fmt::format("{} (\"{}\"): \"files\" must be a list", where, s.name));
-            for (size_t f = 0; f < files->size(); ++f) {
-                const json& file = (*files)[f];
-                if (!file.is_string() || !IsPlainRelative(file.get<std::string>()))
-                    return ef::Fail(fmt::format(
-                        "{} (\"{}\"): files[{}] must name a file inside the manifest's folder",
-                        where, s.name, f));
-                s.files.push_back(file.get<std::string>());
-            }
-            m.sounds_.push_back(std::move(s));
-        }
-    }
-
-    auto tracks = list("tracks");
-    if (!tracks) return ef::Fail(tracks.error());
-    if (*tracks) {
-        for (size_t i = 0; i < (*tracks)->size(); ++i) {
-            const json& e = (**tracks)[i];
-            const std::string where = fmt::format("tracks[{}]", i);
-            if (!e.is_object()) return ef::Fail(where + " must be an object");
-            auto name = String(e, "name", where);
-            if (!name) return ef::Fail(name.error());
-            auto file = FileName(e, "file", where);
-            if (!file) return ef::Fail(file.error());
-            m.tracks_.push_back({*name, *file, Flag(e, "loop", true)});
-        }
-    }
-
-    auto clips = list("clips");
-    if (!clips) return ef::Fail(clips.error());
-    if (*clips) {
-        for (size_t i = 0; i < (*clips)->size(); ++i) {
-            const json& e = (**clips)[i];
-            const std::string where = fmt::format("clips[{}]", i);
-            if (!e.is_object()) return ef::Fail(where + " must be an object");
-            auto component = String(e, "component", where);
-            if (!component) return ef::Fail(component.error());
-            auto field = String(e, "field", where);
-            if (!field) return ef::Fail(field.error());
-            auto file = FileName(e, "file", where);
-            if (!file) return ef::Fail(file.error());
-            m.clips_.push_back({*component, *field, *file, Flag(e, "loop", false)});
-        }
-    }
+    if (ef::Status read = ReadList(doc, "sounds", ReadSound, m.sounds_); !read)
+        return ef::Fail(read.error());
+    if (ef::Status read = ReadList(doc, "tracks", ReadTrack, m.tracks_); !read)
+        return ef::Fail(read.error());
+    if (ef::Status read = ReadList(doc, "clips", ReadClip, m.clips_); !read)
+        return ef::Fail(read.error());
     return m;
 }
 
