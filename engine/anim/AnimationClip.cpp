@@ -51,17 +51,21 @@ AnimationClip& AnimationClip::AddCurve(std::string path, std::string property,
 }
 
 AnimationClip& AnimationClip::AddBoolCurve(std::string path, std::string property,
-                                           std::vector<std::pair<float, bool>> keys) {
+                                           const std::vector<std::pair<float, bool>>& keys) {
     std::vector<Keyframe> k;
-    for (auto& [t, v] : keys) k.push_back({t, v ? 1.0f : 0.0f, {}, Interpolation::Constant});
+    k.reserve(keys.size());
+    for (const auto& [t, v] : keys) k.push_back({t, v ? 1.0f : 0.0f, {}, Interpolation::Constant});
     SortKeys(k);
     curves.push_back({std::move(path), std::move(property), CurveKind::Bool, std::move(k)});
     return *this;
 }
 
-AnimationClip& AnimationClip::AddTextCurve(std::string path, std::string property,
-                                           std::vector<std::pair<float, std::string>> keys) {
+AnimationClip& AnimationClip::AddTextCurve(
+    std::string path, std::string property,
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the texts are moved out of it
+    std::vector<std::pair<float, std::string>> keys) {
     std::vector<Keyframe> k;
+    k.reserve(keys.size());
     for (auto& [t, v] : keys) k.push_back({t, 0, std::move(v), Interpolation::Constant});
     SortKeys(k);
     curves.push_back({std::move(path), std::move(property), CurveKind::Text, std::move(k)});

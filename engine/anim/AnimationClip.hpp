@@ -66,7 +66,7 @@ class AnimationClip {
     // Builders for clips made in code; keys and events are kept sorted by time.
     AnimationClip& AddCurve(std::string path, std::string property, std::vector<Keyframe> keys);
     AnimationClip& AddBoolCurve(std::string path, std::string property,
-                                std::vector<std::pair<float, bool>> keys);
+                                const std::vector<std::pair<float, bool>>& keys);
     AnimationClip& AddTextCurve(std::string path, std::string property,
                                 std::vector<std::pair<float, std::string>> keys);
     AnimationClip& AddEvent(float time, std::string name);

@@ -200,6 +200,7 @@ void Animator::Advance(float dt) {
     const uint64_t serial = serial_;
     // Names are copied: a handler may replace the controller and with it the clip.
     std::vector<std::string> names;
+    names.reserve(events.size());
     for (const AnimationEvent* e : events) names.push_back(e->name);
     for (const std::string& name : names) {
         if (!IAnimationEventReceiver::Dispatch(gameObject(), name) &&

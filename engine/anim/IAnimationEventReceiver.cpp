@@ -12,9 +12,10 @@ bool IAnimationEventReceiver::Dispatch(GameObject& object, std::string_view name
     bool any = false;
     for (ObjectId id : ids) {
         auto* c = dynamic_cast<Component*>(Object::Find(id));
-        if (!c || c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;
+        auto* receiver = dynamic_cast<IAnimationEventReceiver*>(c);
+        if (!receiver || c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;
         any = true;
-        dynamic_cast<IAnimationEventReceiver*>(c)->OnAnimationEvent(name);
+        receiver->OnAnimationEvent(name);
     }
     return any;
 }

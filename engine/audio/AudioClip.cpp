@@ -44,7 +44,8 @@ float WavLength(const std::filesystem::path& file, std::string& problem) {
             blockAlign = Le16(fmt.data() + 12);
         } else if (std::memcmp(ch, "data", 4) == 0) {
             if (rate == 0 || blockAlign == 0) break;
-            return static_cast<float>(size / blockAlign) / static_cast<float>(rate);
+            const uint32_t wholeFrames = size / blockAlign;  // a torn last frame is not counted
+            return static_cast<float>(wholeFrames) / static_cast<float>(rate);
         } else {
             in.seekg(size + (size & 1), std::ios::cur);
         }

@@ -21,7 +21,7 @@ fs::path Absolute(const fs::path& p) {
 // Relative to the content root, or empty when the file lies outside it.
 fs::path InsideContent(const fs::path& file) {
     const fs::path root = Absolute(paths::ContentRoot());
-    const fs::path rel = Absolute(file).lexically_relative(root);
+    fs::path rel = Absolute(file).lexically_relative(root);
     if (rel.empty() || *rel.begin() == "..") return {};
     return rel;
 }

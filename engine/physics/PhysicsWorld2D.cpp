@@ -745,6 +745,7 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c) {
                 if (p.size() < 3) break;
                 // Counter-clockwise gives outward normals: solid inside.
                 std::vector<Vec2> check;
+                check.reserve(p.size());
                 for (const b2Vec2& q : p) check.push_back(V(q));
                 if (ColliderShape::SignedArea2(check) < 0) std::reverse(p.begin(), p.end());
                 chain.CreateLoop(p.data(), static_cast<int32>(p.size()));

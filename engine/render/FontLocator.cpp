@@ -96,6 +96,7 @@ Result<FontFile> FontLocator::FindChineseFont(std::string_view preferredFamily) 
 
 // fontconfig keeps (and, in 2.14, partly leaks) the configuration it parses on first use for
 // the life of the process; that is not ours to free. Weak, so a program may supply its own list.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name LeakSanitizer looks for
 extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }

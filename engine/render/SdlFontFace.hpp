@@ -7,7 +7,7 @@
 #include "engine/core/Result.hpp"
 #include "engine/render/Image.hpp"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name for its font
 
 namespace ef {
 

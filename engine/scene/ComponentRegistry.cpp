@@ -7,8 +7,9 @@ ComponentRegistry& ComponentRegistry::Global() {
     return r;
 }
 
-void ComponentRegistry::Add(std::string name, Factory factory, std::vector<std::string> aliases) {
-    for (auto& a : aliases) aliases_[a] = name;
+void ComponentRegistry::Add(std::string name, Factory factory,
+                            const std::vector<std::string>& aliases) {
+    for (const std::string& a : aliases) aliases_[a] = name;
     factories_[std::move(name)] = std::move(factory);
 }
 

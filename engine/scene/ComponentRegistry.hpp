@@ -21,10 +21,10 @@ public:
     static ComponentRegistry& Global();
 
     template <typename T>
-    void Register(std::vector<std::string> aliases = {}) {
-        Add(T::StaticTypeName(), [] { return std::make_unique<T>(); }, std::move(aliases));
+    void Register(const std::vector<std::string>& aliases = {}) {
+        Add(T::StaticTypeName(), [] { return std::make_unique<T>(); }, aliases);
     }
-    void Add(std::string name, Factory factory, std::vector<std::string> aliases = {});
+    void Add(std::string name, Factory factory, const std::vector<std::string>& aliases = {});
     bool Has(std::string_view name) const;
     // nullptr for an unknown name.
     std::unique_ptr<Component> Create(std::string_view name) const;

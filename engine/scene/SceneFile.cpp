@@ -1,5 +1,6 @@
 #include "engine/scene/SceneFile.hpp"
 
+#include <cassert>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -426,6 +427,7 @@ struct Loader {
             auto it = c.ids.find(p.id);
             if (it == c.ids.end()) return Fail(p.where, "reference to nothing (no id " + std::to_string(p.id) + ")");
             Object* target = it->second;
+            assert(target && "ids name only objects this load has made");
             if (!p.path.empty()) {
                 auto* go = dynamic_cast<GameObject*>(target);
                 if (!go) go = &static_cast<Component*>(target)->gameObject();

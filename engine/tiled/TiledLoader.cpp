@@ -140,7 +140,7 @@ class Fields {
 
     const std::string& Where() const { return where_; }
     bool Ok() const { return !failed_; }
-    Error TakeError() { return Fail(std::move(error_)); }
+    Error Failure() const { return Fail(error_); }
 
     const Json* Get(const char* key) const {
         if (auto it = object_.find(key); it != object_.end()) return &*it;
@@ -374,16 +374,16 @@ Result<TiledMap> Loader::Load(std::string_view text) {
     map_.name = name_;
 
     std::string type = "map";
-    if (!f.String("type", type, Fields::Optional)) return f.TakeError();
+    if (!f.String("type", type, Fields::Optional)) return f.Failure();
     if (type != "map") return Fail(At(fmt::format("is a \"{}\" file, not a map", type)));
     std::string orientation;
-    if (!f.String("orientation", orientation, Fields::Required)) return f.TakeError();
+    if (!f.String("orientation", orientation, Fields::Required)) return f.Failure();
     if (orientation != "orthogonal") {
         return Fail(At(fmt::format("orientation \"{}\" is not supported (only orthogonal maps)",
                                    orientation)));
     }
     bool infinite = false;
-    if (!f.Bool("infinite", infinite, Fields::Optional)) return f.TakeError();
+    if (!f.Bool("infinite", infinite, Fields::Optional)) return f.Failure();
     if (infinite) {
         return Fail(
             At("infinite maps are not supported; untick \"Infinite\" in the map properties"));
@@ -395,7 +395,7 @@ Result<TiledMap> Loader::Load(std::string_view text) {
     f.String("class", map_.className, Fields::Optional);
     const Json* tilesets = f.Array("tilesets", Fields::Optional);
     const Json* layers = f.Array("layers", Fields::Required);
-    if (!f.Ok()) return f.TakeError();
+    if (!f.Ok()) return f.Failure();
     if (Status s = ParseProperties(f.Get("properties"), name_, baseDir_, map_.properties); !s) {
         return Fail(s.error());
     }
@@ -437,12 +437,12 @@ Status Loader::ParseTilesetRef(const Json& ref, std::size_t index) {
     std::string source;
     f.Int("firstgid", ts.firstGid, Fields::Required, 1, int(kGidLimit - 1));
     f.String("source", source, Fields::Optional);
-    if (!f.Ok()) return f.TakeError();
+    if (!f.Ok()) return f.Failure();
 
     if (source.empty()) {
         std::string name;
         Fields named(ref, where);
-        if (!named.String("name", name, Fields::Optional)) return named.TakeError();
+        if (!named.String("name", name, Fields::Optional)) return named.Failure();
         const std::string embeddedWhere =
             name.empty() ? where : At(fmt::format("tileset \"{}\"", name));
         if (Status s = ParseTileset(ref, embeddedWhere, baseDir_, ts); !s) return s;
@@ -480,7 +480,7 @@ Status Loader::ParseTileset(const Json& object, const std::string& where, const 
     f.Int("imageheight", ts.imageHeight, Fields::Optional, 0);
     f.String("class", ts.className, Fields::Optional);
     const Json* tiles = f.Array("tiles", Fields::Optional);
-    if (!f.Ok()) return f.TakeError();
+    if (!f.Ok()) return f.Failure();
     if (type != "tileset")
         return Fail(fmt::format("{}: is a \"{}\" file, not a tileset", where, type));
     ts.image = Resolve(dir, image);
@@ -494,7 +494,7 @@ Status Loader::ParseTileset(const Json& object, const std::string& where, const 
             }
             TiledTile tile;
             Fields tf(t, where);
-            if (!tf.Int("id", tile.id, Fields::Required, 0, int(kGidLimit))) return tf.TakeError();
+            if (!tf.Int("id", tile.id, Fields::Required, 0, int(kGidLimit))) return tf.Failure();
             Fields tileFields(t, fmt::format("{}: tile {}", where, tile.id));
             std::string tileImage;
             tileFields.String("class", tile.className, Fields::Optional);
@@ -502,7 +502,7 @@ Status Loader::ParseTileset(const Json& object, const std::string& where, const 
             tileFields.String("image", tileImage, Fields::Optional);
             tileFields.Int("imagewidth", tile.imageWidth, Fields::Optional, 0);
             tileFields.Int("imageheight", tile.imageHeight, Fields::Optional, 0);
-            if (!tileFields.Ok()) return tileFields.TakeError();
+            if (!tileFields.Ok()) return tileFields.Failure();
             if (!ts.IsImageCollection() && tile.id >= ts.tileCount) {
                 return Fail(fmt::format("{}: tile {} is outside the tileset's {} tiles", where,
                                         tile.id, ts.tileCount));
@@ -545,14 +545,14 @@ Status Loader::ParseProperties(const Json* array, const std::string& where, cons
         }
         TiledProperty property;
         Fields named(p, where);
-        if (!named.String("name", property.name, Fields::Required)) return named.TakeError();
+        if (!named.String("name", property.name, Fields::Required)) return named.Failure();
         const std::string here = fmt::format("{}: property \"{}\"", where, property.name);
         Fields f(p, here);
         std::string type = "string";
         f.String("type", type, Fields::Optional);
         f.String("propertytype", property.propertyType, Fields::Optional);
         const Json* value = f.Get("value");
-        if (!f.Ok()) return f.TakeError();
+        if (!f.Ok()) return f.Failure();
         if (!seen.insert(property.name).second) return Fail(fmt::format("{} appears twice", here));
         if (type == "class") {
             return Fail(
@@ -628,7 +628,7 @@ Status Loader::ParseLayer(const Json& json, std::size_t index, const GroupState&
     Fields named(json, At(parent.path.empty()
                               ? fmt::format("layer {}", index + 1)
                               : fmt::format("layer {} of group \"{}\"", index + 1, parent.path)));
-    if (!named.String("name", layer.name, Fields::Optional)) return named.TakeError();
+    if (!named.String("name", layer.name, Fields::Optional)) return named.Failure();
     layer.path = parent.path.empty() ? layer.name : parent.path + "/" + layer.name;
     Fields f(json, At(fmt::format("layer \"{}\"", layer.path)));
     std::string type;
@@ -645,13 +645,13 @@ Status Loader::ParseLayer(const Json& json, std::size_t index, const GroupState&
     } else if (type == "imagelayer") {
         layer.kind = TiledLayerKind::Image;
         std::string image;
-        if (!f.String("image", image, Fields::Optional)) return f.TakeError();
+        if (!f.String("image", image, Fields::Optional)) return f.Failure();
         layer.image = Resolve(baseDir_, image);
         map_.layers.push_back(std::move(layer));
     } else if (type == "group") {
         layer.kind = TiledLayerKind::Group;
         const Json* children = f.Array("layers", Fields::Optional);
-        if (!f.Ok()) return f.TakeError();
+        if (!f.Ok()) return f.Failure();
         GroupState group{layer.path, layer.visible, layer.opacity, layer.offset};
         map_.layers.push_back(std::move(layer));
         if (children) {
@@ -675,7 +675,7 @@ Status Loader::ParseLayerAttributes(Fields& f, const GroupState& parent, std::st
     f.Number("opacity", layer.opacity, Fields::Optional);
     f.Number("offsetx", offset.x, Fields::Optional);
     f.Number("offsety", offset.y, Fields::Optional);
-    if (!f.Ok()) return f.TakeError();
+    if (!f.Ok()) return f.Failure();
     layer.visible = layer.visible && parent.visible;
     layer.opacity *= parent.opacity;
     layer.offset = {parent.offset.x + offset.x, parent.offset.y + offset.y};
@@ -684,7 +684,7 @@ Status Loader::ParseLayerAttributes(Fields& f, const GroupState& parent, std::st
 
 Status Loader::ParseObjectLayer(Fields& f, TiledLayer& layer) {
     const Json* objects = f.Array("objects", Fields::Optional);
-    if (!f.Ok()) return f.TakeError();
+    if (!f.Ok()) return f.Failure();
     if (!objects) return {};
     layer.objects.resize(objects->size());
     for (std::size_t o = 0; o < objects->size(); ++o) {
@@ -701,7 +701,7 @@ Status Loader::ParseTileData(Fields& f, TiledLayer& layer) {
     f.String("encoding", encoding, Fields::Optional);
     f.String("compression", compression, Fields::Optional);
     const Json* data = f.Get("data");
-    if (!f.Ok()) return f.TakeError();
+    if (!f.Ok()) return f.Failure();
     if (!data) return Fail(fmt::format("{}: missing \"data\"", f.Where()));
     const std::int64_t count = std::int64_t{layer.width} * layer.height;
     if (count > kMaxLayerTiles) {
@@ -785,7 +785,7 @@ Result<const Template*> Loader::LoadTemplate(const std::string& written, const s
     f.String("type", type, Fields::Optional);
     const Json* object = f.Object("object", Fields::Required);
     const Json* tileset = f.Object("tileset", Fields::Optional);
-    if (!f.Ok()) return f.TakeError();
+    if (!f.Ok()) return f.Failure();
     if (type != "template")
         return Fail(fmt::format("{}: is a \"{}\" file, not a template", here, type));
     if (object->contains("template")) {
@@ -796,7 +796,7 @@ Result<const Template*> Loader::LoadTemplate(const std::string& written, const s
         std::string source;
         tf.Int("firstgid", t.tilesetFirstGid, Fields::Required, 1, int(kGidLimit - 1));
         tf.String("source", source, Fields::Optional);
-        if (!tf.Ok()) return tf.TakeError();
+        if (!tf.Ok()) return tf.Failure();
         if (source.empty()) {
             return Fail(fmt::format("{}: its tileset must be an external tileset file", here));
         }
@@ -816,7 +816,7 @@ Status Loader::ParseObject(const Json& json, const std::string& layerWhere, std:
     std::string templateSource;
     own.Int("id", out.id, Fields::Required, 1);
     own.String("template", templateSource, Fields::Optional);
-    if (!own.Ok()) return own.TakeError();
+    if (!own.Ok()) return own.Failure();
 
     const Template* tmpl = nullptr;
     if (!templateSource.empty()) {
@@ -827,7 +827,7 @@ Status Loader::ParseObject(const Json& json, const std::string& layerWhere, std:
         out.templatePath = Resolve(baseDir_, templateSource);
     }
     Fields named(json, indexWhere, tmpl ? &tmpl->object : nullptr);
-    if (!named.String("name", out.name, Fields::Optional)) return named.TakeError();
+    if (!named.String("name", out.name, Fields::Optional)) return named.Failure();
     const std::string where = out.name.empty()
                                   ? At(fmt::format("object {}", out.id))
                                   : At(fmt::format("object {} (\"{}\")", out.id, out.name));
@@ -850,7 +850,7 @@ Status ParsePoints(const Json& points, const char* key, const std::string& where
         TiledPoint p;
         pf.Number("x", p.x, Fields::Required);
         pf.Number("y", p.y, Fields::Required);
-        if (!pf.Ok()) return pf.TakeError();
+        if (!pf.Ok()) return pf.Failure();
         out.push_back(p);
     }
     return {};
@@ -873,7 +873,7 @@ Status Loader::ParseObjectShape(Fields& f, const Json& json, const Template* tmp
     f.Bool("point", point, Fields::Optional);
     const Json* polygon = f.Array("polygon", Fields::Optional);
     const Json* polyline = f.Array("polyline", Fields::Optional);
-    if (!f.Ok()) return f.TakeError();
+    if (!f.Ok()) return f.Failure();
 
     const std::string& where = f.Where();
     if (const Json* gid = f.Get("gid")) {
