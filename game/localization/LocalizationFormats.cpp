@@ -92,7 +92,7 @@ std::string DecodeUtf8(std::string_view s) {
 std::string LocalizationFormats::UnescapeLineBreaks(std::string text) {
     size_t at = 0;
     while ((at = text.find("\\n", at)) != std::string::npos) {
-        text.replace(at, 2, "\n");
+        text.replace(at, 2, 1, '\n');
         ++at;
     }
     return text;
