@@ -97,9 +97,9 @@ class ElementFixture : public PlayerFixture {
     // A key on the ground at x (tag "KeyFire" / "KeyIce").
     template <typename K>
     ef::GameObject* Key(float x) {
-        const bool fire = K::kTraits.isFire;
-        ef::GameObject* k =
-            Zone(fire ? "KeyFire" : "KeyIce", fire ? "KeyFire" : "KeyIce", {x, 0.5f}, {0.4f, 0.4f});
+        const bool isFireKey = K::kTraits.isFire;
+        ef::GameObject* k = Zone(isFireKey ? "KeyFire" : "KeyIce", isFireKey ? "KeyFire" : "KeyIce",
+                                 {x, 0.5f}, {0.4f, 0.4f});
         k->AddComponent<K>();
         return k;
     }

@@ -265,8 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
                       InPlaceCase{"new skin in a cage", 3, 21, false, false, true},
                       InPlaceCase{"owned skin in a cage", 3, 21, true, false, false},
                       InPlaceCase{"level 121", 121, -1, false, false, false}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& param) {
+        std::string n = param.param.name;
         for (char& ch : n)
             if (ch == ' ') ch = '_';
         return n;
@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "the fire key (tag \"KeyFire\")"},
                       MissingCase{"ice_character", [](LevelSpec& s) { s.iceCharacter = false; },
                                   "the ice character"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(FlowWinTest, ARefusedLevelCannotBeWon) {
     specs[2].iceKey = false;
