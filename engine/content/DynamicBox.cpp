@@ -46,10 +46,10 @@ void DynamicBox::SetUp() {
 
 void DynamicBox::VisitFields(FieldVisitor& v) {
     v.Field("size", size);
-    v.Field("mass", mass);
-    v.Field("friction", friction);
-    v.Field("bounciness", bounciness);
-    v.Field("gravityScale", gravityScale);
+    v.Field("mass", mass, {0.001, 1000, "kg"});
+    v.Field("friction", friction, {0, 10});
+    v.Field("bounciness", bounciness, {0, 1});
+    v.Field("gravityScale", gravityScale, {-10, 10});
     v.Field("sprite", sprite);
 }
 

@@ -87,18 +87,23 @@ void TiledPropertyVisitor::Field(std::string_view name, bool& v) {
         WrongType(*e, name, "a bool");
 }
 
-void TiledPropertyVisitor::Field(std::string_view name, int& v) {
+void TiledPropertyVisitor::Field(std::string_view name, int& v) { ReadInt(name, v); }
+
+bool TiledPropertyVisitor::ReadInt(std::string_view name, int& v) {
     Entry* e = Take(name);
-    if (!e) return;
+    if (!e) return false;
     if (e->property->type == TiledPropertyType::Int)
         v = std::get<int>(e->property->value);
     else
         WrongType(*e, name, "an int");
+    return true;
 }
 
-void TiledPropertyVisitor::Field(std::string_view name, float& v) {
+void TiledPropertyVisitor::Field(std::string_view name, float& v) { ReadFloat(name, v); }
+
+bool TiledPropertyVisitor::ReadFloat(std::string_view name, float& v) {
     Entry* e = Take(name);
-    if (!e) return;
+    if (!e) return false;
     // A designer who types 2 for a speed means 2.0.
     if (e->property->type == TiledPropertyType::Float)
         v = float(std::get<double>(e->property->value));
@@ -106,6 +111,20 @@ void TiledPropertyVisitor::Field(std::string_view name, float& v) {
         v = float(std::get<int>(e->property->value));
     else
         WrongType(*e, name, "a float");
+    return true;
+}
+
+void TiledPropertyVisitor::FieldInRange(std::string_view name, float& v, const FieldRange& range) {
+    if (ReadFloat(name, v) && error_.empty() && !range.Contains(v)) OutOfRange(name, v, range);
+}
+
+void TiledPropertyVisitor::FieldInRange(std::string_view name, int& v, const FieldRange& range) {
+    if (ReadInt(name, v) && error_.empty() && !range.Contains(v)) OutOfRange(name, v, range);
+}
+
+void TiledPropertyVisitor::OutOfRange(std::string_view name, double v, const FieldRange& range) {
+    error_ = fmt::format("{}: field \"{}{}\" of {} {}", where_, prefix_, name, current_->TypeName(),
+                         FieldRangeMessage(v, range));
 }
 
 void TiledPropertyVisitor::Field(std::string_view name, std::string& v) {

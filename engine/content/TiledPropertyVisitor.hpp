@@ -59,6 +59,12 @@ class TiledPropertyVisitor final : public FieldVisitor {
     void Record(std::string_view name, const std::function<void(FieldVisitor&)>& fields) override;
     using FieldVisitor::Field;
 
+protected:
+    void FieldInRange(std::string_view name, float& v, const FieldRange& range) override;
+    void FieldInRange(std::string_view name, int& v, const FieldRange& range) override;
+
+public:
+
   private:
     struct Entry {
         const TiledProperty* property;
@@ -68,6 +74,10 @@ class TiledPropertyVisitor final : public FieldVisitor {
     };
     // The untaken property for the field `name` of the current component, or null.
     Entry* Take(std::string_view name);
+    // Set v from the property, if there is one; true when there was.
+    bool ReadInt(std::string_view name, int& v);
+    bool ReadFloat(std::string_view name, float& v);
+    void OutOfRange(std::string_view name, double v, const FieldRange& range);
     void WrongType(const Entry& e, std::string_view name, const char* expected);
 
     std::string where_;

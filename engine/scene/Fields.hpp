@@ -4,12 +4,14 @@
 //
 //   void VisitFields(FieldVisitor& v) override {
 //       v.Field("speed", speed);            // float, int, bool, string, Vec2, Vec3, Color, enums
+//       v.Field("jumpForce", jumpForce, {0, 50, "m/s"});  // a number with its valid range
 //       v.Field("target", target);          // Ref<T>: another object or component of the scene
 //       v.Field("points", points);          // std::vector of any of the above
 //       v.Record("spring", [&](FieldVisitor& r) { r.Field("force", springForce); });
 //       v.RecordList("pages", pages.size(), [&](size_t n) { pages.resize(n); },
 //                    [&](FieldVisitor& r, size_t i) { pages[i].VisitFields(r); });
 //   }
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,25 @@
 #include "engine/scene/Object.hpp"
 
 namespace ef {
+
+// The values a number field may take (inclusive) and its unit, for messages ("m", "s", "m/s",
+// "deg", "" for a count). A value outside the range, or not finite, is refused by the loaders
+// with the file, object and field named; other visitors read and write it as a plain field.
+struct FieldRange {
+    double min = 0;
+    double max = 0;
+    const char* unit = "";
+
+    bool Contains(double v) const { return v >= min && v <= max; }  // false for NaN
+};
+
+// "is 1e+308, outside 0 .. 50 m/s": the loaders' message for a value a range refuses.
+inline std::string FieldRangeMessage(double v, const FieldRange& r) {
+    char text[160];
+    std::snprintf(text, sizeof text, "is %g, outside %g .. %g%s%s", v, r.min, r.max,
+                  *r.unit ? " " : "", r.unit);
+    return text;
+}
 
 class FieldVisitor {
 public:
@@ -50,6 +71,9 @@ public:
         });
     }
 
+    void Field(std::string_view name, float& v, const FieldRange& range) { FieldInRange(name, v, range); }
+    void Field(std::string_view name, int& v, const FieldRange& range) { FieldInRange(name, v, range); }
+
     template <typename T>
     void Field(std::string_view name, Ref<T>& ref) {
         Reference(name, ref, [](Object* o) { return dynamic_cast<T*>(o) != nullptr; }, typeid(T).name());
@@ -65,6 +89,11 @@ public:
         List(name, list.size(), [&](size_t n) { list.resize(n); },
              [&](FieldVisitor& v, size_t i) { FieldElement(v, list, i); });
     }
+
+protected:
+    // Loaders override these to check the range; by default a ranged field is a plain one.
+    virtual void FieldInRange(std::string_view name, float& v, const FieldRange&) { Field(name, v); }
+    virtual void FieldInRange(std::string_view name, int& v, const FieldRange&) { Field(name, v); }
 
 private:
     template <typename T>

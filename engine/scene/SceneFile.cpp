@@ -80,6 +80,19 @@ struct Loader {
                 else Bad(name, "a number", *j);
             }
         }
+    protected:
+        void FieldInRange(std::string_view name, float& v, const FieldRange& r) override {
+            if (!obj_.contains(std::string(name))) return;
+            Field(name, v);
+            if (!l_.Failed() && !r.Contains(v)) OutOfRange(name, v, r);
+        }
+        void FieldInRange(std::string_view name, int& v, const FieldRange& r) override {
+            if (!obj_.contains(std::string(name))) return;
+            Field(name, v);
+            if (!l_.Failed() && !r.Contains(v)) OutOfRange(name, v, r);
+        }
+
+    public:
         void Field(std::string_view name, std::string& v) override {
             if (const json* j = Take(name)) {
                 if (j->is_string()) v = j->get<std::string>();
@@ -180,6 +193,9 @@ struct Loader {
             if (it == obj_.end()) return nullptr;
             used_.insert(std::string(name));
             return &*it;
+        }
+        void OutOfRange(std::string_view name, double v, const FieldRange& r) {
+            l_.Fail(Where(name), FieldRangeMessage(v, r));
         }
         void Bad(std::string_view name, const std::string& expected, const json& got) {
             l_.Fail(Where(name), "expected " + expected + ", got " + KindOf(got));

@@ -12,6 +12,8 @@ struct Probe : Component {
     EF_COMPONENT(Probe)
     float speed = 0;
     int count = 0;
+    float reach = 1;  // 0 .. 10 m
+    int lives = 1;    // 0 .. 3
     bool flag = false;
     std::string label;
     Vec2 offset;
@@ -28,6 +30,8 @@ struct Probe : Component {
     void VisitFields(FieldVisitor& v) override {
         v.Field("speed", speed);
         v.Field("count", count);
+        v.Field("reach", reach, {0, 10, "m"});
+        v.Field("lives", lives, {0, 3});
         v.Field("flag", flag);
         v.Field("label", label);
         v.Field("offset", offset);
@@ -116,6 +120,12 @@ TEST_F(SceneFileTest, EveryProblemIsOneMessageAndNothingIsAdded) {
          "level.json: object 4 (\"D\"): Probe: unknown field \"sped\""},
         {R"({ "objects": [ { "id": 4, "name": "D", "components": [ { "type": "Probe", "fields": { "count": "three" } } ] } ] })",
          "level.json: object 4 (\"D\"): Probe: field \"count\": expected an integer, got a string"},
+        {R"({ "objects": [ { "id": 4, "name": "D", "components": [ { "type": "Probe", "fields": { "reach": 10.5 } } ] } ] })",
+         "level.json: object 4 (\"D\"): Probe: field \"reach\": is 10.5, outside 0 .. 10 m"},
+        {R"({ "objects": [ { "id": 4, "name": "D", "components": [ { "type": "Probe", "fields": { "reach": -0.5 } } ] } ] })",
+         "Probe: field \"reach\": is -0.5, outside 0 .. 10 m"},
+        {R"({ "objects": [ { "id": 4, "name": "D", "components": [ { "type": "Probe", "fields": { "lives": 4 } } ] } ] })",
+         "Probe: field \"lives\": is 4, outside 0 .. 3"},
         {R"({ "objects": [ { "id": 4, "name": "D", "components": [ { "type": "Probe", "fields": { "weights": [1, "x"] } } ] } ] })",
          "level.json: object 4 (\"D\"): Probe: field \"weights[1]\": expected a number, got a string"},
         {R"({ "objects": [ { "id": 4, "name": "D", "components": [ { "type": "Probe", "fields": { "spring": { "forse": 1 } } } ] } ] })",
@@ -144,6 +154,16 @@ TEST_F(SceneFileTest, EveryProblemIsOneMessageAndNothingIsAdded) {
         EXPECT_NE(st.error().find(c.message), std::string::npos) << st.error();
         EXPECT_EQ(scene->objectCount(), before) << "nothing half-built";
     }
+}
+
+TEST_F(SceneFileTest, RangedFieldsTakeTheirBoundsAndKeepTheirDefaultWhenUnset) {
+    ASSERT_TRUE(Load(R"({ "objects": [ { "name": "A", "components": [ { "type": "Probe", "fields": { "reach": 10, "lives": 0 } } ] },
+                                      { "name": "B", "components": [ { "type": "Probe" } ] } ] })")
+                    .ok());
+    auto* a = scene->Find("A")->GetComponent<Probe>();
+    EXPECT_FLOAT_EQ(a->reach, 10);
+    EXPECT_EQ(a->lives, 0);
+    EXPECT_FLOAT_EQ(scene->Find("B")->GetComponent<Probe>()->reach, 1);
 }
 
 TEST_F(SceneFileTest, PrefabCopiesAreIndependent) {
