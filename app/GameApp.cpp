@@ -16,12 +16,10 @@
 #include "engine/input/Input.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/physics/LayerMask.hpp"
-#include "engine/physics/PhysicsComponents.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/platform/Paths.hpp"
 #include "engine/render/Display.hpp"
 #include "engine/render/DrawList.hpp"
-#include "engine/render/RenderComponents.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/store/Prefs.hpp"
@@ -29,6 +27,7 @@
 #include "engine/tween/TweenSystem.hpp"
 #include "engine/ui/DrawListPainter.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "game/GameComponents.hpp"
 #include "game/GameScenes.hpp"
 #include "game/audio/AudioHooks.hpp"
 #include "game/core/GameConfig.hpp"
@@ -38,7 +37,6 @@
 #include "game/level/LevelSceneLoader.hpp"
 #include "game/level/LevelSolution.hpp"
 #include "game/level/SolutionPlayer.hpp"
-#include "game/localization/LocalizationComponents.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
 #include "game/services/ServiceHooks.hpp"
@@ -149,11 +147,7 @@ struct GameHost {
             const int frames = options.frames.value_or(kDefaultHeadlessFrames);
             render->RequestScreenshot(options.screenshot, static_cast<uint64_t>(frames));
         }
-        RegisterRenderComponents();
-        RegisterPhysicsComponents();
-        RegisterSkeletonComponents();
-        game::RegisterAudioComponents();
-        game::RegisterLocalizationComponents();
+        game::RegisterGameComponents();
         game::InstallAudioHooks();
         services = std::make_unique<game::ServicesSystem>(rt);
         game::InstallServiceHooks();

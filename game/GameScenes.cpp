@@ -157,7 +157,6 @@ void RegisterGameScenes(ef::SceneManager& scenes) {
     scenes.Register(kSplashSceneIndex, "Splash", BuildSplash);
     scenes.Register(kHomeSceneIndex, "Home", BuildHomePlaceholder);
     // A level without its map yet keeps the placeholder.
-    LevelSceneLoader::RegisterComponents();
     for (int level = 1; level <= kLevelCount; ++level)
         scenes.Register(level + 1, "Level" + std::to_string(level),
                         LevelSceneLoader::Builder(

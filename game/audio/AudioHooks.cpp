@@ -7,13 +7,6 @@
 #include "game/audio/AudioManifest.hpp"
 
 #include "game/audio/AudioManager.hpp"
-#include "game/audio/AudioObject.hpp"
-#include "game/audio/ButtonScaler.hpp"
-#include "game/audio/ButtonSound.hpp"
-#include "game/audio/SwitchableElementAudio.hpp"
-#include "game/audio/SliderAudio.hpp"
-#include "game/audio/SoundMasterController.hpp"
-#include "game/audio/StickClashAudioManager.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/KeepAcrossScenes.hpp"
 
@@ -43,17 +36,6 @@ AudioManager* AddGameAudio(ef::Scene& scene) {
     }
     host->AddComponent<KeepAcrossScenes>();
     return manager;
-}
-
-void RegisterAudioComponents(ef::ComponentRegistry& registry) {
-    registry.Register<AudioManager>();
-    registry.Register<SoundMasterController>();
-    registry.Register<AudioObject>();
-    registry.Register<SwitchableElementAudio>();
-    registry.Register<ButtonSound>();
-    registry.Register<SliderAudio>();
-    registry.Register<ButtonScaler>();
-    registry.Register<StickClashAudioManager>();
 }
 
 }  // namespace ef::game

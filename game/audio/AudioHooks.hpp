@@ -1,6 +1,5 @@
 #pragma once
 // Connects the rest of the game to the audio manager.
-#include "engine/scene/ComponentRegistry.hpp"
 
 namespace ef {
 class Scene;
@@ -20,8 +19,5 @@ void InstallAudioHooks();
 // manager already lives across scenes it is the one answered and nothing is added. A manifest
 // that does not load is logged and leaves the manager silent.
 AudioManager* AddGameAudio(ef::Scene& scene);
-
-// Makes the audio components loadable from scene files.
-void RegisterAudioComponents(ef::ComponentRegistry& registry = ef::ComponentRegistry::Global());
 
 }  // namespace ef::game

@@ -1,6 +1,7 @@
 #include "tests/game/audio/AudioFixture.hpp"
 
 #include "engine/anim/AnimationSystem.hpp"
+#include "game/GameComponents.hpp"
 #include "game/GameScenes.hpp"
 #include "game/audio/AudioHooks.hpp"
 #include "game/core/MainMenuFlags.hpp"
@@ -22,6 +23,7 @@ class audio_Game : public AudioFixture {
         rt->AddSystem(tweens.get(), ef::TweenSystem::kOrder);
         rt->AddSystem(&animation, ef::AnimationSystem::kOrder);
         InstallAudioHooks();
+        RegisterGameComponents();
         RegisterGameScenes(rt->scenes());
     }
     ~audio_Game() override {

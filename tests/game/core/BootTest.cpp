@@ -1,4 +1,5 @@
 #include "CoreFixture.hpp"
+#include "game/GameComponents.hpp"
 #include "game/GameScenes.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/TransitionMask.hpp"
@@ -13,6 +14,7 @@ class Boot : public CoreFixture {
         CoreServices::showMoreGames = [this](std::function<void()>) { ++moreGames; };
         CoreServices::splAdsShowed = [this] { return adShown; };
         CoreServices::playMusic = [this](const std::string& name) { music.push_back(name); };
+        RegisterGameComponents();
         RegisterGameScenes(rt->scenes());
     }
 

@@ -1,5 +1,6 @@
 #include "CoreFixture.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "game/GameComponents.hpp"
 #include "game/GameScenes.hpp"
 #include "game/core/APIExtension.hpp"
 #include "game/core/AndroidBackButton.hpp"
@@ -40,6 +41,7 @@ class SceneLoading : public CoreFixture {
   protected:
     SceneLoading() {
         CoreServices::hideBanner = [this] { ++bannerHides; };
+        RegisterGameComponents();
         RegisterGameScenes(rt->scenes());
         // The levels these tests pass through are empty scenes of their own, whatever maps the
         // game ships for them.

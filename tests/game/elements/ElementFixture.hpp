@@ -12,12 +12,9 @@
 #include "engine/anim/AnimationSystem.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
-#include "engine/physics/PhysicsComponents.hpp"
-#include "engine/render/RenderComponents.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "game/core/pool/PoolComponents.hpp"
+#include "game/GameComponents.hpp"
 #include "game/elements/Cage.hpp"
-#include "game/elements/ElementComponents.hpp"
 #include "game/elements/ElementLinks.hpp"
 #include "game/elements/FireCharacterKey.hpp"
 #include "game/elements/IceCharacterKey.hpp"
@@ -37,10 +34,7 @@ class ElementFixture : public PlayerFixture {
     ElementFixture() {
         ResetElements();
         rt->AddSystem(&animation, ef::AnimationSystem::kOrder);
-        ef::RegisterPhysicsComponents();
-        ef::RegisterRenderComponents();
-        RegisterPoolComponents();
-        RegisterElementComponents();
+        RegisterGameComponents();
         CoreServices::playSound = [this](const std::string& name) { sounds.push_back(name); };
     }
     ~ElementFixture() override {

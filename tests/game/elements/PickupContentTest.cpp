@@ -97,7 +97,7 @@ TEST_F(PickupContentTest, EveryPrefabLoadsWithItsPartsWired) {
 
 TEST_F(PickupContentTest, LevelBuilderPlacesThemByClassWithTheirMapShapes) {
     ef::LevelBuildOptions options;
-    options.prefabFolders = {"", kPickupPrefabFolder, "engine"};
+    options.prefabFolders = {"", "elements", "engine"};
     rt->scenes().Register(
         1, "Pickups",
         ef::LevelSceneBuilder(std::filesystem::path(EF_PICKUP_FIXTURES) / "pickups.tmj", options));

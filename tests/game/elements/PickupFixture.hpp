@@ -14,14 +14,10 @@
 
 #include "engine/anim/AnimationSystem.hpp"
 #include "engine/skeleton/SkeletonSystem.hpp"
-#include "engine/content/ContentComponents.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
-#include "engine/physics/PhysicsComponents.hpp"
 #include "engine/platform/Paths.hpp"
-#include "engine/render/RenderComponents.hpp"
 #include "engine/scene/SceneFile.hpp"
-#include "game/core/pool/PoolComponents.hpp"
-#include "game/elements/PickupComponents.hpp"
+#include "game/GameComponents.hpp"
 #include "game/elements/PickupLinks.hpp"
 #include "game/level/LevelFlowLinks.hpp"
 #include "game/services/AnalyticsService.hpp"
@@ -47,12 +43,7 @@ class PickupFixture : public PlayerFixture {
     PickupFixture() {
         ResetPickups();
         rt->AddSystem(&animation, ef::AnimationSystem::kOrder);
-        ef::RegisterPhysicsComponents();
-        ef::RegisterRenderComponents();
-        ef::RegisterSkeletonComponents();
-        ef::RegisterContentComponents();
-        RegisterPoolComponents();
-        RegisterPickupComponents();
+        RegisterGameComponents();
         CoreServices::playSound = [this](const std::string& name) { sounds.push_back(name); };
         PickupLinks::collectCoin = [this](int v) { calls.coins.push_back(v); };
         PickupLinks::collectLetterInGame = [this](const LetterInGameInfo& i) {
@@ -118,7 +109,7 @@ class PickupFixture : public PlayerFixture {
                           const std::function<void(ef::GameObject&)>& layout = {}) {
         ef::SceneFileOptions options;
         options.prefabRoot = ef::paths::Content("prefabs");
-        auto made = ef::InstantiatePrefab(std::string(kPickupPrefabFolder) + "/" + prefab, scene(),
+        auto made = ef::InstantiatePrefab("elements/" + prefab, scene(),
                                           options);
         EXPECT_TRUE(made) << made.error();
         if (!made) return nullptr;

@@ -10,10 +10,9 @@
 #include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/skeleton/SkeletonData.hpp"
 #include "engine/skeleton/SkeletonSystem.hpp"
-#include "engine/render/RenderComponents.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "game/core/GameConfig.hpp"
-#include "game/core/pool/PoolComponents.hpp"
+#include "game/GameComponents.hpp"
 #include "game/core/pool/PoolingManager.hpp"
 #include "game/level/MixSkinManager.hpp"
 #include "game/level/PlayerAnimationController.hpp"
@@ -37,8 +36,7 @@ class AnimationFixture : public CoreFixture {
   protected:
     AnimationFixture() {
         rt->AddSystem(&skeletons, ef::SkeletonSystem::kOrder);
-        ef::RegisterRenderComponents();
-        RegisterPoolComponents();
+        RegisterGameComponents();
         PlayerAnimationController::magnetTime = [this] { return magnet; };
         GameConfig::SetUnlockUseSwordSkill(false);
         LoadEmptyScene();

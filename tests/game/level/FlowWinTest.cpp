@@ -4,10 +4,8 @@
 
 #include <any>
 
-#include "engine/content/ContentComponents.hpp"
 #include "engine/content/LevelBuilder.hpp"
-#include "engine/render/RenderComponents.hpp"
-#include "game/level/LevelFlowComponents.hpp"
+#include "game/GameComponents.hpp"
 #include "game/services/AttributionEventToken.hpp"
 #include "tests/game/level/LevelFlowFixture.hpp"
 
@@ -323,9 +321,7 @@ TEST_F(FlowWinTest, ARefusedLevelCannotBeWon) {
 
 TEST_F(FlowWinTest, AMapLevelWithoutItsCharactersIsRefused) {
     ef::ComponentRegistry registry;
-    ef::RegisterContentComponents(registry);
-    ef::RegisterRenderComponents(registry);
-    RegisterLevelFlowComponents(registry);
+    RegisterGameComponents(registry);
     ef::LevelBuildOptions options;
     options.registry = &registry;
     rt->scenes().Register(

@@ -34,6 +34,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "game/GameComponents.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/MainMenuFlags.hpp"
@@ -45,7 +46,6 @@
 #include "game/core/pool/PoolingManager.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/LevelFlowLinks.hpp"
-#include "game/level/LevelUiComponents.hpp"
 #include "game/level/LevelUiLinks.hpp"
 #include "game/level/PlayerAnimationController.hpp"
 #include "game/level/PlayerLinks.hpp"
@@ -73,7 +73,7 @@ class HudFixture : public ::testing::Test {
         ef::log::SetConsoleEnabled(false);
         ef::Prefs::Install(store.get());
         ResetShared();
-        RegisterLevelUiComponents();
+        RegisterGameComponents();
         rt->AddSystem(&tweens, ef::TweenSystem::kOrder);
         rt->AddSystem(&skeletons, ef::SkeletonSystem::kOrder);
         InstallStandIns();

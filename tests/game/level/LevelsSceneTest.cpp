@@ -29,6 +29,7 @@
 #include "engine/tween/TweenSystem.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "game/GameComponents.hpp"
 #include "game/GameScenes.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcher.hpp"
@@ -62,6 +63,7 @@ class LevelsScene : public ::testing::Test {
         rt->AddSystem(&tweens, ef::TweenSystem::kOrder);
         rt->AddSystem(&animation, ef::AnimationSystem::kOrder);
         rt->AddSystem(&skeletons, ef::SkeletonSystem::kOrder);
+        RegisterGameComponents();
         RegisterGameScenes(rt->scenes());
     }
     ~LevelsScene() override {
