@@ -27,9 +27,8 @@
 #include "engine/tween/TweenSystem.hpp"
 #include "engine/ui/DrawListPainter.hpp"
 #include "engine/ui/UiSystem.hpp"
-#include "game/GameComponents.hpp"
 #include "game/GameScenes.hpp"
-#include "game/audio/AudioHooks.hpp"
+#include "game/GameStart.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
@@ -39,7 +38,6 @@
 #include "game/level/SolutionPlayer.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
-#include "game/services/ServiceHooks.hpp"
 #include "game/services/ServicesSystem.hpp"
 
 namespace ef::app {
@@ -147,10 +145,12 @@ struct GameHost {
             const int frames = options.frames.value_or(kDefaultHeadlessFrames);
             render->RequestScreenshot(options.screenshot, static_cast<uint64_t>(frames));
         }
-        game::RegisterGameComponents();
-        game::InstallAudioHooks();
+        game::InstallGame();
+        if (Status wired = game::CheckGameAtStart(ComponentRegistry::Global(),
+                                                  paths::Content("prefabs"));
+            !wired)
+            return wired;
         services = std::make_unique<game::ServicesSystem>(rt);
-        game::InstallServiceHooks();
         if (options.dev) game::API::SetDevelopmentHost(true);
         // What a previous run in this process (the level checker) may have left behind.
         game::SceneMgr::isLoading = false;

@@ -17,7 +17,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/audio/AudioHooks.hpp"
+#include "game/audio/GameAudio.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/KeepAcrossScenes.hpp"
 #include "game/core/MainMenuFlags.hpp"

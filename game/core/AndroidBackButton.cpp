@@ -6,11 +6,11 @@
 namespace ef::game {
 
 void AndroidBackButton::Awake() {
-    click_ = CoreServices::buttonClickOf(gameObject());
+    click_ = CoreServices::Get().ButtonClickOf(gameObject());
 }
 
 void AndroidBackButton::Update() {
-    if (click_ && CoreServices::backPressed()) click_();
+    if (click_ && CoreServices::Get().BackPressed()) click_();
 }
 
 }  // namespace ef::game

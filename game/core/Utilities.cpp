@@ -10,7 +10,7 @@
 namespace ef::game {
 
 bool Utilities::IsInternetAvailable() {
-    return CoreServices::internetAvailable();
+    return CoreServices::Get().InternetAvailable();
 }
 
 bool Utilities::AnyNetworkInterfaceUp() {

@@ -100,7 +100,7 @@ void CharacterDoor::OnTriggerStay2D(ef::Collider2D& other) {
     if (!won) character->SetDoorAnimation(ElementLevel::RandomDoorAnimation());
     if (!won && !isOpen) {
         isOpen = true;
-        CoreServices::playSound(kOpenSound);
+        CoreServices::Get().PlaySound(kOpenSound);
         PlayDoor(traits_.openAnimation);
         if (isTutDoor) ElementLinks::showTut(kTutorialStep);
     }
@@ -114,7 +114,7 @@ void CharacterDoor::OnTriggerExit2D(ef::Collider2D& other) {
     character->isDoor = false;
     isOpen = false;
     PlayDoor(traits_.closeAnimation);
-    CoreServices::playSound(kCloseSound);
+    CoreServices::Get().PlaySound(kCloseSound);
     SetFlag(false);
     if (traits_.runsWinCheck) ElementLevel::CheckWin(0);
 }
@@ -126,7 +126,7 @@ ef::Routine CharacterDoor::CloseAfterWin() {
     if (PlayerController* character = ElementLevel::Character(traits_.isFire))
         character->SetSortingOrder(true);
     PlayDoor(traits_.closeAnimation);
-    CoreServices::playSound(kCloseSound);
+    CoreServices::Get().PlaySound(kCloseSound);
 }
 
 void CharacterDoor::VisitFields(ef::FieldVisitor& v) {

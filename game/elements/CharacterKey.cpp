@@ -18,7 +18,7 @@ void CharacterKey::OnTriggerEnter2D(ef::Collider2D& other) {
     if (other.gameObject().tag != traits_.characterTag) return;
     if (PlayerController* character = ElementLevel::CharacterOf(other, traits_.characterTag))
         character->hasKey = true;
-    CoreServices::playSound(kCollectSound);
+    CoreServices::Get().PlaySound(kCollectSound);
     ElementLinks::vibrate(HapticTypes::MediumImpact);
     ElementLinks::flyKeyToHud(traits_.isFire, transform().position());
     gameObject().SetActive(false);

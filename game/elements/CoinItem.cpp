@@ -85,7 +85,7 @@ void CoinItem::Update() {
 
 void CoinItem::Collect() {
     collected_ = true;
-    CoreServices::playSound(kCollectSound);
+    CoreServices::Get().PlaySound(kCollectSound);
     ef::Animator* a = animator.Get();
     if (a && a->HasState(kCollectState))
         a->Play(kCollectState);

@@ -14,7 +14,7 @@ void DefaultFlyKeyToHud(bool isFire, ef::Vec3) {
 }
 
 void DefaultFlyKeyFromHud(bool, ef::Vec3, std::function<void()> arrived) {
-    CoreServices::playSound("BreakCage");
+    CoreServices::Get().PlaySound("BreakCage");
     if (arrived) arrived();
 }
 

@@ -23,7 +23,7 @@ void HeartInGame::OnEnable() {
 
 void HeartInGame::OnTriggerEnter2D(ef::Collider2D& other) {
     if (!canWatchAds || !IsCharacter(other)) return;
-    CoreServices::playSound("MagnetCollect");
+    CoreServices::Get().PlaySound("MagnetCollect");
     if (!isAds) {
         ef::Prefs::SetInt(kFreeHeartKey, 1);
         Collect();

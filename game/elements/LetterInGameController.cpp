@@ -38,7 +38,7 @@ void LetterInGameController::SetLetter(const LetterInGameInfo& info) {
 
 void LetterInGameController::OnTriggerEnter2D(ef::Collider2D& other) {
     if (!hasLetter_ || !IsCharacter(other)) return;
-    CoreServices::playSound(kCollectSound);
+    CoreServices::Get().PlaySound(kCollectSound);
     PickupLinks::setPosLetterInGame(letterIngameInfo.id, transform().position().xy(), shownSprite_);
     PickupLinks::collectLetterInGame(letterIngameInfo);
     gameObject().SetActive(false);

@@ -24,12 +24,12 @@ void MagnetItem::OnTriggerEnter2D(ef::Collider2D& other) {
     if (!canWatchAds || !IsCharacter(other)) return;
     const bool isFire = IsFireCharacter(other);
     if (!isAds) {
-        if (isFire) CoreServices::playSound("MagnetCollect");
+        if (isFire) CoreServices::Get().PlaySound("MagnetCollect");
         ef::Prefs::SetInt(kFreeMagnetKey, ef::Prefs::GetInt(kFreeMagnetKey, 0) + 1);
         Grant();
         return;
     }
-    CoreServices::playSound("MagnetCollect");
+    CoreServices::Get().PlaySound("MagnetCollect");
     PickupLinks::vibrate(HapticTypes::MediumImpact);
     WatchVideo(isFire);
 }

@@ -56,7 +56,7 @@ void SkinInGame::OnTriggerEnter2D(ef::Collider2D& other) {
     if (!IsCharacter(other)) return;
     PickupLinks::resetControl();
     PickupLinks::vibrate(HapticTypes::MediumImpact);
-    CoreServices::playSound(kCollectSound);
+    CoreServices::Get().PlaySound(kCollectSound);
     if (isFreeTrySkin) {
         AnalyticsService::LogEvent(kFreeTryEvent);
         ApplySkin();
@@ -66,7 +66,7 @@ void SkinInGame::OnTriggerEnter2D(ef::Collider2D& other) {
     PickupRewardFlow::Run(
         RewardID::TrySkinInGame, AdPromptItemType::Skin, skinIndex,
         [self](PickupRewardFlow::Route route) {
-            if (route == PickupRewardFlow::Route::Video) CoreServices::playSound(kCollectSound);
+            if (route == PickupRewardFlow::Route::Video) CoreServices::Get().PlaySound(kCollectSound);
             if (SkinInGame* skin = self.Get()) skin->ApplySkin();
         },
         [] { PickupLinks::resetControl(); });

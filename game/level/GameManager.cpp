@@ -206,7 +206,7 @@ void GameManager::Awake() {
     const int level = GameConfig::CurrentLevel();
     if (GameConfig::LastestLevel() < level) {
         GameConfig::SetLastestLevel(level);
-        CoreServices::logEvent("Lv_Start" + std::to_string(level));
+        CoreServices::Get().LogEvent("Lv_Start" + std::to_string(level));
     }
 
     InstallLinks();
@@ -371,7 +371,7 @@ PlayerController* GameManager::Steered() const {
 }
 
 void GameManager::Swap() {
-    CoreServices::playSound("PlayerSwap");
+    CoreServices::Get().PlaySound("PlayerSwap");
     ef::CameraFollower2D* follower = followCamera.Get();
     if (follower) {
         follower->horizontalFollowSmoothness = kSwapFollowSmoothness;
@@ -527,12 +527,12 @@ ef::Routine GameManager::OnDelayVictory(bool isSkip) {
             NextLevel();
             co_return;
         }
-        CoreServices::logEvent(completed);
+        CoreServices::Get().LogEvent(completed);
         ShowVictoryPage();
         co_return;
     }
     if (level == 1) AnalyticsService::TrackAttributionEvent(AttributionEventToken::lv1_completed);
-    CoreServices::logEvent(completed);
+    CoreServices::Get().LogEvent(completed);
     if (isTutorialPet) {
         MainMenuFlags::isTutorialPet = true;
         if (isSkip)

@@ -205,7 +205,7 @@ ef::ui::Canvas* CanvasOf(const ef::GameObject& go) {
 void GamePlayCanvasController::Awake() {
     if (!CheckInstance()) return;
     InstallLinks();
-    CoreServices::hideBanner();
+    CoreServices::Get().HideBanner();
     BindButtons();
     RegisterListener(this, EventID::Victory,
                      MakeListener(this, &GamePlayCanvasController::HideControls));
@@ -447,7 +447,7 @@ void GamePlayCanvasController::Fly(ef::GameObject* copy, ef::Vec2 fromCanvas, ef
 void GamePlayCanvasController::SetPosKey(bool isFire, ef::Vec2 start, ef::Vec2 target,
                                          std::function<void()> call) {
     ef::GameObject* copy = GetFakeObj(isFire ? kKeyFireFake : kKeyIceFake);
-    if (call) CoreServices::playSound("BreakCage");
+    if (call) CoreServices::Get().PlaySound("BreakCage");
     Fly(copy, WorldToCanvas(start), WorldToCanvas(target), kFlightSeconds,
         [isFire, call = std::move(call)] {
             if (call) call();
@@ -585,7 +585,7 @@ void GamePlayCanvasController::PauseBtnClick() {
 void GamePlayCanvasController::ResumeBtnClick() {
     PostEvent(this, EventID::ContinueGame);
     ShowPage(kGamePage);
-    CoreServices::hideBanner();
+    CoreServices::Get().HideBanner();
     ef::Time::SetTimeScale(1);
 }
 
@@ -603,7 +603,7 @@ void GamePlayCanvasController::HomeBtnClick() {
     leaving_ = true;
     ef::Time::SetTimeScale(1);
     LevelUiLinks::showFull([](bool) {
-        CoreServices::hideBanner();
+        CoreServices::Get().HideBanner();
         SceneMgr::LoadScene(kHomeSceneIndex, kHomePage, true);
         MainMenuFlags::isHome = true;
         MainMenuFlags::isWin = false;
@@ -616,7 +616,7 @@ void GamePlayCanvasController::NoReviveBtnClick() {
     leaving_ = true;
     ef::Time::SetTimeScale(1);
     LevelUiLinks::showFull([](bool) {
-        CoreServices::hideBanner();
+        CoreServices::Get().HideBanner();
         SceneMgr::LoadScene(kHomeSceneIndex, kHomePage, true);
         MainMenuFlags::isWin = false;
         MainMenuFlags::isLose = true;
@@ -631,7 +631,7 @@ void GamePlayCanvasController::ReviveWithAdsBtnClick() {
         if (success) {
             if (c) c->ResetControl();
             AnalyticsService::RewardVideoAd(RewardType::Completed, RewardID::Revive);
-            CoreServices::hideBanner();
+            CoreServices::Get().HideBanner();
             LevelUiLinks::revive();
         } else {
             AnalyticsService::RewardVideoAd(RewardType::Cancel, RewardID::Revive);
@@ -652,7 +652,7 @@ void GamePlayCanvasController::SkipLevelAdsBtnClick() {
         if (GameConfig::CurrentLevel() > GameConfig::LevelUnlocked())
             GameConfig::SetLevelUnlocked(GameConfig::CurrentLevel());
         AnalyticsService::RewardVideoAd(RewardType::Completed, RewardID::SkipInGame);
-        CoreServices::logEvent("Lv_Com" + std::to_string(GameConfig::CurrentLevel()));
+        CoreServices::Get().LogEvent("Lv_Com" + std::to_string(GameConfig::CurrentLevel()));
         if (UIManager* ui = UIManager::Instance()) ui->ShowPreviousPage();
         ef::Time::SetTimeScale(1);
         LevelUiLinks::toast(kSkipLevel);
@@ -665,7 +665,7 @@ void GamePlayCanvasController::SkipLevelAdsBtnClick() {
 void GamePlayCanvasController::SkipLevelCoinBtnClick() {
     if (SceneMgr::isLoading || leaving_) return;
     if (GameConfig::Gold() >= static_cast<float>(SkipPrice)) {
-        CoreServices::hideBanner();
+        CoreServices::Get().HideBanner();
         LevelUiLinks::victory(false);
         AnalyticsService::LogEvent("SkipLevel",
                                    {AnalyticsParameter{GameConfig::CurrentScene(), 1.0}});

@@ -20,7 +20,7 @@
 #include "engine/tiled/TiledLoader.hpp"
 #include "engine/time/Routine.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/audio/AudioHooks.hpp"
+#include "game/audio/GameAudio.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/pool/PoolingManager.hpp"
 #include "game/level/CameraController.hpp"

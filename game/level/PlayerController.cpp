@@ -158,7 +158,7 @@ void PlayerController::TryJump() {
         audioJump = false;
         StopRoutine(audioJumpReset_);
         audioJumpReset_ = Invoke([this] { audioJump = true; }, kJumpSoundCooldown);
-        CoreServices::playSound(traits_.jumpSound);
+        CoreServices::Get().PlaySound(traits_.jumpSound);
     }
     // Off a moving platform: the jump is the character's own.
     transform().SetParent(nullptr);
@@ -463,7 +463,7 @@ void PlayerController::JumpWithSpring(float jumpForce) {
 void PlayerController::CharacterDead() {
     if (isDead) return;  // two deadly contacts in one step die once
     forceJump = false;
-    CoreServices::logEvent("Lv_Failed" + std::to_string(GameConfig::CurrentLevel()));
+    CoreServices::Get().LogEvent("Lv_Failed" + std::to_string(GameConfig::CurrentLevel()));
     isDead = true;
     SetActive(sang, false);
     canJump = false;
@@ -485,7 +485,7 @@ void PlayerController::CharacterDead() {
         }
         PlayerLinks::setPosPet3Revive(PetObject(), traits_.isFire);
     }
-    CoreServices::playSound("Die");
+    CoreServices::Get().PlaySound("Die");
     Invoke([this] { DecideRevive(); }, kReviveDecisionDelay);
     PostEvent(this, EventID::PlayerDead);
 }
@@ -607,9 +607,9 @@ void PlayerController::MoveCenterDoor() {
 void PlayerController::SetWinAnimation() {
     const std::string cheer = traits_.cheerSound;
     if (traits_.cheerDelay > 0)
-        Invoke([cheer] { CoreServices::playSound(cheer); }, traits_.cheerDelay);
+        Invoke([cheer] { CoreServices::Get().PlaySound(cheer); }, traits_.cheerDelay);
     else
-        CoreServices::playSound(cheer);
+        CoreServices::Get().PlaySound(cheer);
 
     const bool magnet =
         PlayerAnimationController::magnetTime && PlayerAnimationController::magnetTime() > 0;

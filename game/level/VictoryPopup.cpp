@@ -53,7 +53,7 @@ void VictoryPopup::Start() {
 }
 
 void VictoryPopup::OnEnable() {
-    CoreServices::hideBanner();
+    CoreServices::Get().HideBanner();
     valueCoin = std::max(LevelUiLinks::coinCollectOfLevel(), kMinimumCoins);
     SetActive(rewardCoinButton.Get(), true);
     if (ef::GameObject* block = blockClickObj.Get()) block->SetActive(false);
@@ -88,7 +88,7 @@ void VictoryPopup::ShowAmounts() {
 
 ef::Routine VictoryPopup::Celebrate() {
     co_await ef::WaitSeconds{kWinSoundDelay};
-    CoreServices::playSound("Win");
+    CoreServices::Get().PlaySound("Win");
     StartEffect(listEffectWin, 0);
     StartEffect(listEffectWin, 1);
     co_await ef::WaitSeconds{kThirdEffectDelay};

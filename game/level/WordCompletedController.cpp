@@ -84,7 +84,7 @@ void WordCompletedController::OnEnable() {
 }
 
 void WordCompletedController::HideBanner() {
-    CoreServices::hideBanner();
+    CoreServices::Get().HideBanner();
 }
 
 void WordCompletedController::Init() {
@@ -161,7 +161,7 @@ void WordCompletedController::ShowReward(const ef::Ref<ef::GameObject>& display,
 }
 
 void WordCompletedController::GetReward() {
-    CoreServices::playSound("OpenBox");
+    CoreServices::Get().PlaySound("OpenBox");
     HideBanner();
     if (listItemConfigs.empty()) {
         ef::log::Warning(

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/examples/common/ExampleCoreServices.hpp"
 #include "app/examples/common/ExampleHost.hpp"
 #include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/skeleton/SkeletonData.hpp"
@@ -264,6 +265,7 @@ int main(int argc, char** argv) {
     GameConfig::SetUnlockUseSwordSkill(false);  // as the splash leaves it before any level
     int code = 1;
     {
+        examples::ExampleCoreServices core;  // the characters' sounds and analytics
         examples::ExampleHost host;
         PhysicsSystem physics(host.runtime());
         physics.IgnoreLayerCollision(kPlayerLayer,

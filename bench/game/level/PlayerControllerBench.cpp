@@ -56,7 +56,27 @@ std::shared_ptr<const SkeletonData> Skeleton() {
     return data ? *data : nullptr;
 }
 
+// What the characters ask of the game around them goes nowhere: a bench measures the characters.
+class QuietCoreServices final : public CoreServices {
+  public:
+    void LogEvent(const std::string&) override {}
+    bool SplAdsShowed() override { return false; }
+    void ShowMoreGames(std::function<void()>) override {}
+    void HideBanner() override {}
+    void PlayMusic(const std::string&) override {}
+    void PlaySound(const std::string&) override {}
+    bool BackPressed() override { return false; }
+    std::function<void()> ButtonClickOf(GameObject&) override { return {}; }
+    void OpenUrl(const std::string&) override {}
+    void ExitTransition(std::function<void()> onEnded) override {
+        if (onEnded) onEnded();
+    }
+    bool UseAIG() override { return false; }
+    bool InternetAvailable() override { return false; }
+};
+
 struct Level {
+    QuietCoreServices services;
     std::unique_ptr<SettingsStore> store = SettingsStore::OpenInMemory();
     std::unique_ptr<Runtime> rt = std::make_unique<Runtime>();
     std::unique_ptr<PhysicsSystem> physics = std::make_unique<PhysicsSystem>(*rt);
@@ -69,7 +89,7 @@ struct Level {
     explicit Level(bool controllers) {
         log::SetConsoleEnabled(false);
         Prefs::Install(store.get());
-        CoreServices::playSound = [](const std::string&) {};
+        CoreServices::Install(&services);
         rt->AddSystem(&tweens, TweenSystem::kOrder);
         rt->AddSystem(&skeletons, SkeletonSystem::kOrder);
         rt->scenes().Register(0, "Bench", [this, controllers](Scene& s) {
@@ -91,7 +111,7 @@ struct Level {
         physics.reset();
         rt.reset();
         EventDispatcher::ClearAllListener();
-        CoreServices::Reset();
+        CoreServices::Install(nullptr);
         PlayerLinks::Reset();
         Input::Reset();
         Prefs::Install(nullptr);

@@ -1,9 +1,9 @@
 #include "tests/game/audio/AudioFixture.hpp"
 
 #include "engine/anim/AnimationSystem.hpp"
-#include "game/GameComponents.hpp"
 #include "game/GameScenes.hpp"
-#include "game/audio/AudioHooks.hpp"
+#include "game/GameStart.hpp"
+#include "game/audio/GameAudio.hpp"
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
 #include "game/core/TransitionFX.hpp"
@@ -12,7 +12,7 @@
 namespace ef::game::test {
 namespace {
 
-// The game's own scenes on a fresh runtime, with the audio hooks installed as the game does.
+// The game's own scenes on a fresh runtime, set up as the game starts (InstallGame).
 class audio_Game : public AudioFixture {
   protected:
     audio_Game() {
@@ -22,8 +22,7 @@ class audio_Game : public AudioFixture {
         rt->AddSystem(&audio);
         rt->AddSystem(tweens.get(), ef::TweenSystem::kOrder);
         rt->AddSystem(&animation, ef::AnimationSystem::kOrder);
-        InstallAudioHooks();
-        RegisterGameComponents();
+        InstallGame();
         RegisterGameScenes(rt->scenes());
     }
     ~audio_Game() override {
@@ -59,7 +58,7 @@ TEST_F(audio_Game, TheSplashStartsBGAndItPlaysOnIntoTheFirstLevel) {
     EXPECT_TRUE(m->music->isPlaying());
     EXPECT_GT(m->music->time(), 5.0f);  // not restarted by the scene load
 
-    CoreServices::playSound("button");  // the page manager's back sound, say
+    CoreServices::Get().PlaySound("button");  // the page manager's back sound, say
     EXPECT_EQ(m->sfx->oneShotCount(), 1);
 
     // The splash again (as after a restart of the boot): still one manager, the track goes on.

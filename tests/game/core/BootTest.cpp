@@ -10,10 +10,6 @@ namespace {
 class Boot : public CoreFixture {
   protected:
     Boot() {
-        CoreServices::logEvent = [this](const std::string& name) { events.push_back(name); };
-        CoreServices::showMoreGames = [this](std::function<void()>) { ++moreGames; };
-        CoreServices::splAdsShowed = [this] { return adShown; };
-        CoreServices::playMusic = [this](const std::string& name) { music.push_back(name); };
         RegisterGameComponents();
         RegisterGameScenes(rt->scenes());
     }
@@ -25,10 +21,10 @@ class Boot : public CoreFixture {
     }
     TransitionMask* Mask() { return rt->scenes().FindObjectOfType<TransitionMask>(true); }
 
-    std::vector<std::string> events;
-    std::vector<std::string> music;
-    int moreGames = 0;
-    bool adShown = false;
+    std::vector<std::string>& events = core.events;
+    std::vector<std::string>& music = core.music;
+    int& moreGames = core.moreGames;
+    bool& adShown = core.splAdShown;
 };
 
 using gamecore_Boot = Boot;

@@ -13,13 +13,13 @@
 #include "engine/store/Prefs.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/time/Time.hpp"
-#include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
 #include "game/core/TransitionFX.hpp"
 #include "game/core/UIManager.hpp"
 #include "game/core/UIPanel.hpp"
+#include "tests/support/TestCoreServices.hpp"
 
 namespace ef::game::test {
 
@@ -45,7 +45,6 @@ class CoreFixture : public ::testing::Test {
         UIPanel::uiAnimation = 0;
         UIManager::onShowPage = {};
         MainMenuFlags::Reset();
-        CoreServices::Reset();
     }
 
     // An empty scene at index 0 to put objects into.
@@ -57,6 +56,7 @@ class CoreFixture : public ::testing::Test {
     int activeIndex() { return rt->scenes().activeScene()->buildIndex(); }
 
     std::unique_ptr<ef::SettingsStore> store;
+    TestCoreServices core;
     ef::AnimationSystem animation;
     std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>();
     ef::log::LogCapture logs;

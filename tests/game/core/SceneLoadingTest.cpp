@@ -40,7 +40,6 @@ class Dialog : public SingletonResource<Dialog> {
 class SceneLoading : public CoreFixture {
   protected:
     SceneLoading() {
-        CoreServices::hideBanner = [this] { ++bannerHides; };
         RegisterGameComponents();
         RegisterGameScenes(rt->scenes());
         // The levels these tests pass through are empty scenes of their own, whatever maps the
@@ -61,7 +60,7 @@ class SceneLoading : public CoreFixture {
     }
     ReplayButton* Replay() { return rt->scenes().FindObjectOfType<ReplayButton>(); }
 
-    int bannerHides = 0;
+    int& bannerHides = core.bannersHidden;
 };
 
 using gamecore_SceneLoading = SceneLoading;
@@ -186,8 +185,8 @@ TEST_F(gamecore_SceneLoading, TimedScreensUseTheirOwnClocks) {
 TEST_F(gamecore_SceneLoading, TheBackKeyPressesTheButtonOnItsObject) {
     bool back = false;
     int clicks = 0;
-    CoreServices::backPressed = [&] { return back; };
-    CoreServices::buttonClickOf = [&](ef::GameObject&) -> std::function<void()> {
+    core.backPressed = [&] { return back; };
+    core.buttonClickOf = [&](ef::GameObject&) -> std::function<void()> {
         return [&] { ++clicks; };
     };
     scene().CreateGameObject("Close")->AddComponent<AndroidBackButton>();

@@ -35,7 +35,6 @@ class ElementFixture : public PlayerFixture {
         ResetElements();
         rt->AddSystem(&animation, ef::AnimationSystem::kOrder);
         RegisterGameComponents();
-        CoreServices::playSound = [this](const std::string& name) { sounds.push_back(name); };
     }
     ~ElementFixture() override {
         rt->RemoveSystem(&animation);
@@ -132,7 +131,7 @@ class ElementFixture : public PlayerFixture {
     }
 
     ef::AnimationSystem animation;
-    std::vector<std::string> sounds;
+    std::vector<std::string>& sounds = core.sounds;
     FireController* fire = nullptr;
     IceController* ice = nullptr;
     ef::GameObject* hudKeyFire = nullptr;

@@ -6,7 +6,7 @@
 #include "engine/audio/AudioOutput.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
-#include "game/audio/AudioHooks.hpp"
+#include "game/GameCoreServices.hpp"
 #include "game/audio/AudioManager.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/elements/CoinItem.hpp"
@@ -49,7 +49,7 @@ TEST_F(PickupCoinTest, TouchedCoinIsCollectedOnceAndRemovedByItsAnimation) {
 }
 
 TEST_F(PickupCoinTest, TwoCoinsTouchedInOneFrameGiveTwoCollectsAndOneSound) {
-    // The real audio manager behind the sound hook, with its de-duplication window.
+    // The real audio manager behind the game's CoreServices, with its de-duplication window.
     ef::AudioOutput::Open(/*silent=*/true);
     ef::AudioSystem audio;
     rt->AddSystem(&audio);
@@ -58,7 +58,8 @@ TEST_F(PickupCoinTest, TwoCoinsTouchedInOneFrameGiveTwoCollectsAndOneSound) {
     speaker->AddComponent<ef::AudioSource>();
     AudioManager* manager = speaker->AddComponent<AudioManager>();
     manager->sounds.push_back({"Diamon", {ef::AudioClip::Silent("Diamon", 1.0f)}});
-    InstallAudioHooks();
+    GameCoreServices gameServices;
+    const ScopedCoreServices usingGameServices(gameServices);
 
     Place("Coin", {2.9f, 0.4f});
     Place("Coin", {3.1f, 0.6f});

@@ -44,7 +44,6 @@ class PickupFixture : public PlayerFixture {
         ResetPickups();
         rt->AddSystem(&animation, ef::AnimationSystem::kOrder);
         RegisterGameComponents();
-        CoreServices::playSound = [this](const std::string& name) { sounds.push_back(name); };
         PickupLinks::collectCoin = [this](int v) { calls.coins.push_back(v); };
         PickupLinks::collectLetterInGame = [this](const LetterInGameInfo& i) {
             calls.letters.push_back(i);
@@ -137,7 +136,7 @@ class PickupFixture : public PlayerFixture {
 
     ef::AnimationSystem animation;
     PickupCalls calls;
-    std::vector<std::string> sounds;
+    std::vector<std::string>& sounds = core.sounds;
     bool videoAnswer = true;  // what the next rewarded videos answer
     GameRemote remote = [] {
         GameRemote r;

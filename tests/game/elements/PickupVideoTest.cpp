@@ -20,7 +20,6 @@ class PickupVideoTest : public ServicesFixture {
   protected:
     PickupVideoTest() {
         PickupLinks::Reset();
-        CoreServices::playSound = [](const std::string&) {};
     }
     ~PickupVideoTest() override { PickupLinks::Reset(); }
 

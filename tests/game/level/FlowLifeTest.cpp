@@ -124,8 +124,7 @@ TEST_F(FlowLifeTest, SwapHandsInputCameraArrowsAndColoursToTheOtherCharacter) {
         gm->fireColorMove = {1, 0, 0, 1};
         gm->iceColorMove = {0, 0, 1, 1};
     };
-    std::vector<std::string> sounds;
-    CoreServices::playSound = [&](const std::string& n) { sounds.push_back(n); };
+    const std::vector<std::string>& sounds = core.sounds;
     Play(2);
     auto* follower = ef::Camera::main()->gameObject().GetComponent<ef::CameraFollower2D>();
     ASSERT_EQ(follower->targets.size(), 1u);

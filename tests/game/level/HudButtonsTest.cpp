@@ -145,12 +145,12 @@ TEST_F(HudButtons, ReviveByVideoRevivesOnlyWhenTheVideoWasWatched) {
         ef::Time::SetTimeScale(1);
         EventDispatcher::PostEvent(EventID::RevivePlayer, nullptr);
     };
-    const int hidesBefore = asked.bannersHidden;
+    const int hidesBefore = core.bannersHidden;
     Tap(hud()->reviveAdsButton.Get());
     AnswerReward(true);
     EXPECT_EQ(asked.revives, 1);
     EXPECT_EQ(ef::Time::TimeScale(), 1);
-    EXPECT_EQ(asked.bannersHidden, hidesBefore + 1);
+    EXPECT_EQ(core.bannersHidden, hidesBefore + 1);
     EXPECT_TRUE(Active(hud()->controlUIGameplayObject));
     EXPECT_EQ(Analytics().back(), "RewardVideoAd Completed=Revive");
 }
@@ -231,7 +231,7 @@ TEST_F(HudButtons, TheTKeyPressesTheSwapButtonAndClicksIt) {
     EXPECT_EQ(swap->CurrentState, ButtonState::Released);
     Frames(1);
     EXPECT_EQ(swap->CurrentState, ButtonState::None);
-    EXPECT_EQ(std::count(asked.sounds.begin(), asked.sounds.end(), "PlayerSwap"), 1);
+    EXPECT_EQ(std::count(core.sounds.begin(), core.sounds.end(), "PlayerSwap"), 1);
 }
 
 TEST_F(HudButtons, LeavingTheLevelGivesTheSeamsBack) {

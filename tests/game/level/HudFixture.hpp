@@ -35,7 +35,6 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/GameComponents.hpp"
-#include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
@@ -51,15 +50,16 @@
 #include "game/level/PlayerLinks.hpp"
 #include "game/level/SwapTouchButton.hpp"
 #include "game/services/AnalyticsService.hpp"
+#include "tests/support/TestCoreServices.hpp"
 
 namespace ef::game::test {
 
 // What the interface asked of the parts around it.
 struct Requests {
-    int rewards = 0, interstitials = 0, bannersShown = 0, bannersHidden = 0, revives = 0;
+    int rewards = 0, interstitials = 0, bannersShown = 0, revives = 0;
     std::vector<bool> victories;
     std::vector<bool> keysFound;
-    std::vector<std::string> toasts, sounds;
+    std::vector<std::string> toasts;
     std::vector<std::pair<FlyingItemType, int>> flights;
     std::vector<bool> magnetChecks;
 };
@@ -95,7 +95,6 @@ class HudFixture : public ::testing::Test {
 
     static void ResetShared() {
         EventDispatcher::ClearAllListener();
-        CoreServices::Reset();
         LevelUiLinks::Reset();
         LevelFlowLinks::Reset();
         PlayerLinks::Reset();
@@ -121,8 +120,6 @@ class HudFixture : public ::testing::Test {
             if (cb) cb(false);
         };
         LevelUiLinks::showBannerBottom = [this] { ++asked.bannersShown; };
-        CoreServices::hideBanner = [this] { ++asked.bannersHidden; };
-        CoreServices::playSound = [this](const std::string& n) { asked.sounds.push_back(n); };
         LevelUiLinks::vibrate = [](HapticTypes) {};
         LevelUiLinks::toast = [this](const std::string& m) { asked.toasts.push_back(m); };
         LevelUiLinks::revive = [this] { ++asked.revives; };
@@ -232,6 +229,7 @@ class HudFixture : public ::testing::Test {
     }
 
     std::unique_ptr<ef::SettingsStore> store;
+    TestCoreServices core;
     std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>();
     std::unique_ptr<ef::InputSystem> input = std::make_unique<ef::InputSystem>(*rt);
     std::unique_ptr<ef::ui::UiSystem> ui = std::make_unique<ef::ui::UiSystem>(*rt);

@@ -174,7 +174,7 @@ TEST_F(HudReadouts, KeysFlyToTheInterfaceAndShowTheLevelsKey) {
     int calls = 0;
     hud()->SetPosKey(true, {2, 1}, hud()->InterfaceToWorld(hud()->keyFireRect.Get()),
                      [&] { ++calls; });
-    EXPECT_EQ(asked.sounds, std::vector<std::string>{"BreakCage"});
+    EXPECT_EQ(core.sounds, std::vector<std::string>{"BreakCage"});
     ef::GameObject* copy = hud()->GetFakeObj("KeyFireFake");
     ASSERT_NE(copy, nullptr) << "the flying copy is a second one while the first flies";
     Seconds(0.55f);
@@ -187,7 +187,7 @@ TEST_F(HudReadouts, KeysFlyToTheInterfaceAndShowTheLevelsKey) {
     hud()->SetPosKey(false, {2, 1}, {0, 4});
     Seconds(0.55f);
     EXPECT_EQ(asked.keysFound, (std::vector<bool>{true, false}));
-    EXPECT_EQ(asked.sounds.size(), 1u) << "only a cage's key breaks it";
+    EXPECT_EQ(core.sounds.size(), 1u) << "only a cage's key breaks it";
 }
 
 TEST_F(HudReadouts, RevivesPutThePetNextToTheRevivePoint) {

@@ -118,7 +118,6 @@ class LevelFlowFixture : public ::testing::Test {
         rt->AddSystem(&tweens, ef::TweenSystem::kOrder);
         rt->AddSystem(&skeletons, ef::SkeletonSystem::kOrder);
         skeleton = TestCharacterSkeleton();
-        CoreServices::logEvent = [this](const std::string& name) { analytics.push_back(name); };
         InstallStandIns();
 
         rt->scenes().Register(1, "Home", [](ef::Scene& s) {
@@ -143,7 +142,6 @@ class LevelFlowFixture : public ::testing::Test {
 
     static void ResetShared() {
         EventDispatcher::ClearAllListener();
-        CoreServices::Reset();
         PlayerLinks::Reset();
         LevelFlowLinks::Reset();
         MainMenuFlags::Reset();
@@ -341,6 +339,7 @@ class LevelFlowFixture : public ::testing::Test {
     }
 
     std::unique_ptr<ef::SettingsStore> store;
+    TestCoreServices core;
     std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>();
     std::unique_ptr<ef::PhysicsSystem> physics = std::make_unique<ef::PhysicsSystem>(*rt);
     std::unique_ptr<ef::InputSystem> input = std::make_unique<ef::InputSystem>(*rt);
@@ -348,7 +347,7 @@ class LevelFlowFixture : public ::testing::Test {
     ef::SkeletonSystem skeletons;
     std::shared_ptr<const ef::SkeletonData> skeleton;
     std::map<int, LevelSpec> specs;
-    std::vector<std::string> analytics;
+    std::vector<std::string>& analytics = core.events;
     std::vector<LetterInGameInfo> slots;
     int mergeLevelMax = 5;
     int cageOpened = 0;

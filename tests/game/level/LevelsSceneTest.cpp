@@ -31,7 +31,7 @@
 #include "engine/ui/UiSystem.hpp"
 #include "game/GameComponents.hpp"
 #include "game/GameScenes.hpp"
-#include "game/core/CoreServices.hpp"
+#include "tests/support/TestCoreServices.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/MainMenuFlags.hpp"
@@ -81,7 +81,6 @@ class LevelsScene : public ::testing::Test {
     }
     static void Reset() {
         EventDispatcher::ClearAllListener();
-        CoreServices::Reset();
         MainMenuFlags::Reset();
         ef::Input::Reset();
         ef::Tween::KillAll();
@@ -108,6 +107,7 @@ class LevelsScene : public ::testing::Test {
     }
 
     std::unique_ptr<ef::SettingsStore> store;
+    test::TestCoreServices core;
     std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>();
     std::unique_ptr<ef::PhysicsSystem> physics = std::make_unique<ef::PhysicsSystem>(*rt);
     std::unique_ptr<ef::InputSystem> input = std::make_unique<ef::InputSystem>(*rt);

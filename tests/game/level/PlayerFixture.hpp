@@ -28,7 +28,6 @@
 #include "engine/time/Time.hpp"
 #include "engine/tween/Tween.hpp"
 #include "engine/tween/TweenSystem.hpp"
-#include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/level/CharacterState.hpp"
 #include "game/level/FireController.hpp"
@@ -37,6 +36,7 @@
 #include "game/level/PlayerAnimationController.hpp"
 #include "game/level/PlayerLinks.hpp"
 #include "game/level/BoxDetector.hpp"
+#include "tests/support/TestCoreServices.hpp"
 
 namespace ef::game::test {
 
@@ -133,7 +133,6 @@ class PlayerFixture : public ::testing::Test {
 
     static void ResetShared() {
         EventDispatcher::ClearAllListener();
-        CoreServices::Reset();
         PlayerLinks::Reset();
         ef::Input::Reset();
         ef::Tween::KillAll();
@@ -216,6 +215,7 @@ class PlayerFixture : public ::testing::Test {
     static constexpr float kGravityScale = 2.0f;
 
     std::unique_ptr<ef::SettingsStore> store;
+    TestCoreServices core;
     std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>();
     std::unique_ptr<ef::PhysicsSystem> physics = std::make_unique<ef::PhysicsSystem>(*rt);
     std::unique_ptr<ef::InputSystem> input = std::make_unique<ef::InputSystem>(*rt);

@@ -65,8 +65,8 @@ TEST_P(ElementTest, DeadlyElementsKillAndTheOwnOneShelters) {
         EXPECT_FALSE(c->characterRenderer->enabled());
         EXPECT_EQ(c->m_Body2D->bodyType(), ef::RigidbodyType2D::Static);
         EXPECT_FALSE(c->canMove);
-        EXPECT_TRUE(logs.Contains("analytics: Lv_Failed1"));
-        EXPECT_TRUE(logs.Contains("audio: sound Die"));
+        EXPECT_EQ(core.Count(core.events, "Lv_Failed1"), 1);
+        EXPECT_EQ(core.Count(core.sounds, "Die"), 1);
         return;
     }
     EXPECT_EQ(c->characterRenderer->sortingLayerName, "Default");
@@ -290,8 +290,7 @@ TEST_F(PlayerLifeTest, NoPetSelectedHidesThePetAndTheLastHeartGoesToTheRevivePag
 }
 
 TEST_F(PlayerLifeTest, VictoryWalksIntoTheDoorCelebratesAndShrinksIn) {
-    std::vector<std::string> sounds;
-    CoreServices::playSound = [&](const std::string& s) { sounds.push_back(s); };
+    const std::vector<std::string>& sounds = core.sounds;
     PlayerLinks::doorVictoryPos = [](bool isFire) {
         return std::optional<ef::Vec3>({isFire ? 3.0f : -3.0f, -0.5f, 0});
     };

@@ -122,7 +122,7 @@ TEST_F(VictoryPage, TheCelebrationStartsHalfASecondInWithTheWinSound) {
     Seconds(0.4f);
     EXPECT_FALSE(popup->listEffectWin[0]->isPlaying());
     Seconds(0.2f);
-    EXPECT_EQ(std::count(asked.sounds.begin(), asked.sounds.end(), "Win"), 1);
+    EXPECT_EQ(std::count(core.sounds.begin(), core.sounds.end(), "Win"), 1);
     EXPECT_TRUE(popup->listEffectWin[0]->isPlaying());
     EXPECT_TRUE(popup->listEffectWin[1]->isPlaying());
     EXPECT_FALSE(popup->listEffectWin[2]->isPlaying());

@@ -89,7 +89,7 @@ TEST_F(WordReward, OpeningTheBoxCreditsCoinsAndOffersToDoubleThem) {
     EXPECT_TRUE(Active(w->rewardCoin));
     EXPECT_EQ(w->rewardCoinValueText->text, "+" + std::to_string(amount));
     EXPECT_EQ(w->adsRewardValueText->text, "+" + std::to_string(2 * amount));
-    EXPECT_EQ(std::count(asked.sounds.begin(), asked.sounds.end(), "OpenBox"), 1);
+    EXPECT_EQ(std::count(core.sounds.begin(), core.sounds.end(), "OpenBox"), 1);
 
     EXPECT_FALSE(Active(w->noThanksButton.Get()));
     Seconds(3.1f);

@@ -19,7 +19,6 @@
 #include "engine/store/Prefs.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/time/Time.hpp"
-#include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AdMediationManager.hpp"
@@ -29,6 +28,7 @@
 #include "game/services/MainThreadQueue.hpp"
 #include "game/services/ServicesConfig.hpp"
 #include "game/services/ServicesSystem.hpp"
+#include "tests/support/TestCoreServices.hpp"
 
 namespace ef::game::test {
 
@@ -68,7 +68,6 @@ class ServicesFixture : public ::testing::Test {
         ef::log::SetConsoleEnabled(false);
         ef::Prefs::Install(store.get());
         ResetServices();
-        CoreServices::internetAvailable = [this] { return network; };
         LinkOpener::launcher = [this](const std::vector<std::string>& argv) {
             launched.push_back(argv);
             return true;
@@ -104,7 +103,6 @@ class ServicesFixture : public ::testing::Test {
 
     static void ResetServices() {
         EventDispatcher::ClearAllListener();
-        CoreServices::Reset();
         API::ResetStatics();
         API::SetDevelopmentHost(false);
         AdMediationManager::ResetHooks();
@@ -145,7 +143,8 @@ class ServicesFixture : public ::testing::Test {
 
     ServicesConfig config = TestConfig();
     TempDir saveDir;
-    bool network = true;
+    TestCoreServices core;
+    bool& network = core.internet;
     std::vector<std::vector<std::string>> launched;
     int updateDataPosts = 0;
     std::vector<bool> bannerPosts;

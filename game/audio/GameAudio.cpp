@@ -1,25 +1,14 @@
-#include "game/audio/AudioHooks.hpp"
+#include "game/audio/GameAudio.hpp"
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "game/audio/AudioManifest.hpp"
-
 #include "game/audio/AudioManager.hpp"
-#include "game/core/CoreServices.hpp"
+#include "game/audio/AudioManifest.hpp"
 #include "game/core/KeepAcrossScenes.hpp"
 
 namespace ef::game {
-
-void InstallAudioHooks() {
-    CoreServices::playMusic = [](const std::string& name) {
-        if (AudioManager* m = AudioManager::Instance()) m->PlayMusic(name);
-    };
-    CoreServices::playSound = [](const std::string& name) {
-        if (AudioManager* m = AudioManager::Instance()) m->Shot(name);
-    };
-}
 
 AudioManager* AddGameAudio(ef::Scene& scene) {
     if (ef::SceneManager* sm = ef::SceneManager::Instance())

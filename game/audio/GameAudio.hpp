@@ -1,5 +1,5 @@
 #pragma once
-// Connects the rest of the game to the audio manager.
+// The game's audio manager, added to the scenes that start the game's sound.
 
 namespace ef {
 class Scene;
@@ -8,11 +8,6 @@ class Scene;
 namespace ef::game {
 
 class AudioManager;
-
-// Points CoreServices::playMusic / playSound at AudioManager::Instance()->PlayMusic / Shot.
-// The application calls it once at start-up (CoreServices::Reset() puts the logging defaults
-// back).
-void InstallAudioHooks();
 
 // Adds the game's audio manager to `scene`: laid out from the shipped sound manifest, on an
 // object that survives scene loads, so the splash's "BG" plays on into the home screen. When a

@@ -1,0 +1,69 @@
+#include "game/GameCoreServices.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "game/audio/AudioManager.hpp"
+#include "game/core/Utilities.hpp"
+#include "game/services/API.hpp"
+#include "game/services/AnalyticsService.hpp"
+#include "game/services/LinkOpener.hpp"
+
+namespace ef::game {
+
+void GameCoreServices::LogEvent(const std::string& name) {
+    AnalyticsService::LogEvent(name);
+}
+
+bool GameCoreServices::SplAdsShowed() {
+    return false;
+}
+
+void GameCoreServices::ShowMoreGames(std::function<void()>) {
+    log::Info("more games: promotion requested (no provider)");
+}
+
+void GameCoreServices::HideBanner() {
+    // Hiding never creates a facade: without one there is no banner to hide.
+    if (API::HasInstance()) {
+        API::Instance()->HideBanner();
+        return;
+    }
+    API::IsBannerShowing = false;
+    log::Debug("banner: hide (no facade yet)");
+}
+
+void GameCoreServices::PlayMusic(const std::string& name) {
+    if (AudioManager* m = AudioManager::Instance()) m->PlayMusic(name);
+}
+
+void GameCoreServices::PlaySound(const std::string& name) {
+    if (AudioManager* m = AudioManager::Instance()) m->Shot(name);
+}
+
+bool GameCoreServices::BackPressed() {
+    return Input::BackPressed();
+}
+
+std::function<void()> GameCoreServices::ButtonClickOf(GameObject& object) {
+    log::Warningf("\"{}\" has no button whose click the back key could press", object.name);
+    return {};
+}
+
+void GameCoreServices::OpenUrl(const std::string& url) {
+    LinkOpener::Open(url);
+}
+
+void GameCoreServices::ExitTransition(std::function<void()> onEnded) {
+    if (onEnded) onEnded();
+}
+
+bool GameCoreServices::UseAIG() {
+    return API::HasInstance() ? API::Instance()->ApiInfor.useAIG : AppInfo{}.useAIG;
+}
+
+bool GameCoreServices::InternetAvailable() {
+    return Utilities::AnyNetworkInterfaceUp();
+}
+
+}  // namespace ef::game
