@@ -13,7 +13,38 @@
 #include "engine/core/Log.hpp"
 #include "game/GameComponents.hpp"
 #include "game/GameCoreServices.hpp"
+#include "game/audio/AudioManager.hpp"
+#include "game/core/EventDispatcher.hpp"
+#include "game/core/MainMenuFlags.hpp"
+#include "game/core/SceneMgr.hpp"
+#include "game/core/TransitionFX.hpp"
+#include "game/core/UIManager.hpp"
+#include "game/core/UIPanel.hpp"
+#include "game/elements/ElementLinks.hpp"
+#include "game/elements/FireCharacterDoor.hpp"
+#include "game/elements/IceCharacterDoor.hpp"
+#include "game/elements/PickupLinks.hpp"
+#include "game/elements/SceneElements.hpp"
+#include "game/elements/SharedDoor.hpp"
+#include "game/level/CharacterPortrait.hpp"
+#include "game/level/GameManager.hpp"
+#include "game/level/GamePlayCanvasController.hpp"
+#include "game/level/LevelFlowLinks.hpp"
+#include "game/level/LevelSceneLoader.hpp"
+#include "game/level/LevelUiLinks.hpp"
+#include "game/level/PlayerAnimationController.hpp"
+#include "game/level/PlayerLinks.hpp"
+#include "game/level/SwapTouchButton.hpp"
+#include "game/level/WordCompletedController.hpp"
+#include "game/localization/CustomLocalization.hpp"
+#include "game/services/API.hpp"
+#include "game/services/AdMediationManager.hpp"
+#include "game/services/AnalyticsService.hpp"
+#include "game/services/AttributionEventToken.hpp"
 #include "game/services/Dialog.hpp"
+#include "game/services/LinkOpener.hpp"
+#include "game/services/MainThreadQueue.hpp"
+#include "game/services/ServicesConfig.hpp"
 
 namespace ef::game {
 namespace {
@@ -66,8 +97,10 @@ std::map<std::string, std::string> UnregisteredClasses(const ef::ComponentRegist
 
 void InstallGame(ef::ComponentRegistry& registry) {
     static GameCoreServices services;
+    static SceneElements elements;
     RegisterGameComponents(registry);
     CoreServices::Install(&services);
+    LevelElements::Install(&elements);
     Dialog::RegisterTemplate();
 }
 
@@ -78,13 +111,58 @@ ef::Status CheckGameAtStart(const ef::ComponentRegistry& registry, const fs::pat
             "cannot load (register it in RegisterGameComponents)",
             name, prefab);
     std::vector<std::string> missing;
-    if (!CoreServices::Installed()) missing.push_back("CoreServices");
+    if (!CoreServices::Installed()) missing.push_back(CoreServices::kInterfaceName);
+    if (!LevelElements::Installed()) missing.push_back(LevelElements::kInterfaceName);
     if (missing.empty()) return {};
     std::string names;
     for (const std::string& m : missing) names += (names.empty() ? "" : ", ") + m;
     return ef::Fail(fmt::format(
         "the game cannot start: no target is installed for {} (InstallGame installs the game's)",
         names));
+}
+
+void ResetGameStatics() {
+    // The interfaces' targets.
+    CoreServices::Install(nullptr);
+    LevelElements::Install(nullptr);
+    // The core runtime.
+    EventDispatcher::ClearAllListener();
+    SceneMgr::isLoading = false;
+    TransitionFX::fadeDone = false;
+    UIPanel::uiAnimation = 0;
+    UIManager::onShowPage = {};
+    MainMenuFlags::Reset();
+    // The services.
+    API::ResetStatics();
+    AdMediationManager::ResetHooks();
+    AnalyticsService::Close();
+    AnalyticsService::rewardIDIP = RewardID::X2Bonus;
+    AttributionEventToken::Set({});
+    ServicesConfig::Install(ServicesConfig{});
+    LinkOpener::ResetLauncher();
+    MainThreadQueue::Clear();
+    // Audio and translations.
+    AudioManager::mixBuffer.clear();
+    CustomLocalization::Reset();
+    // Level play.
+    GameManager::waterCount = 0;
+    GamePlayCanvasController::useMagnet = 0;
+    SwapTouchButton::TB = nullptr;
+    LevelSceneLoader::SetSolutionRun(nullptr);
+    PlayerLinks::Reset();
+    LevelFlowLinks::Reset();
+    LevelUiLinks::Reset();
+    CharacterPortrait::isFireSteered = [] { return true; };
+    PlayerAnimationController::magnetTime = [] { return 0.0f; };
+    // The elements.
+    FireCharacterDoor::openFire = false;
+    IceCharacterDoor::openIce = false;
+    SharedDoor::openVa = false;
+    FireCharacterDoor::Instance = nullptr;
+    IceCharacterDoor::Instance = nullptr;
+    SharedDoor::Instance = nullptr;
+    PickupLinks::Reset();
+    ElementLinks::Reset();
 }
 
 }  // namespace ef::game

@@ -6,11 +6,13 @@
 //
 // One object answers all of it. The game installs its own at start (GameCoreServices in
 // game/GameCoreServices.hpp, through InstallGame in game/GameStart.hpp); a test installs a test
-// implementation. There is no built-in answer: using CoreServices with nothing installed is a
-// programmer mistake, reported with this interface's name, and the program stops. The game's
-// start checks that a target is installed before the first scene loads.
+// implementation (InstalledTarget). There is no built-in answer: using CoreServices with nothing
+// installed is a programmer mistake, reported with this interface's name, and the program
+// stops; the game's start checks for a target before the first scene loads.
 #include <functional>
 #include <string>
+
+#include "game/core/InstalledTarget.hpp"
 
 namespace ef {
 class GameObject;
@@ -18,8 +20,10 @@ class GameObject;
 
 namespace ef::game {
 
-class CoreServices {
+class CoreServices : public InstalledTarget<CoreServices> {
   public:
+    static constexpr const char* kInterfaceName = "CoreServices";
+
     virtual ~CoreServices() = default;
 
     // Analytics event by name ("StartSPL").
@@ -45,13 +49,6 @@ class CoreServices {
     virtual bool UseAIG() = 0;
     // Network reachability.
     virtual bool InternetAvailable() = 0;
-
-    // Makes `target` (not owned; it must outlive its use) the one that answers; nullptr removes
-    // it.
-    static void Install(CoreServices* target);
-    static bool Installed();
-    // The installed target. Without one: an error line naming CoreServices, then abort.
-    static CoreServices& Get();
 };
 
 }  // namespace ef::game

@@ -9,7 +9,6 @@
 #include "game/core/APIExtension.hpp"
 #include "game/elements/ElementLevel.hpp"
 #include "game/elements/ElementLinks.hpp"
-#include "game/elements/GoalLinks.hpp"
 #include "game/elements/FireCharacterDoor.hpp"
 #include "game/elements/IceCharacterDoor.hpp"
 #include "game/level/CharacterState.hpp"
@@ -54,7 +53,6 @@ void Celebrate(ef::Skeleton2D* skeleton, const char* who) {
 void Cage::Awake() {
     alive_ = CheckInstance();
     if (!alive_) return;
-    GoalLinks::Install();
     SetActive(fireKey, false);
     SetActive(waterKey, false);
 }

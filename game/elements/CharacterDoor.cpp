@@ -14,7 +14,6 @@
 #include "game/core/CoreServices.hpp"
 #include "game/elements/ElementLevel.hpp"
 #include "game/elements/ElementLinks.hpp"
-#include "game/elements/GoalLinks.hpp"
 #include "game/level/PlayerController.hpp"
 
 namespace ef::game {
@@ -69,7 +68,6 @@ ef::Vec3 CharacterDoor::GetVictoryPos() const {
 
 void CharacterDoor::Awake() {
     BecomeInstance();
-    GoalLinks::Install();
     TakeAnimator();
     SetFlag(false);
     StartRoutine(CloseAfterWin());

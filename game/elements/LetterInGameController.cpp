@@ -11,7 +11,6 @@
 namespace ef::game {
 
 void LetterInGameController::Awake() {
-    PickupLinks::InstallLevelFlowLinks();
     if (!myCollider) myCollider = gameObject().GetComponent<ef::Collider2D>();
 }
 

@@ -8,10 +8,8 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "game/core/GameConfig.hpp"
-#include "game/elements/LetterInGameController.hpp"
 #include "game/level/OnScreenControlsLink.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
-#include "game/level/LevelFlowLinks.hpp"
 #include "game/services/API.hpp"
 
 namespace ef::game {
@@ -89,19 +87,6 @@ bool DefaultIsShowWordPopup() {
     return ShowPopupTest{}.IsShowWordPopup;
 }
 
-std::vector<ef::GameObject*> FindLetterPickups() {
-    std::vector<ef::GameObject*> out;
-    ef::SceneManager* sm = ef::SceneManager::Instance();
-    if (!sm) return out;
-    for (LetterInGameController* letter : sm->FindObjectsOfType<LetterInGameController>(true))
-        out.push_back(&letter->gameObject());
-    return out;
-}
-
-void SetLetter(ef::GameObject& pickup, const LetterInGameInfo& info) {
-    if (auto* letter = pickup.GetComponent<LetterInGameController>()) letter->SetLetter(info);
-}
-
 }  // namespace
 
 std::function<void(int)> PickupLinks::collectCoin = DefaultCollectCoin;
@@ -119,11 +104,6 @@ std::function<void(std::function<void(bool)>)> PickupLinks::showReward = Default
 std::function<void(HapticTypes)> PickupLinks::vibrate = DefaultVibrate;
 std::function<GameRemote()> PickupLinks::gameRemote = DefaultGameRemote;
 std::function<bool()> PickupLinks::isShowWordPopup = DefaultIsShowWordPopup;
-
-void PickupLinks::InstallLevelFlowLinks() {
-    LevelFlowLinks::findLetterPickups = FindLetterPickups;
-    LevelFlowLinks::setLetter = SetLetter;
-}
 
 void PickupLinks::Reset() {
     collectCoin = DefaultCollectCoin;

@@ -70,10 +70,6 @@ struct PickupLinks {
     // the facade's live record, or its initial value without one.
     static std::function<bool()> isShowWordPopup;
 
-    // Gives the level flow its way to the letter pick-ups (LevelFlowLinks::findLetterPickups
-    // and setLetter). Idempotent; RegisterPickupComponents and every letter pick-up call it.
-    static void InstallLevelFlowLinks();
-
     // Puts every link back to its default.
     static void Reset();
 };

@@ -25,6 +25,7 @@
 #include "game/core/pool/PoolingManager.hpp"
 #include "game/level/FireController.hpp"
 #include "game/level/IceController.hpp"
+#include "game/level/LevelElements.hpp"
 #include "game/level/LevelFlowLinks.hpp"
 #include "game/level/PlayerLinks.hpp"
 #include "game/level/CharacterPortrait.hpp"
@@ -293,7 +294,7 @@ std::vector<std::string> GameManager::MissingPieces() const {
     if (!iceObject || !iceObject->GetComponent<IceController>())
         missing.push_back("the ice character (an IceController tagged \"PlayerIce\")");
     for (const bool isFire : {true, false}) {
-        const LevelGoal goal = LevelFlowLinks::findGoal(isFire);
+        const LevelGoal goal = LevelElements::Get().GoalOf(isFire);
         if (!goal.present) {
             missing.push_back(isFire ? "a door (or cage) for the fire character"
                                      : "a door (or cage) for the ice character");
@@ -326,13 +327,14 @@ void GameManager::HandOutLetters() {
     listLetterInGameController.clear();
     const bool offered = GameConfig::CurrentLevel() > GameConfig::LevelUnlocked() &&
                          GameConfig::CurrentIDWordIngame() < WordCount();
-    const std::vector<ef::GameObject*> pickups = LevelFlowLinks::findLetterPickups();
+    LevelElements& elements = LevelElements::Get();
+    const std::vector<ef::GameObject*> pickups = elements.LetterPickups();
     for (size_t i = 0; i < pickups.size(); ++i) {
         ef::GameObject* p = pickups[i];
         if (!p) continue;
         listLetterInGameController.emplace_back(p);
         if (offered && i < letterCurrentNotCollected.size())
-            LevelFlowLinks::setLetter(*p, letterCurrentNotCollected[i]);
+            elements.SetLetter(*p, letterCurrentNotCollected[i]);
         else
             p->SetActive(false);
     }
@@ -451,11 +453,11 @@ void GameManager::CollectCoin(int value) {
 
 void GameManager::CheckWin(int newSkinID) {
     if (refused_) return;
-    if (LevelFlowLinks::doorsOpen()) {
+    if (LevelElements::Get().DoorsOpen()) {
         if (newSkinID != 0 && !GameConfig::IsUnlockedSkin(newSkinID)) {
             GameConfig::SetNewSkinID(newSkinID);
             // The cage calls on every step its characters stay in it; it opens once.
-            if (!cageOpened_) LevelFlowLinks::setCageOpenAnimation();
+            if (!cageOpened_) LevelElements::Get().OpenCage();
             cageOpened_ = true;
         }
         win = true;
@@ -488,8 +490,9 @@ ef::Routine GameManager::DoorSequence() {
 
     // Walking needs a door of its own for each character: a rescue level (cage) has none, also
     // when its skin was owned already and no new skin marks it.
-    const bool ownDoors = PlayerLinks::doorVictoryPos(true).has_value() &&
-                          PlayerLinks::doorVictoryPos(false).has_value();
+    const LevelElements& elements = LevelElements::Get();
+    const bool ownDoors =
+        elements.DoorVictoryPos(true).has_value() && elements.DoorVictoryPos(false).has_value();
     if (levelIndex > kWalkIntoDoorsMaxIndex || GameConfig::NewSkinID() != 0 || !ownDoors) {
         if (fc) fc->SetWinAnimation();
         if (ic) ic->SetWinAnimation();

@@ -45,18 +45,6 @@ void DefaultShowRevivePanel() {
     SceneMgr::LoadScene(kHomeSceneIndex, "HomePage", true);
 }
 
-bool DefaultDoorsOpen() {
-    return false;
-}
-void DefaultSetCageOpenAnimation() {}
-LevelGoal DefaultFindGoal(bool) {
-    return {};
-}
-std::vector<ef::GameObject*> DefaultFindLetterPickups() {
-    return {};
-}
-void DefaultSetLetter(ef::GameObject&, const LetterInGameInfo&) {}
-
 int DefaultMergeLevelMax() {
     if (ef::SceneManager* sm = ef::SceneManager::Instance())
         if (const API* api = sm->FindObjectOfType<API>(true)) return api->levelRemote.MergeLevelMax;
@@ -69,24 +57,12 @@ std::function<void()> LevelFlowLinks::setLevelText = DefaultSetLevelText;
 std::function<void(const std::vector<LetterInGameInfo>&)> LevelFlowLinks::spawnLetterSlot =
     DefaultSpawnLetterSlot;
 std::function<void()> LevelFlowLinks::showRevivePanel = DefaultShowRevivePanel;
-std::function<bool()> LevelFlowLinks::doorsOpen = DefaultDoorsOpen;
-std::function<void()> LevelFlowLinks::setCageOpenAnimation = DefaultSetCageOpenAnimation;
-std::function<LevelGoal(bool)> LevelFlowLinks::findGoal = DefaultFindGoal;
-std::function<std::vector<ef::GameObject*>()> LevelFlowLinks::findLetterPickups =
-    DefaultFindLetterPickups;
-std::function<void(ef::GameObject&, const LetterInGameInfo&)> LevelFlowLinks::setLetter =
-    DefaultSetLetter;
 std::function<int()> LevelFlowLinks::mergeLevelMax = DefaultMergeLevelMax;
 
 void LevelFlowLinks::Reset() {
     setLevelText = DefaultSetLevelText;
     spawnLetterSlot = DefaultSpawnLetterSlot;
     showRevivePanel = DefaultShowRevivePanel;
-    doorsOpen = DefaultDoorsOpen;
-    setCageOpenAnimation = DefaultSetCageOpenAnimation;
-    findGoal = DefaultFindGoal;
-    findLetterPickups = DefaultFindLetterPickups;
-    setLetter = DefaultSetLetter;
     mergeLevelMax = DefaultMergeLevelMax;
 }
 

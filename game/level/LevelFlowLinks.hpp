@@ -10,14 +10,6 @@
 //   level interface   setLevelText       -> GamePlayCanvasController::SetLevelText()
 //                     spawnLetterSlot    -> GamePlayCanvasController::SpawnLetterSlot(letters)
 //                     showRevivePanel    -> GamePlayCanvasController::ShowRevivePanel()
-//   doors and cage    doorsOpen          -> (FireCharacterDoor::openFire && IceCharacterDoor::openIce) ||
-//                                           SharedDoor::openVa
-//                     setCageOpenAnimation -> Cage::SetCageOpenAnimation() of the level's cage
-//                     findGoal           -> what the loaded level holds for each character
-//                     (and PlayerLinks::doorVictoryPos, which the characters and the door
-//                     sequence both use: nothing there means "no door of its own")
-//   letter pick-ups   findLetterPickups  -> every letter pick-up of the scene, in search order
-//                     setLetter          -> LetterInGameController::SetLetter(info)
 // The victory popup needs no link: it is the page "VictoryPage" and reads
 // GameManager::Instance()->coinCollectOfLevel when shown.
 #include <functional>
@@ -31,12 +23,6 @@ class GameObject;
 
 namespace ef::game {
 
-// What a loaded level holds for one character to win with.
-struct LevelGoal {
-    bool present = false;  // its own door, the shared door or the cage
-    bool needsKey = true;  // the goal opens only for the character holding its key
-};
-
 struct LevelFlowLinks {
     // --- the level interface -------------------------------------------------------------------
     // Shows the level number. Default: nothing.
@@ -47,20 +33,6 @@ struct LevelFlowLinks {
     // of the scene's page manager; a level without that page cannot be revived, so it is given
     // up as the give-up button would (home flags isLose, the home scene).
     static std::function<void()> showRevivePanel;
-
-    // --- the doors and the cage ---------------------------------------------------------------
-    // Whether the win condition holds right now. Default: false (no doors, no win).
-    static std::function<bool()> doorsOpen;
-    // Opens the level's cage (a win that freed a skin not owned yet). Default: nothing.
-    static std::function<void()> setCageOpenAnimation;
-    // What the level holds for the character. Default: nothing (the level is refused).
-    static std::function<LevelGoal(bool isFire)> findGoal;
-
-    // --- the letter pick-ups -------------------------------------------------------------------
-    // Every letter pick-up of the scene. Default: none.
-    static std::function<std::vector<ef::GameObject*>()> findLetterPickups;
-    // Gives a pick-up its letter. Default: nothing.
-    static std::function<void(ef::GameObject& pickup, const LetterInGameInfo& info)> setLetter;
 
     // --- remote configuration ---------------------------------------------------------------
     // The highest level that chains straight into the next one. Default: MergeLevelMax of the

@@ -23,6 +23,7 @@
 #include "game/level/CharacterPet.hpp"
 #include "game/level/CharacterState.hpp"
 #include "game/level/PlayerAnimationController.hpp"
+#include "game/level/LevelElements.hpp"
 #include "game/level/PlayerLinks.hpp"
 #include "game/level/PlayerTunables.hpp"
 #include "game/level/BoxDetector.hpp"
@@ -582,7 +583,7 @@ void PlayerController::DelayMoveCenterDoor() {
 }
 
 void PlayerController::MoveCenterDoor() {
-    const std::optional<ef::Vec3> door = PlayerLinks::doorVictoryPos(traits_.isFire);
+    const std::optional<ef::Vec3> door = LevelElements::Get().DoorVictoryPos(traits_.isFire);
     if (!door)
         ef::log::Warningf("{} on \"{}\": no door to walk into; celebrating in place", TypeName(),
                           gameObject().name);

@@ -22,9 +22,6 @@ void DefaultSetCheckPoint(bool, ef::GameObject&) {}
 std::optional<ef::Vec3> DefaultCheckPointPos(bool) {
     return std::nullopt;
 }
-std::optional<ef::Vec3> DefaultDoorVictoryPos(bool) {
-    return std::nullopt;
-}
 void DefaultHapticFailure() {
     ef::log::Info("haptic: Failure");
 }
@@ -41,7 +38,6 @@ std::function<void(ef::GameObject*, bool)> PlayerLinks::setHeartReviveByPet = De
 std::function<void(ef::GameObject*, bool)> PlayerLinks::setPosPet3Revive = DefaultPetRevive;
 std::function<void(bool, ef::GameObject&)> PlayerLinks::setCheckPoint = DefaultSetCheckPoint;
 std::function<std::optional<ef::Vec3>(bool)> PlayerLinks::checkPointPos = DefaultCheckPointPos;
-std::function<std::optional<ef::Vec3>(bool)> PlayerLinks::doorVictoryPos = DefaultDoorVictoryPos;
 std::function<void()> PlayerLinks::hapticFailure = DefaultHapticFailure;
 
 void PlayerLinks::Reset() {
@@ -54,7 +50,6 @@ void PlayerLinks::Reset() {
     setPosPet3Revive = DefaultPetRevive;
     setCheckPoint = DefaultSetCheckPoint;
     checkPointPos = DefaultCheckPointPos;
-    doorVictoryPos = DefaultDoorVictoryPos;
     hapticFailure = DefaultHapticFailure;
 }
 

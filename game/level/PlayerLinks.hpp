@@ -45,11 +45,6 @@ struct PlayerLinks {
     // (the character then revives at its last safe point). Default: nothing.
     static std::function<std::optional<ef::Vec3>(bool isFire)> checkPointPos;
 
-    // --- the doors (FireCharacterDoor, IceCharacterDoor) ---
-    // The victory position of the character's door (GetVictoryPos), or nothing when the level
-    // has no such door. Default: nothing.
-    static std::function<std::optional<ef::Vec3>(bool isFire)> doorVictoryPos;
-
     // --- haptics (API.Vibrate) ---
     // The failure feedback of a death. Default: the log line "haptic: Failure".
     static std::function<void()> hapticFailure;

@@ -20,6 +20,7 @@
 #include "engine/tween/TweenSystem.hpp"
 #include "game/audio/AudioManager.hpp"
 #include "game/GameCoreServices.hpp"
+#include "game/GameStart.hpp"
 #include "game/core/EventDispatcher.hpp"
 
 namespace ef::game::test {
@@ -31,9 +32,8 @@ class AudioFixture : public ::testing::Test {
         ef::Prefs::Install(store.get());
         ef::AudioOutput::Open(/*silent=*/true);
         ef::AudioOutput::SetPaused(false);
-        EventDispatcher::ClearAllListener();
+        ResetGameStatics();
         CoreServices::Install(&gameServices);
-        AudioManager::mixBuffer.clear();
         rt = std::make_unique<ef::Runtime>();
         rt->AddSystem(&audio);
         rt->AddSystem(tweens.get(), ef::TweenSystem::kOrder);
@@ -45,9 +45,7 @@ class AudioFixture : public ::testing::Test {
         tweens.reset();
         ef::Time::SetTimeScale(1);
         ef::AudioOutput::SetPaused(false);
-        EventDispatcher::ClearAllListener();
-        CoreServices::Install(nullptr);
-        AudioManager::mixBuffer.clear();
+        ResetGameStatics();
         ef::Prefs::Install(nullptr);
     }
 

@@ -17,7 +17,7 @@ class audio_Game : public AudioFixture {
   protected:
     audio_Game() {
         rt.reset();
-        ResetGameState();
+        ResetGameStatics();
         rt = std::make_unique<ef::Runtime>();
         rt->AddSystem(&audio);
         rt->AddSystem(tweens.get(), ef::TweenSystem::kOrder);
@@ -27,13 +27,7 @@ class audio_Game : public AudioFixture {
     }
     ~audio_Game() override {
         rt.reset();
-        ResetGameState();
-    }
-    static void ResetGameState() {
-        SceneMgr::isLoading = false;
-        TransitionFX::fadeDone = false;
-        MainMenuFlags::Reset();
-        CustomLocalization::Reset();
+        ResetGameStatics();
     }
     ef::Scene& persistent() { return rt->scenes().persistentScene(); }
 

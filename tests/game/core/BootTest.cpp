@@ -1,6 +1,7 @@
 #include "CoreFixture.hpp"
 #include "game/GameComponents.hpp"
 #include "game/GameScenes.hpp"
+#include "game/elements/SceneElements.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/TransitionMask.hpp"
 
@@ -10,6 +11,7 @@ namespace {
 class Boot : public CoreFixture {
   protected:
     Boot() {
+        LevelElements::Install(&elements);  // the splash ends in the first level
         RegisterGameComponents();
         RegisterGameScenes(rt->scenes());
     }
@@ -21,6 +23,7 @@ class Boot : public CoreFixture {
     }
     TransitionMask* Mask() { return rt->scenes().FindObjectOfType<TransitionMask>(true); }
 
+    SceneElements elements;
     std::vector<std::string>& events = core.events;
     std::vector<std::string>& music = core.music;
     int& moreGames = core.moreGames;

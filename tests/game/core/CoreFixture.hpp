@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the core runtime tests: a headless runtime, a fresh in-memory settings
-// store, and every process-wide piece of the core put back to its start state.
+// store, the test CoreServices, and every static of the game put back to its start state
+// (ResetGameStatics) before and after each case.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/store/Prefs.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/time/Time.hpp"
+#include "game/GameStart.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
@@ -30,21 +32,13 @@ class CoreFixture : public ::testing::Test {
         rt->AddSystem(&animation, ef::AnimationSystem::kOrder);
         ef::log::SetConsoleEnabled(false);
         ef::Prefs::Install(store.get());
-        ResetCoreState();
+        ResetGameStatics();
+        CoreServices::Install(&core);
     }
     ~CoreFixture() override {
         rt.reset();
-        ResetCoreState();
+        ResetGameStatics();
         ef::Prefs::Install(nullptr);
-    }
-
-    static void ResetCoreState() {
-        EventDispatcher::ClearAllListener();
-        SceneMgr::isLoading = false;
-        TransitionFX::fadeDone = false;
-        UIPanel::uiAnimation = 0;
-        UIManager::onShowPage = {};
-        MainMenuFlags::Reset();
     }
 
     // An empty scene at index 0 to put objects into.

@@ -174,7 +174,7 @@ TEST_F(ContentTest, LevelBuilderPlacesTheGoalsByClassName) {
     EXPECT_EQ(cage->fireSkeleton->player().skin().name(), "Char/B6");
     EXPECT_EQ(cage->waterSkeleton->player().skin().name(), "Char/G6");
     EXPECT_FALSE(cage->fireKey->activeSelf());
-    const LevelGoal goal = LevelFlowLinks::findGoal(true);
+    const LevelGoal goal = LevelElements::Get().GoalOf(true);
     EXPECT_TRUE(goal.present && goal.needsKey);
 }
 

@@ -171,12 +171,12 @@ TEST_F(DoorTest, VictoryPositionComesFromTheAnchorOfTheDoorMadeLast) {
     EXPECT_FLOAT_EQ(p.x, 3.1f);
     EXPECT_FLOAT_EQ(p.y, 0.0f);
     EXPECT_FLOAT_EQ(p.z, 0.0f);
-    const auto fromLink = PlayerLinks::doorVictoryPos(false);
-    ASSERT_TRUE(fromLink.has_value());
-    EXPECT_FLOAT_EQ(fromLink->x, iceDoor->GetVictoryPos().x);
+    const auto asked = LevelElements::Get().DoorVictoryPos(false);
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_FLOAT_EQ(asked->x, iceDoor->GetVictoryPos().x);
     ef::GameObject::Destroy(&iceDoor->gameObject());
     Steps(1);
-    EXPECT_FALSE(PlayerLinks::doorVictoryPos(false).has_value())
+    EXPECT_FALSE(LevelElements::Get().DoorVictoryPos(false).has_value())
         << "a destroyed door is no one's door";
 }
 

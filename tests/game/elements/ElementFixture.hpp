@@ -13,7 +13,6 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "game/GameComponents.hpp"
 #include "game/elements/Cage.hpp"
 #include "game/elements/ElementLinks.hpp"
 #include "game/elements/FireCharacterKey.hpp"
@@ -22,7 +21,6 @@
 #include "game/elements/IceCharacterDoor.hpp"
 #include "game/elements/SharedDoor.hpp"
 #include "game/level/GameManager.hpp"
-#include "game/level/LevelFlowLinks.hpp"
 #include "tests/game/level/PlayerFixture.hpp"
 
 namespace ef::game::test {
@@ -31,24 +29,10 @@ inline constexpr float kDoorHeight = 1.2f;  // the test doors' trigger, from the
 
 class ElementFixture : public PlayerFixture {
   protected:
-    ElementFixture() {
-        ResetElements();
-        rt->AddSystem(&animation, ef::AnimationSystem::kOrder);
-        RegisterGameComponents();
-    }
+    ElementFixture() { rt->AddSystem(&animation, ef::AnimationSystem::kOrder); }
     ~ElementFixture() override {
+        rt->scenes().UnloadAll();
         rt->RemoveSystem(&animation);
-        ResetElements();
-    }
-
-    static void ResetElements() {
-        LevelFlowLinks::Reset();
-        ElementLinks::Reset();
-        FireCharacterDoor::openFire = false;
-        IceCharacterDoor::openIce = false;
-        SharedDoor::openVa = false;
-        FireCharacterDoor::Instance = nullptr;
-        IceCharacterDoor::Instance = nullptr;
     }
 
     // Replaces the level by scene `index` (level index − 1), for the rules that read it.

@@ -17,9 +17,7 @@
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/platform/Paths.hpp"
 #include "engine/scene/SceneFile.hpp"
-#include "game/GameComponents.hpp"
 #include "game/elements/PickupLinks.hpp"
-#include "game/level/LevelFlowLinks.hpp"
 #include "game/services/AnalyticsService.hpp"
 #include "tests/game/level/PlayerFixture.hpp"
 
@@ -41,9 +39,7 @@ struct PickupCalls {
 class PickupFixture : public PlayerFixture {
   protected:
     PickupFixture() {
-        ResetPickups();
         rt->AddSystem(&animation, ef::AnimationSystem::kOrder);
-        RegisterGameComponents();
         PickupLinks::collectCoin = [this](int v) { calls.coins.push_back(v); };
         PickupLinks::collectLetterInGame = [this](const LetterInGameInfo& i) {
             calls.letters.push_back(i);
@@ -67,14 +63,8 @@ class PickupFixture : public PlayerFixture {
         // A broken prefab, skeleton, clip or picture shows up as an error line.
         for (const ef::log::Entry& e : logs.Entries())
             EXPECT_NE(e.level, ef::log::Level::Error) << e.text;
+        rt->scenes().UnloadAll();
         rt->RemoveSystem(&animation);
-        ResetPickups();
-    }
-
-    static void ResetPickups() {
-        PickupLinks::Reset();
-        LevelFlowLinks::Reset();
-        AnalyticsService::Close();
     }
 
     // A bare character: a dynamic body without gravity and a capsule, tagged "Player" (fire)

@@ -47,15 +47,15 @@ TEST_F(PickupWordTest, LettersStayHiddenWithTheWordFeatureOff) {
     ef::GameObject* o = Place("Letter", {2, 1});
     EXPECT_FALSE(o->activeSelf());
     // The level flow still finds the pick-up (it hands out letters to every one it finds).
-    const auto found = LevelFlowLinks::findLetterPickups();
+    const auto found = LevelElements::Get().LetterPickups();
     ASSERT_EQ(found.size(), 1u);
-    LevelFlowLinks::setLetter(*found[0], {0, u'B'});
+    LevelElements::Get().SetLetter(*found[0], {0, u'B'});
     EXPECT_FALSE(o->activeSelf());
     EXPECT_EQ(o->GetComponent<LetterInGameController>()->shownSprite(), "letters/green_B");
 
     wordFeature = true;
     EXPECT_TRUE(Place("Letter", {4, 1})->activeSelf());
-    EXPECT_EQ(LevelFlowLinks::findLetterPickups().size(), 2u);
+    EXPECT_EQ(LevelElements::Get().LetterPickups().size(), 2u);
 }
 
 TEST_F(PickupWordTest, LetterWithoutALetterIsNotTaken) {

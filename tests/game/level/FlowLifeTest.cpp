@@ -9,13 +9,10 @@ namespace {
 
 class FlowLifeTest : public LevelFlowFixture {
   protected:
-    std::vector<FlowTestLetter*> Letters() {
-        return rt->scenes().FindObjectsOfType<FlowTestLetter>(true);
-    }
     // The player picks up every letter the level offered.
     void CollectOffered() {
-        for (FlowTestLetter* l : Letters())
-            if (l->gameObject().activeSelf() && l->info) flow()->CollectLetterInGame(*l->info);
+        for (LetterInGameController* l : Letters())
+            if (l->gameObject().activeSelf() && Given(l)) flow()->CollectLetterInGame(*Given(l));
     }
     void WinAndWait() {
         IntoDoors();
@@ -30,11 +27,11 @@ TEST_F(FlowLifeTest, PickUpsOfferTheMissingLettersInWordOrder) {
     GameConfig::SetCurrentLetterIngameCollected("1 E;");
     specs[2].letterPickups = 3;
     Play(2);
-    const std::vector<FlowTestLetter*> letters = Letters();
+    const std::vector<LetterInGameController*> letters = Letters();
     ASSERT_EQ(letters.size(), 3u);
-    ASSERT_TRUE(letters[0]->info && letters[1]->info);
-    EXPECT_EQ(*letters[0]->info, (LetterInGameInfo{0, u'R'}));
-    EXPECT_EQ(*letters[1]->info, (LetterInGameInfo{2, u'D'}));
+    ASSERT_TRUE(Given(letters[0]) && Given(letters[1]));
+    EXPECT_EQ(*Given(letters[0]), (LetterInGameInfo{0, u'R'}));
+    EXPECT_EQ(*Given(letters[1]), (LetterInGameInfo{2, u'D'}));
     EXPECT_FALSE(letters[2]->gameObject().activeSelf()) << "more pick-ups than missing letters";
     EXPECT_EQ(slots.size(), 3u);
     EXPECT_TRUE(flow()->IsIdLetterCollected(1));
@@ -56,8 +53,8 @@ TEST_F(FlowLifeTest, AWinWithoutTheWholeWordSavesTheHeldLettersInOrder) {
     // The next level offers what is still missing.
     ASSERT_EQ(sceneIndex(), 4);
     Steps(1);
-    ASSERT_TRUE(Letters()[0]->info);
-    EXPECT_EQ(*Letters()[0]->info, (LetterInGameInfo{1, u'E'}));
+    ASSERT_TRUE(Given(Letters()[0]));
+    EXPECT_EQ(*Given(Letters()[0]), (LetterInGameInfo{1, u'E'}));
 }
 
 TEST_F(FlowLifeTest, CompletingTheWordMovesToTheNextWordOnce) {
@@ -87,7 +84,7 @@ TEST_F(FlowLifeTest, WithEveryWordDoneNoLetterIsInPlay) {
     GameConfig::SetCurrentIDWordIngame(static_cast<int>(GameConfig::ListWordInGame.size()));
     specs[2].letterPickups = 2;
     Play(2);
-    for (FlowTestLetter* l : Letters()) EXPECT_FALSE(l->gameObject().activeSelf());
+    for (LetterInGameController* l : Letters()) EXPECT_FALSE(l->gameObject().activeSelf());
     EXPECT_TRUE(slots.empty());
     EXPECT_FALSE(flow()->IsWordComplete());
 }

@@ -30,16 +30,16 @@ TEST_F(FlowWinTest, TheWinNeedsBothDoorsAndComesAtTheFireDoorsNextStep) {
 
     Teleport(fireC(), kFireDoorX);
     Steps(10);
-    EXPECT_TRUE(FlowTestDoor::openFire);
+    EXPECT_TRUE(FireCharacterDoor::openFire);
     EXPECT_FALSE(flow()->win) << "the ice door is still closed";
 
     Teleport(iceC(), kIceDoorX);
     int steps = 0;
-    while (!FlowTestDoor::openIce && steps < 10) {
+    while (!IceCharacterDoor::openIce && steps < 10) {
         Steps(1);
         ++steps;
     }
-    ASSERT_TRUE(FlowTestDoor::openIce);
+    ASSERT_TRUE(IceCharacterDoor::openIce);
     // In the step the ice door opened, the fire door may have checked before or after it.
     if (!flow()->win) Steps(1);
     EXPECT_TRUE(flow()->win) << "at the fire door's next stay step";
@@ -142,9 +142,9 @@ TEST_F(FlowWinTest, ReplayingAWonLevelHidesTheLettersAndLeavesLevelUnlocked) {
     GameConfig::SetCurrentIDWordIngame(3);  // "RED"
     specs[3].letterPickups = 2;
     Play(3);
-    for (FlowTestLetter* l : rt->scenes().FindObjectsOfType<FlowTestLetter>(true)) {
+    for (LetterInGameController* l : Letters()) {
         EXPECT_FALSE(l->gameObject().activeSelf());
-        EXPECT_FALSE(l->info.has_value());
+        EXPECT_FALSE(Given(l).has_value());
     }
     EXPECT_EQ(slots.size(), 3u) << "the word's slots are laid out all the same";
     IntoDoors();
@@ -246,7 +246,7 @@ TEST_P(FlowDoorSequenceTest, CharactersWalkIntoTheirDoorsOnlyWhereTheLevelHasThe
     const float fireAtWin = fireC()->transform().position().x;
     EXPECT_EQ(GameConfig::NewSkinID(), c.cageOpens ? skin : 0);
     Steps(30);  // 0.6 s: a walk runs from 0.5 s to 0.75 s; a new skin's cage opens for 0.5 s first
-    EXPECT_EQ(cageOpened, c.cageOpens ? 1 : 0) << "the cage opens once, for a skin not owned";
+    EXPECT_EQ(TheCage() && TheCage()->haveOpen, c.cageOpens) << "the cage opens for a skin not owned";
     const std::string state = State(fireC());
     EXPECT_EQ(state.rfind("win", 0) == 0, !c.walks) << c.name << ": " << state;
     if (!c.walks) {
@@ -307,7 +307,7 @@ TEST_F(FlowWinTest, ARefusedLevelCannotBeWon) {
     specs[2].iceKey = false;
     specs[2].extra = [](ef::Scene& s) {
         s.CreateGameObject("Hook")->AddComponent<FlowTestHook>()->onStart = [] {
-            FlowTestDoor::openFire = FlowTestDoor::openIce = true;
+            FireCharacterDoor::openFire = IceCharacterDoor::openIce = true;
             GameManager::Instance()->CheckWin(0);
             GameManager::Instance()->Victory(false);
         };

@@ -1,14 +1,12 @@
 #pragma once
 // Headless levels for the level-flow tests, loaded through the scene manager as the game does:
 // scene 1 is the home scene, scene N + 1 level N. Each level is built in code from a LevelSpec:
-// ground, the two characters (their keys under their feet, so they hold them after the first
-// step), a fire and an ice door (or a cage), a page manager with "GamePage", "RevivePage" and
-// "VictoryPage", the main camera with its follower and the GameManager.
-//
-// The doors, the cage and the letter pick-ups are not built yet: small stand-ins do what the
-// level flow needs of them through LevelFlowLinks. A stand-in door raises its flag every
-// physics step its character stays in it with its key; only the fire door runs CheckWin, so
-// the ice door's flag is seen at the fire door's next step.
+// ground, the two characters (their keys, triggers tagged "KeyFire" and "KeyIce", under their
+// feet, so they hold them after the first step), the shipped fire and ice doors (or the shipped
+// cage) and letter pick-ups, a page manager with "GamePage", "RevivePage" and "VictoryPage",
+// the main camera with its follower and the GameManager. The fire door runs the win check on
+// every physics step its character stays in it with its key; the ice door's flag is seen at
+// the fire door's next step.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,13 +16,19 @@
 
 #include "engine/camera2d/CameraFollower2D.hpp"
 #include "engine/camera2d/CameraWindow2D.hpp"
+#include "engine/platform/Paths.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneFile.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
 #include "game/core/UIManager.hpp"
 #include "game/core/UIPanel.hpp"
+#include "game/elements/Cage.hpp"
+#include "game/elements/FireCharacterDoor.hpp"
+#include "game/elements/IceCharacterDoor.hpp"
+#include "game/elements/LetterInGameController.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/LevelFlowLinks.hpp"
 #include "game/level/LevelManager.hpp"
@@ -32,57 +36,11 @@
 
 namespace ef::game::test {
 
-// A door of one character: raises its flag while that character stays in it with its key.
-class FlowTestDoor : public ef::Component {
-    EF_COMPONENT(FlowTestDoor)
-  public:
-    static inline bool openFire = false;
-    static inline bool openIce = false;
-    bool isFire = true;
-
-    void Awake() override { Flag() = false; }
-    void OnTriggerStay2D(ef::Collider2D& other) override {
-        if (!Holder(other)) return;
-        Flag() = true;
-        if (isFire) GameManager::Instance()->CheckWin(0);
-    }
-    void OnTriggerExit2D(ef::Collider2D& other) override {
-        if (!Holder(other)) return;
-        Flag() = false;
-        if (isFire) GameManager::Instance()->CheckWin(0);
-    }
-
-  private:
-    bool& Flag() { return isFire ? openFire : openIce; }
-    bool Holder(ef::Collider2D& other) const {
-        const ef::GameObject& o = other.gameObject();
-        const PlayerController* c = o.GetComponent<PlayerController>();
-        return o.CompareTag(isFire ? "Player" : "PlayerIce") && c && c->hasKey;
-    }
-};
-
-// A rescue cage: each character that stays in it with its key raises its flag, and every such
-// step runs CheckWin with the cage's skin.
-class FlowTestCage : public ef::Component {
-    EF_COMPONENT(FlowTestCage)
-  public:
-    int skinID = 0;
-    void Awake() override { FlowTestDoor::openFire = FlowTestDoor::openIce = false; }
-    void OnTriggerStay2D(ef::Collider2D& other) override {
-        const ef::GameObject& o = other.gameObject();
-        const PlayerController* c = o.GetComponent<PlayerController>();
-        if (!c || !c->hasKey) return;
-        (o.CompareTag("Player") ? FlowTestDoor::openFire : FlowTestDoor::openIce) = true;
-        GameManager::Instance()->CheckWin(skinID);
-    }
-};
-
-// A letter pick-up: remembers the letter the level gave it.
-class FlowTestLetter : public ef::Component {
-    EF_COMPONENT(FlowTestLetter)
-  public:
-    std::optional<LetterInGameInfo> info;
-};
+// The letter the level gave a pick-up, if it gave one.
+inline std::optional<LetterInGameInfo> Given(const LetterInGameController* letter) {
+    if (letter->letterIngameInfo.letter == 0) return std::nullopt;
+    return letter->letterIngameInfo;
+}
 
 // Runs a test's code at start, after the GameManager's own start (it is created later).
 class FlowTestHook : public ef::Component {
@@ -106,17 +64,12 @@ struct LevelSpec {
     std::function<void(ef::Scene&)> extra;
 };
 
-class LevelFlowFixture : public ::testing::Test {
+class LevelFlowFixture : public GameFixture {
   protected:
     static constexpr float kFireStart = -6, kIceStart = 6;
     static constexpr float kFireDoorX = -3, kIceDoorX = 3;
 
-    LevelFlowFixture() : store(ef::SettingsStore::OpenInMemory()) {
-        ef::log::SetConsoleEnabled(false);
-        ef::Prefs::Install(store.get());
-        ResetShared();
-        rt->AddSystem(&tweens, ef::TweenSystem::kOrder);
-        rt->AddSystem(&skeletons, ef::SkeletonSystem::kOrder);
+    LevelFlowFixture() {
         skeleton = TestCharacterSkeleton();
         InstallStandIns();
 
@@ -131,51 +84,12 @@ class LevelFlowFixture : public ::testing::Test {
     }
 
     ~LevelFlowFixture() override {
-        rt->RemoveSystem(&tweens);
-        rt->RemoveSystem(&skeletons);
+        rt->scenes().UnloadAll();
         input.reset();
         physics.reset();
-        rt.reset();
-        ResetShared();
-        ef::Prefs::Install(nullptr);
-    }
-
-    static void ResetShared() {
-        EventDispatcher::ClearAllListener();
-        PlayerLinks::Reset();
-        LevelFlowLinks::Reset();
-        MainMenuFlags::Reset();
-        ef::Input::Reset();
-        ef::Tween::KillAll();
-        ef::Time::SetTimeScale(1);
-        SceneMgr::isLoading = false;
-        FlowTestDoor::openFire = FlowTestDoor::openIce = false;
-        PlayerAnimationController::magnetTime = [] { return 0.0f; };
     }
 
     void InstallStandIns() {
-        LevelFlowLinks::doorsOpen = [] { return FlowTestDoor::openFire && FlowTestDoor::openIce; };
-        LevelFlowLinks::setCageOpenAnimation = [this] { ++cageOpened; };
-        LevelFlowLinks::findGoal = [this](bool isFire) {
-            for (FlowTestDoor* d : rt->scenes().FindObjectsOfType<FlowTestDoor>(true))
-                if (d->isFire == isFire) return LevelGoal{true, true};
-            if (scene().FindObjectOfType<FlowTestCage>(true)) return LevelGoal{true, true};
-            return LevelGoal{};
-        };
-        PlayerLinks::doorVictoryPos = [this](bool isFire) -> std::optional<ef::Vec3> {
-            for (FlowTestDoor* d : rt->scenes().FindObjectsOfType<FlowTestDoor>(true))
-                if (d->isFire == isFire) return d->transform().position();
-            return std::nullopt;
-        };
-        LevelFlowLinks::findLetterPickups = [this] {
-            std::vector<ef::GameObject*> out;
-            for (FlowTestLetter* l : rt->scenes().FindObjectsOfType<FlowTestLetter>(true))
-                out.push_back(&l->gameObject());
-            return out;
-        };
-        LevelFlowLinks::setLetter = [](ef::GameObject& g, const LetterInGameInfo& info) {
-            g.GetComponent<FlowTestLetter>()->info = info;
-        };
         LevelFlowLinks::setLevelText = [this] { ++levelTextShown; };
         LevelFlowLinks::spawnLetterSlot = [this](const std::vector<LetterInGameInfo>& l) {
             slots = l;
@@ -244,19 +158,19 @@ class LevelFlowFixture : public ::testing::Test {
         if (spec.fireKey) Zone(s, "KeyFire", "KeyFire", {kFireStart, 0.5f}, {0.6f, 0.6f});
         if (spec.iceKey) Zone(s, "KeyIce", "KeyIce", {kIceStart, 0.5f}, {0.6f, 0.6f});
         if (spec.cageSkin >= 0) {
-            Zone(s, "Cage", "Untagged", {0, 0.5f}, {1, 1})->AddComponent<FlowTestCage>()->skinID =
-                spec.cageSkin;
+            ef::GameObject* cage = Element(s, "Cage", {0, 0});
+            if (!cage) return ef::Fail("the cage prefab did not load");
+            cage->GetComponent<Cage>()->skinID = spec.cageSkin;
         } else {
-            if (spec.fireDoor)
-                Zone(s, "FireDoor", "Untagged", {kFireDoorX, 0.5f}, {1, 1})
-                    ->AddComponent<FlowTestDoor>();
-            if (spec.iceDoor)
-                Zone(s, "IceDoor", "Untagged", {kIceDoorX, 0.5f}, {1, 1})
-                    ->AddComponent<FlowTestDoor>()
-                    ->isFire = false;
+            if (spec.fireDoor && !Element(s, "FireCharacterDoor", {kFireDoorX, 0}))
+                return ef::Fail("the fire door prefab did not load");
+            if (spec.iceDoor && !Element(s, "IceCharacterDoor", {kIceDoorX, 0}))
+                return ef::Fail("the ice door prefab did not load");
         }
+        // High above the characters' way, so they never take one.
         for (int i = 0; i < spec.letterPickups; ++i)
-            s.CreateGameObject("Letter" + std::to_string(i))->AddComponent<FlowTestLetter>();
+            if (!Element(s, "Letter", {10.0f + 2.0f * static_cast<float>(i), 6}))
+                return ef::Fail("the letter prefab did not load");
         if (spec.levelManager) s.CreateGameObject("LevelManager")->AddComponent<LevelManager>();
         Interface(s, spec.victoryPage);
 
@@ -270,6 +184,21 @@ class LevelFlowFixture : public ::testing::Test {
         if (spec.extra) spec.extra(s);
         return {};
     }
+
+    // A copy of the shipped prefab content/prefabs/elements/<name> at `at` (its root's position).
+    static ef::GameObject* Element(ef::Scene& s, const std::string& name, ef::Vec2 at) {
+        ef::SceneFileOptions options;
+        options.prefabRoot = ef::paths::Content("prefabs");
+        ef::Result<ef::GameObject*> made = ef::InstantiatePrefab("elements/" + name, s, options);
+        EXPECT_TRUE(made) << made.error();
+        if (!made) return nullptr;
+        (*made)->transform().SetPosition({at.x, at.y, 0});
+        return *made;
+    }
+    std::vector<LetterInGameController*> Letters() {
+        return rt->scenes().FindObjectsOfType<LetterInGameController>(true);
+    }
+    Cage* TheCage() { return scene().FindObjectOfType<Cage>(true); }
 
     static ef::GameObject* Zone(ef::Scene& s, const std::string& name, const std::string& tag,
                                 ef::Vec2 at, ef::Vec2 size) {
@@ -338,21 +267,14 @@ class LevelFlowFixture : public ::testing::Test {
         if (victoryPage) ui->pages.push_back(page("VictoryPage", "Victory"));
     }
 
-    std::unique_ptr<ef::SettingsStore> store;
-    TestCoreServices core;
-    std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>();
     std::unique_ptr<ef::PhysicsSystem> physics = std::make_unique<ef::PhysicsSystem>(*rt);
     std::unique_ptr<ef::InputSystem> input = std::make_unique<ef::InputSystem>(*rt);
-    ef::TweenSystem tweens;
-    ef::SkeletonSystem skeletons;
     std::shared_ptr<const ef::SkeletonData> skeleton;
     std::map<int, LevelSpec> specs;
     std::vector<std::string>& analytics = core.events;
     std::vector<LetterInGameInfo> slots;
     int mergeLevelMax = 5;
-    int cageOpened = 0;
     int levelTextShown = 0;
-    ef::log::LogCapture logs;
 };
 
 }  // namespace ef::game::test

@@ -31,7 +31,7 @@
 #include "engine/ui/UiSystem.hpp"
 #include "game/GameComponents.hpp"
 #include "game/GameScenes.hpp"
-#include "tests/support/TestCoreServices.hpp"
+#include "tests/support/GameFixture.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/MainMenuFlags.hpp"
@@ -54,38 +54,18 @@ namespace {
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
-class LevelsScene : public ::testing::Test {
+class LevelsScene : public test::GameFixture {
   protected:
-    LevelsScene() : store(ef::SettingsStore::OpenInMemory()) {
-        ef::log::SetConsoleEnabled(false);
-        ef::Prefs::Install(store.get());
-        Reset();
-        rt->AddSystem(&tweens, ef::TweenSystem::kOrder);
+    LevelsScene() {
         rt->AddSystem(&animation, ef::AnimationSystem::kOrder);
-        rt->AddSystem(&skeletons, ef::SkeletonSystem::kOrder);
-        RegisterGameComponents();
         RegisterGameScenes(rt->scenes());
     }
     ~LevelsScene() override {
         rt->scenes().UnloadAll();
-        rt->RemoveSystem(&tweens);
         rt->RemoveSystem(&animation);
-        rt->RemoveSystem(&skeletons);
         ui.reset();
         input.reset();
         physics.reset();
-        rt.reset();
-        LevelSceneLoader::SetSolutionRun(nullptr);
-        Reset();
-        ef::Prefs::Install(nullptr);
-    }
-    static void Reset() {
-        EventDispatcher::ClearAllListener();
-        MainMenuFlags::Reset();
-        ef::Input::Reset();
-        ef::Tween::KillAll();
-        ef::Time::SetTimeScale(1);
-        SceneMgr::isLoading = false;
     }
 
     ef::Scene& scene() { return *rt->scenes().activeScene(); }
@@ -106,15 +86,10 @@ class LevelsScene : public ::testing::Test {
         return run;
     }
 
-    std::unique_ptr<ef::SettingsStore> store;
-    test::TestCoreServices core;
-    std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>();
     std::unique_ptr<ef::PhysicsSystem> physics = std::make_unique<ef::PhysicsSystem>(*rt);
     std::unique_ptr<ef::InputSystem> input = std::make_unique<ef::InputSystem>(*rt);
     std::unique_ptr<ef::ui::UiSystem> ui = std::make_unique<ef::ui::UiSystem>(*rt);
-    ef::TweenSystem tweens;
     ef::AnimationSystem animation;
-    ef::SkeletonSystem skeletons;
 };
 
 TEST_F(LevelsScene, LevelOneIsBuiltFromItsMapWithEverythingALevelHasAroundIt) {

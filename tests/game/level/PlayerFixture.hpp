@@ -1,8 +1,8 @@
 #pragma once
-// A headless level for the character tests: the runtime with physics, input, tweens and
-// skeletons, a fresh in-memory settings store, a small skeleton with every animation the
-// characters play, and builders for ground, boxes, element triggers and the two characters.
-// Each physics step is one frame of 0.02 s, so Update and FixedUpdate alternate one to one.
+// A headless level for the character tests: the shared game fixture (GameFixture) with physics
+// and input, a small skeleton with every animation the characters play, and builders for
+// ground, boxes, element triggers and the two characters. Each physics step is one frame of
+// 0.02 s, so Update and FixedUpdate alternate one to one.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -36,7 +36,7 @@
 #include "game/level/PlayerAnimationController.hpp"
 #include "game/level/PlayerLinks.hpp"
 #include "game/level/BoxDetector.hpp"
-#include "tests/support/TestCoreServices.hpp"
+#include "tests/support/GameFixture.hpp"
 
 namespace ef::game::test {
 
@@ -107,14 +107,9 @@ inline const std::string& State(const PlayerController* c) {
     return c->playerAnimationControl->currentAnimationState;
 }
 
-class PlayerFixture : public ::testing::Test {
+class PlayerFixture : public GameFixture {
   protected:
-    PlayerFixture() : store(ef::SettingsStore::OpenInMemory()) {
-        ef::log::SetConsoleEnabled(false);
-        ef::Prefs::Install(store.get());
-        ResetShared();
-        rt->AddSystem(&tweens, ef::TweenSystem::kOrder);
-        rt->AddSystem(&skeletons, ef::SkeletonSystem::kOrder);
+    PlayerFixture() {
         skeleton = TestCharacterSkeleton();
         rt->scenes().Register(0, "Level", [](ef::Scene&) { return ef::Status{}; });
         EXPECT_TRUE(rt->scenes().LoadSceneImmediate(0).ok());
@@ -122,21 +117,8 @@ class PlayerFixture : public ::testing::Test {
         events.Register();
     }
     ~PlayerFixture() override {
-        rt->RemoveSystem(&tweens);
-        rt->RemoveSystem(&skeletons);
         input.reset();
         physics.reset();
-        rt.reset();
-        ResetShared();
-        ef::Prefs::Install(nullptr);
-    }
-
-    static void ResetShared() {
-        EventDispatcher::ClearAllListener();
-        PlayerLinks::Reset();
-        ef::Input::Reset();
-        ef::Tween::KillAll();
-        PlayerAnimationController::magnetTime = [] { return 0.0f; };
     }
 
     ef::Scene& scene() { return *rt->scenes().activeScene(); }
@@ -214,16 +196,10 @@ class PlayerFixture : public ::testing::Test {
     static constexpr float kJumpForce = 7.0f;      // m/s
     static constexpr float kGravityScale = 2.0f;
 
-    std::unique_ptr<ef::SettingsStore> store;
-    TestCoreServices core;
-    std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>();
     std::unique_ptr<ef::PhysicsSystem> physics = std::make_unique<ef::PhysicsSystem>(*rt);
     std::unique_ptr<ef::InputSystem> input = std::make_unique<ef::InputSystem>(*rt);
-    ef::TweenSystem tweens;
-    ef::SkeletonSystem skeletons;
     std::shared_ptr<const ef::SkeletonData> skeleton;
     EventCounter events;
-    ef::log::LogCapture logs;
 
   private:
     int jumpSource_ = 0;

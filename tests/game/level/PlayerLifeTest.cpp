@@ -11,6 +11,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/Renderer.hpp"
 #include "game/core/GameConfig.hpp"
+#include "game/elements/FireCharacterDoor.hpp"
 #include "game/level/CharacterPet.hpp"
 #include "tests/game/level/PlayerFixture.hpp"
 
@@ -291,9 +292,9 @@ TEST_F(PlayerLifeTest, NoPetSelectedHidesThePetAndTheLastHeartGoesToTheRevivePag
 
 TEST_F(PlayerLifeTest, VictoryWalksIntoTheDoorCelebratesAndShrinksIn) {
     const std::vector<std::string>& sounds = core.sounds;
-    PlayerLinks::doorVictoryPos = [](bool isFire) {
-        return std::optional<ef::Vec3>({isFire ? 3.0f : -3.0f, -0.5f, 0});
-    };
+    ef::GameObject* door = scene().CreateGameObject("FireCharacterDoor");
+    door->transform().SetPosition({3, 0, 0});
+    door->AddComponent<FireCharacterDoor>();  // its victory position: (3, -0.5)
     Block("Ground", 0, 0, {20, 1});
     ef::GameObject* arrow = scene().CreateGameObject("Arrow");
     ef::GameObject* petObject = scene().CreateGameObject("Pet");

@@ -19,6 +19,7 @@
 #include "engine/store/Prefs.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/time/Time.hpp"
+#include "game/GameStart.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AdMediationManager.hpp"
@@ -101,15 +102,12 @@ class ServicesFixture : public ::testing::Test {
         return l;
     }
 
-    static void ResetServices() {
-        EventDispatcher::ClearAllListener();
-        API::ResetStatics();
+    // Every static of the game back to its start; this test's CoreServices and an explicit
+    // "not the development host" on top.
+    void ResetServices() {
+        ResetGameStatics();
+        CoreServices::Install(&core);
         API::SetDevelopmentHost(false);
-        AdMediationManager::ResetHooks();
-        AnalyticsService::Close();
-        AnalyticsService::rewardIDIP = RewardID::X2Bonus;
-        LinkOpener::ResetLauncher();
-        MainThreadQueue::Clear();
     }
 
     // The facade on a new object, the instant provider behind it, the records read and the
