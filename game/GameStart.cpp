@@ -26,14 +26,10 @@
 #include "game/elements/PickupLinks.hpp"
 #include "game/elements/SceneElements.hpp"
 #include "game/elements/SharedDoor.hpp"
-#include "game/level/CharacterPortrait.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
-#include "game/level/LevelFlowLinks.hpp"
 #include "game/level/LevelSceneLoader.hpp"
 #include "game/level/LevelUiLinks.hpp"
-#include "game/level/PlayerAnimationController.hpp"
-#include "game/level/PlayerLinks.hpp"
 #include "game/level/SwapTouchButton.hpp"
 #include "game/level/WordCompletedController.hpp"
 #include "game/localization/CustomLocalization.hpp"
@@ -149,11 +145,7 @@ void ResetGameStatics() {
     GamePlayCanvasController::useMagnet = 0;
     SwapTouchButton::TB = nullptr;
     LevelSceneLoader::SetSolutionRun(nullptr);
-    PlayerLinks::Reset();
-    LevelFlowLinks::Reset();
     LevelUiLinks::Reset();
-    CharacterPortrait::isFireSteered = [] { return true; };
-    PlayerAnimationController::magnetTime = [] { return 0.0f; };
     // The elements.
     FireCharacterDoor::openFire = false;
     IceCharacterDoor::openIce = false;

@@ -43,6 +43,9 @@ class SceneSingleton : public ef::Component {
 
     // Whether a T is live right now, without finding or creating one.
     static bool HasInstance() { return Cached() != nullptr; }
+    // The T that has woken up as the instance, or nullptr; never finds or creates one. For the
+    // callers that must do nothing (or their own fallback) in a scene without a T.
+    static T* Live() { return Cached(); }
 
     // True when this object is the instance; otherwise destroys this component.
     bool CheckInstance() {

@@ -25,10 +25,10 @@
 #include "game/core/pool/PoolingManager.hpp"
 #include "game/level/FireController.hpp"
 #include "game/level/IceController.hpp"
+#include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/LevelElements.hpp"
-#include "game/level/LevelFlowLinks.hpp"
-#include "game/level/PlayerLinks.hpp"
 #include "game/level/CharacterPortrait.hpp"
+#include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
 #include "game/services/AttributionEventToken.hpp"
 
@@ -40,63 +40,8 @@ constexpr const char* kIceTag = "PlayerIce";
 constexpr const char* kFireKeyTag = "KeyFire";
 constexpr const char* kIceKeyTag = "KeyIce";
 constexpr const char* kVictoryPage = "VictoryPage";
+constexpr const char* kRevivePage = "RevivePage";
 constexpr const char* kWinCountKey = "win";  // levels won, also read by the daily missions
-
-// --- the links the manager answers while it lives ------------------------------------------------
-// Installed as plain functions, so that a later install (or a test's Reset) is told apart from
-// ours; the link found before ours answers whenever no manager is live.
-
-std::function<bool()> previousIsFireSteered;
-std::function<void()> previousDie;
-std::function<bool()> previousPortraitSteered;
-
-GameManager* Live() {
-    return GameManager::HasInstance() ? GameManager::Instance() : nullptr;
-}
-
-bool LinkIsFireSteered() {
-    if (GameManager* gm = Live()) return gm->fire;
-    return previousIsFireSteered ? previousIsFireSteered() : true;
-}
-bool LinkPortraitSteered() {
-    if (GameManager* gm = Live()) return gm->fire;
-    return previousPortraitSteered ? previousPortraitSteered() : true;
-}
-void LinkDie() {
-    if (GameManager* gm = Live()) {
-        gm->Die();
-        return;
-    }
-    if (previousDie) previousDie();
-}
-
-template <typename Sig>
-bool Holds(const std::function<Sig>& link, Sig* fn) {
-    Sig* const* target = link.template target<Sig*>();
-    return target && *target == fn;
-}
-template <typename Sig>
-void Install(std::function<Sig>& link, Sig* fn, std::function<Sig>& previous) {
-    if (Holds(link, fn)) return;
-    previous = link;
-    link = fn;
-}
-template <typename Sig>
-void Restore(std::function<Sig>& link, Sig* fn, std::function<Sig>& previous) {
-    if (Holds(link, fn)) link = previous;
-    previous = nullptr;
-}
-
-void InstallLinks() {
-    Install(PlayerLinks::isFireSteered, &LinkIsFireSteered, previousIsFireSteered);
-    Install(PlayerLinks::die, &LinkDie, previousDie);
-    Install(CharacterPortrait::isFireSteered, &LinkPortraitSteered, previousPortraitSteered);
-}
-void RestoreLinks() {
-    Restore(PlayerLinks::isFireSteered, &LinkIsFireSteered, previousIsFireSteered);
-    Restore(PlayerLinks::die, &LinkDie, previousDie);
-    Restore(CharacterPortrait::isFireSteered, &LinkPortraitSteered, previousPortraitSteered);
-}
 
 // --- small helpers -------------------------------------------------------------------------------
 
@@ -125,6 +70,14 @@ bool HasPage(const UIManager& ui, const std::string& name) {
     for (const Page& p : ui.pages)
         if (p.name == name) return true;
     return false;
+}
+
+// The highest level that chains straight into the next one: the services facade's live level
+// record, or the record's initial value in a scene without a facade.
+int MergeLevelMax() {
+    if (ef::SceneManager* sm = ef::SceneManager::Instance())
+        if (const API* api = sm->FindObjectOfType<API>(true)) return api->levelRemote.MergeLevelMax;
+    return LevelRemote{}.MergeLevelMax;
 }
 
 int WordCount() {
@@ -210,7 +163,6 @@ void GameManager::Awake() {
         CoreServices::Get().LogEvent("Lv_Start" + std::to_string(level));
     }
 
-    InstallLinks();
     AimCamera();
     if (const ef::Scene* s = gameObject().scene()) levelIndex = s->buildIndex();
     SetActive(keyFire, false);
@@ -278,9 +230,10 @@ void GameManager::Start() {
     swap = true;
     if (RefuseIfIncomplete()) return;
 
-    LevelFlowLinks::setLevelText();
+    GamePlayCanvasController* hud = GamePlayCanvasController::Live();
+    if (hud) hud->SetLevelText();
     HandOutLetters();
-    LevelFlowLinks::spawnLetterSlot(letterWordInGame);
+    if (hud) hud->SpawnLetterSlot(letterWordInGame);
     BindSwapButton();
 }
 
@@ -350,12 +303,12 @@ void GameManager::BindSwapButton() {
     });
 }
 
-void GameManager::OnDestroy() {
-    // Another level's manager may already be live (it then answers the links itself).
-    if (!HasInstance() || Instance() == this) RestoreLinks();
-}
-
 // --- the characters ------------------------------------------------------------------------------
+
+bool GameManager::FireSteered() {
+    const GameManager* live = Live();
+    return live ? live->fire : true;
+}
 
 FireController* GameManager::fireController() const {
     const ef::GameObject* o = Pfire ? Pfire.Get() : malePlayer.Get();
@@ -433,7 +386,23 @@ void GameManager::Swap() {
 
 void GameManager::Die() {
     ef::Time::SetTimeScale(0);
-    LevelFlowLinks::showRevivePanel();
+    if (GamePlayCanvasController* hud = GamePlayCanvasController::Live()) {
+        hud->ShowRevivePanel();
+        return;
+    }
+    UIManager* ui = ScenePages();
+    if (ui && HasPage(*ui, kRevivePage)) {
+        ui->ShowPage(kRevivePage);
+        return;
+    }
+    // Nothing could ever revive the character: leave the level the way giving up does.
+    ef::log::Error(
+        "Level flow: the level has no page \"RevivePage\" to revive from; the level is given up "
+        "(add the page to the level's interface)");
+    ef::Time::SetTimeScale(1);
+    MainMenuFlags::isWin = false;
+    MainMenuFlags::isLose = true;
+    SceneMgr::LoadScene(kHomeSceneIndex, "HomePage", true);
 }
 
 void GameManager::Revive() {
@@ -517,7 +486,7 @@ ef::Routine GameManager::OnDelayVictory(bool isSkip) {
     MainMenuFlags::isLose = false;
     CheckWordVictory();
 
-    const int mergeLevelMax = LevelFlowLinks::mergeLevelMax();
+    const int mergeLevelMax = MergeLevelMax();
     const std::string completed = "Lv_Com" + std::to_string(level);
     if (level > mergeLevelMax) {
         if (isTutorialPet) {

@@ -19,10 +19,10 @@
 // rescue level, whose cage stands where the doors would be), so a win always ends the level.
 //
 // The home flags for the home screen are MainMenuFlags (the statics of MainMenuManager).
-// While it lives, the manager answers PlayerLinks::isFireSteered and PlayerLinks::die for the
-// characters and CharacterPortrait::isFireSteered for the portrait; the other parts it calls (the
-// level interface, the doors and the cage, the letter pick-ups, the remote record) are reached
-// through LevelFlowLinks (game/level/LevelFlowLinks.hpp).
+// The characters, the interface and the portrait ask the live manager which character is
+// steered (FireSteered); the manager calls the level interface and the services facade
+// directly, and the elements built on the level (doors, cage, letter pick-ups) through
+// LevelElements.
 //
 // Clocks: the door sequence waits on real time before the characters move (0.5 s while a cage
 // opens) and on scaled time after (2 s); the delayed victory waits 3 s of real time, so the
@@ -133,6 +133,10 @@ class GameManager final : public SceneSingleton<GameManager> {
     ef::Vec3 GetWordPositionKeyF() const;
     ef::Vec3 GetWordPositionKeyI() const;
 
+    // Whether the fire character is the steered one: the live manager's `fire`; true while no
+    // level flow is live (a scene without one steers the fire character).
+    static bool FireSteered();
+
     // The theme of a scene index: below 26 Theme1, to 50 Theme2, to 75 Theme3, then Theme4.
     static LevelTheme ThemeOfSceneIndex(int sceneIndex);
     // "CurrentLetterIngameCollected" as letters; malformed entries are skipped with a warning.
@@ -150,7 +154,6 @@ class GameManager final : public SceneSingleton<GameManager> {
     // --- lifecycle ------------------------------------------------------------------------------
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void VisitFields(ef::FieldVisitor& v) override;
 
   private:

@@ -25,10 +25,7 @@
 #include "game/core/pool/PoolingManager.hpp"
 #include "game/level/OnScreenControlsLink.hpp"
 #include "game/level/LetterSlotController.hpp"
-#include "game/level/LevelFlowLinks.hpp"
 #include "game/level/LevelUiLinks.hpp"
-#include "game/level/PlayerAnimationController.hpp"
-#include "game/level/PlayerLinks.hpp"
 #include "game/level/TextData.hpp"
 #include "game/level/TweenAnimation.hpp"
 #include "game/services/AnalyticsService.hpp"
@@ -47,104 +44,6 @@ constexpr const char* kKeyFireFake = "KeyFireFake";
 constexpr const char* kHeartFake = "HeartFake";
 constexpr const char* kMagnetFake = "MagnetFake";
 constexpr const char* kLetterFake = "LetterFake";
-
-// --- the seams this interface answers while it lives --------------------------------------------
-// Function pointers, so that a link can tell whether it still holds ours (another level's
-// interface may have taken over before this one is destroyed).
-
-GamePlayCanvasController* Live() {
-    return GamePlayCanvasController::HasInstance() ? GamePlayCanvasController::Instance() : nullptr;
-}
-
-void LinkSetLevelText() {
-    if (auto* c = Live()) c->SetLevelText();
-}
-void LinkSpawnLetterSlot(const std::vector<LetterInGameInfo>& letters) {
-    if (auto* c = Live()) c->SpawnLetterSlot(letters);
-}
-void LinkShowRevivePanel() {
-    if (auto* c = Live()) c->ShowRevivePanel();
-}
-void LinkSetActiveControlUIGameplay(bool value) {
-    if (auto* c = Live()) c->SetActiveControlUIGameplay(value);
-}
-void LinkResetControl() {
-    if (auto* c = Live()) c->ResetControl();
-}
-void LinkSetHeartRevive(bool isFire) {
-    if (auto* c = Live()) c->SetHeartRevive(isFire);
-}
-void LinkSetHeartReviveByPet(ef::GameObject* pet, bool isFire) {
-    if (auto* c = Live()) c->SetHeartReviveByPet(pet, isFire);
-}
-void LinkSetPosPet3Revive(ef::GameObject* pet, bool isFire) {
-    if (auto* c = Live()) c->SetPosPet3Revive(pet, isFire);
-}
-float LinkMagnetTime() {
-    return GamePlayCanvasController::useMagnet;
-}
-
-template <typename Sig>
-bool Holds(const std::function<Sig>& link, Sig* fn) {
-    Sig* const* target = link.template target<Sig*>();
-    return target && *target == fn;
-}
-
-// The link as it was before this interface took it, put back when it goes.
-template <typename Sig>
-struct Saved {
-    std::function<Sig>* link;
-    Sig* ours;
-    std::function<Sig> previous;
-
-    void Install() {
-        if (Holds(*link, ours)) return;
-        previous = *link;
-        *link = ours;
-    }
-    void Restore() {
-        if (Holds(*link, ours)) *link = previous;
-        previous = nullptr;
-    }
-};
-
-Saved<void()> savedSetLevelText{&LevelFlowLinks::setLevelText, &LinkSetLevelText, {}};
-Saved<void(const std::vector<LetterInGameInfo>&)> savedSpawnLetterSlot{
-    &LevelFlowLinks::spawnLetterSlot, &LinkSpawnLetterSlot, {}};
-Saved<void()> savedShowRevivePanel{&LevelFlowLinks::showRevivePanel, &LinkShowRevivePanel, {}};
-Saved<void(bool)> savedSetActiveControl{
-    &PlayerLinks::setActiveControlUIGameplay, &LinkSetActiveControlUIGameplay, {}};
-Saved<void()> savedResetControl{&PlayerLinks::resetControl, &LinkResetControl, {}};
-Saved<void(bool)> savedSetHeartRevive{&PlayerLinks::setHeartRevive, &LinkSetHeartRevive, {}};
-Saved<void(ef::GameObject*, bool)> savedHeartByPet{
-    &PlayerLinks::setHeartReviveByPet, &LinkSetHeartReviveByPet, {}};
-Saved<void(ef::GameObject*, bool)> savedPet3{
-    &PlayerLinks::setPosPet3Revive, &LinkSetPosPet3Revive, {}};
-Saved<float()> savedMagnetTime{&PlayerAnimationController::magnetTime, &LinkMagnetTime, {}};
-
-void InstallLinks() {
-    savedSetLevelText.Install();
-    savedSpawnLetterSlot.Install();
-    savedShowRevivePanel.Install();
-    savedSetActiveControl.Install();
-    savedResetControl.Install();
-    savedSetHeartRevive.Install();
-    savedHeartByPet.Install();
-    savedPet3.Install();
-    savedMagnetTime.Install();
-}
-
-void RestoreLinks() {
-    savedSetLevelText.Restore();
-    savedSpawnLetterSlot.Restore();
-    savedShowRevivePanel.Restore();
-    savedSetActiveControl.Restore();
-    savedResetControl.Restore();
-    savedSetHeartRevive.Restore();
-    savedHeartByPet.Restore();
-    savedPet3.Restore();
-    savedMagnetTime.Restore();
-}
 
 // --- small helpers
 // ----------------------------------------------------------------------------------
@@ -200,11 +99,14 @@ ef::ui::Canvas* CanvasOf(const ef::GameObject& go) {
 
 }  // namespace
 
+float GamePlayCanvasController::LevelMagnetTime() {
+    return Live() ? useMagnet : 0.0f;
+}
+
 // --- lifecycle ----------------------------------------------------------------------------------
 
 void GamePlayCanvasController::Awake() {
     if (!CheckInstance()) return;
-    InstallLinks();
     CoreServices::Get().HideBanner();
     BindButtons();
     RegisterListener(this, EventID::Victory,
@@ -234,7 +136,6 @@ void GamePlayCanvasController::OnDestroy() {
                    MakeListener(this, &GamePlayCanvasController::HideControlsAfterDeath));
     RemoveListener(this, EventID::RevivePlayer,
                    MakeListener(this, &GamePlayCanvasController::ShowControls));
-    if (!HasInstance() || Instance() == this) RestoreLinks();
 }
 
 void GamePlayCanvasController::BindButtons() {
@@ -311,7 +212,7 @@ void GamePlayCanvasController::ActiveMagnet(bool isNew) {
         if (justActive) return;  // the running countdown goes on with the new total
         StopRoutine(magnetRoutine);
         justActive = true;
-        LevelUiLinks::checkMagnet(PlayerLinks::isFireSteered());
+        LevelUiLinks::checkMagnet(GameManager::FireSteered());
     } else {
         if (useMagnet < 0) return;
         StopRoutine(magnetRingRoutine_);
@@ -325,7 +226,7 @@ void GamePlayCanvasController::ActiveMagnet(bool isNew) {
 }
 
 ef::Routine GamePlayCanvasController::DelayedMagnetRing() {
-    const bool fire = PlayerLinks::isFireSteered();
+    const bool fire = GameManager::FireSteered();
     co_await ef::WaitUntil{[] { return TransitionFX::fadeDone; }};
     co_await ef::WaitRealSeconds{kMagnetRingDelay};
     LevelUiLinks::checkMagnet(fire);

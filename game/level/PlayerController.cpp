@@ -23,8 +23,10 @@
 #include "game/level/CharacterPet.hpp"
 #include "game/level/CharacterState.hpp"
 #include "game/level/PlayerAnimationController.hpp"
+#include "game/level/GameManager.hpp"
+#include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/LevelElements.hpp"
-#include "game/level/PlayerLinks.hpp"
+#include "game/level/LevelManager.hpp"
 #include "game/level/PlayerTunables.hpp"
 #include "game/level/BoxDetector.hpp"
 
@@ -99,7 +101,7 @@ void PlayerController::Start() {
 }
 
 bool PlayerController::IsSteered() const {
-    return PlayerLinks::isFireSteered() == traits_.isFire;
+    return GameManager::FireSteered() == traits_.isFire;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -296,7 +298,8 @@ void PlayerController::StepScriptedRun() {
 
 void PlayerController::RunToPos(float x, std::function<void()> callBack, float /*timeMove*/) {
     if (isDead) return;
-    PlayerLinks::setActiveControlUIGameplay(false);
+    if (GamePlayCanvasController* hud = GamePlayCanvasController::Live())
+        hud->SetActiveControlUIGameplay(false);
     FaceTowards(x);
     canJump = false;
     canMove = false;
@@ -331,7 +334,8 @@ void PlayerController::OnTriggerEnter2D(ef::Collider2D& other) {
     }
     if (tag == traits_.keyTag) hasKey = true;
     if (tag == traits_.checkPointTag || tag == kGeneralCheckPointTag)
-        PlayerLinks::setCheckPoint(traits_.isFire, other.gameObject());
+        if (LevelManager* store = LevelManager::Live())
+            store->SetCheckPoint(traits_.isFire, other.gameObject());
     if (tag == kJetTag) {
         isJumpDown = false;
         isJumping = false;
@@ -425,7 +429,7 @@ void PlayerController::SetWithChangePlayer() {
 }
 
 void PlayerController::CheckMagnet() {
-    SetMagnet(PlayerAnimationController::magnetTime && PlayerAnimationController::magnetTime() > 0);
+    SetMagnet(GamePlayCanvasController::LevelMagnetTime() > 0);
 }
 
 void PlayerController::SetMagnet(bool active) {
@@ -478,13 +482,16 @@ void PlayerController::CharacterDead() {
     }
     const ef::Vec3 p = transform().position();
     ShowEffect(traits_.deadVFX, {p.x, p.y + kDeathEffectRaise, 0});
-    PlayerLinks::hapticFailure();
+    // The failure haptic is only logged: the characters have never been connected to the
+    // services' haptics.
+    ef::log::Info("haptic: Failure");
+    GamePlayCanvasController* hud = GamePlayCanvasController::Live();
     if (RevivePetUsable()) {
         if (CharacterPet* pp = Pet()) {
             pp->SetPetMoveRandom(false);
             pp->SetPetMove(false);
         }
-        PlayerLinks::setPosPet3Revive(PetObject(), traits_.isFire);
+        if (hud) hud->SetPosPet3Revive(PetObject(), traits_.isFire);
     }
     CoreServices::Get().PlaySound("Die");
     Invoke([this] { DecideRevive(); }, kReviveDecisionDelay);
@@ -498,10 +505,17 @@ bool PlayerController::RevivePetUsable() const {
 void PlayerController::DecideRevive() {
     const bool byPet = RevivePetUsable();
     if (!(GameConfig::Heart() > 0) && !byPet) {
-        PlayerLinks::die();
+        if (GameManager* flow = GameManager::Live()) {
+            flow->Die();
+        } else {
+            // Without the level flow nothing offers a revive: the game stops as the revive page
+            // would.
+            ef::Time::SetTimeScale(0);
+            ef::log::Info("level: a character died with no revive left (no level flow)");
+        }
         return;
     }
-    PlayerLinks::resetControl();
+    if (GamePlayCanvasController* hud = GamePlayCanvasController::Live()) hud->ResetControl();
     StartRoutine(DelayedRevive(byPet));
 }
 
@@ -509,15 +523,16 @@ ef::Routine PlayerController::DelayedRevive(bool byPet) {
     // Whatever brings the character back, the pet's revive is spent for this level.
     reviveByPet = true;
     co_await ef::WaitSeconds{kReviveStartDelay};
-    PlayerLinks::resetControl();
+    GamePlayCanvasController* hud = GamePlayCanvasController::Live();
+    if (hud) hud->ResetControl();
     if (byPet) {
         if (CharacterPet* p = Pet()) {
             p->SetPetMove(true);
             p->StartRevivePlayer();
         }
-        PlayerLinks::setHeartReviveByPet(PetObject(), traits_.isFire);
-    } else {
-        PlayerLinks::setHeartRevive(traits_.isFire);
+        if (hud) hud->SetHeartReviveByPet(PetObject(), traits_.isFire);
+    } else if (hud) {
+        hud->SetHeartRevive(traits_.isFire);
     }
     co_await ef::WaitSeconds{kHeartFlightSeconds};
     if (!byPet) GameConfig::SetHeart(GameConfig::Heart() - 1);
@@ -526,7 +541,11 @@ ef::Routine PlayerController::DelayedRevive(bool byPet) {
 }
 
 ef::Vec3 PlayerController::RevivePoint() const {
-    if (std::optional<ef::Vec3> p = PlayerLinks::checkPointPos(traits_.isFire)) return *p;
+    // Before its first checkpoint a character comes back at its last safe ground, as in a level
+    // without a store: the store's "none" point is the world origin, which is usually inside the
+    // ground or off the level.
+    if (const LevelManager* store = LevelManager::Live(); store && store->HasCheckPoint(traits_.isFire))
+        return store->GetCheckPointPos(traits_.isFire);
     return hs;
 }
 
@@ -612,8 +631,7 @@ void PlayerController::SetWinAnimation() {
     else
         CoreServices::Get().PlaySound(cheer);
 
-    const bool magnet =
-        PlayerAnimationController::magnetTime && PlayerAnimationController::magnetTime() > 0;
+    const bool magnet = GamePlayCanvasController::LevelMagnetTime() > 0;
     const std::string_view name =
         magnet ? CharacterState::WinsMagnet[static_cast<size_t>(APIExtension::RandomBelow(
                      static_cast<int>(CharacterState::WinsMagnet.size())))]

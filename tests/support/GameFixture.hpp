@@ -20,6 +20,9 @@
 #include "game/GameComponents.hpp"
 #include "game/GameStart.hpp"
 #include "game/elements/SceneElements.hpp"
+#include "game/level/GameManager.hpp"
+#include "game/level/GamePlayCanvasController.hpp"
+#include "game/services/API.hpp"
 #include "tests/support/TestCoreServices.hpp"
 
 namespace ef::game::test {
@@ -45,6 +48,40 @@ class GameFixture : public ::testing::Test {
         rt.reset();
         ResetShared();
         ef::Prefs::Install(nullptr);
+    }
+
+    // The level flow, the level interface and the services facade of a small test level that
+    // needs what they answer but not what they do when they start (the flow checks the level
+    // for the doors and keys it lacks and goes home; the interface starts its magnet countdown;
+    // the facade fetches the remote records and starts the ads). Each is made disabled: it wakes
+    // up, becomes the live instance, and never starts. The flow and the interface go into
+    // `scene` (the active one by default); the facade, like the game's, lives across scenes.
+    GameManager* UnstartedFlow(bool fireSteered, ef::Scene* scene = nullptr) {
+        auto* flow = Unstarted<GameManager>(scene, "GameManager");
+        flow->fire = fireSteered;
+        flow->gameObject().SetActive(true);
+        return flow;
+    }
+    GamePlayCanvasController* UnstartedInterface(ef::Scene* scene = nullptr) {
+        auto* hud = Unstarted<GamePlayCanvasController>(scene, "LevelCanvas");
+        hud->gameObject().SetActive(true);
+        return hud;
+    }
+    API* UnstartedFacade() {
+        auto* api = Unstarted<API>(&rt->scenes().persistentScene(), "API");
+        api->gameObject().SetActive(true);
+        return api;
+    }
+
+    // A T on a new inactive object of `scene`, disabled; the caller lays it out and activates it.
+    template <typename T>
+    T* Unstarted(ef::Scene* scene, const char* name) {
+        ef::Scene& s = scene ? *scene : *rt->scenes().activeScene();
+        ef::GameObject* o = s.CreateGameObject(name);
+        o->SetActive(false);
+        T* t = o->AddComponent<T>();
+        t->SetEnabled(false);
+        return t;
     }
 
     // The game's statics and the engine's process-wide state that the game changes.

@@ -30,7 +30,6 @@
 #include "game/level/IceController.hpp"
 #include "game/level/MixSkinManager.hpp"
 #include "game/level/PlayerAnimationController.hpp"
-#include "game/level/PlayerLinks.hpp"
 #include "game/level/BoxDetector.hpp"
 
 namespace {
@@ -112,7 +111,6 @@ struct Level {
         rt.reset();
         EventDispatcher::ClearAllListener();
         CoreServices::Install(nullptr);
-        PlayerLinks::Reset();
         Input::Reset();
         Prefs::Install(nullptr);
     }

@@ -29,7 +29,10 @@ inline constexpr float kDoorHeight = 1.2f;  // the test doors' trigger, from the
 
 class ElementFixture : public PlayerFixture {
   protected:
-    ElementFixture() { rt->AddSystem(&animation, ef::AnimationSystem::kOrder); }
+    ElementFixture() {
+        steerTheLastMade = false;
+        rt->AddSystem(&animation, ef::AnimationSystem::kOrder);
+    }
     ~ElementFixture() override {
         rt->scenes().UnloadAll();
         rt->RemoveSystem(&animation);

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/time/Time.hpp"
 #include "game/elements/CoinItem.hpp"
+#include "game/level/LevelManager.hpp"
 #include "game/elements/HeartInGame.hpp"
 #include "game/elements/HintOfItem.hpp"
 #include "game/elements/LetterInGameController.hpp"
@@ -163,10 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Pools, PoolTest,
                                            PoolCase{"Poison", true, true}));
 
 TEST_F(PickupContentTest, CheckpointsAreReachedByTheirCharactersOnly) {
-    std::vector<std::pair<bool, std::string>> reached;
-    PlayerLinks::setCheckPoint = [&](bool isFire, ef::GameObject& cp) {
-        reached.emplace_back(isFire, cp.name);
-    };
+    auto* store = scene().CreateGameObject("LevelManager")->AddComponent<LevelManager>();
     Block("Ground", 0, 0, {30, 1});
     FireController* fire = Character<FireController>({-12, 0});
     IceController* ice = Character<IceController>({-12, 0});
@@ -174,19 +172,22 @@ TEST_F(PickupContentTest, CheckpointsAreReachedByTheirCharactersOnly) {
     Place("CheckpointFire", {0, 0});
     Place("CheckpointWater", {6, 0});
     Steps(3);
-    for (const float x : {-6.0f, 0.0f, 6.0f}) {
-        fire->transform().SetPosition({x, 0, 0});
-        ice->transform().SetPosition({x, 0, 0});
+    // Both characters walk over the three in turn; each keeps its own kind and the general one.
+    struct Stop {
+        float x;
+        const char* fireHas;
+        const char* iceHas;
+    };
+    for (const Stop stop : {Stop{-6, "Checkpoint", "Checkpoint"},
+                            Stop{0, "CheckpointFire", "Checkpoint"},
+                            Stop{6, "CheckpointFire", "CheckpointWater"}}) {
+        fire->transform().SetPosition({stop.x, 0, 0});
+        ice->transform().SetPosition({stop.x, 0, 0});
         Steps(2);
+        ASSERT_TRUE(store->checkPointFire && store->checkPointWater) << stop.x;
+        EXPECT_EQ(store->checkPointFire->name, stop.fireHas) << stop.x;
+        EXPECT_EQ(store->checkPointWater->name, stop.iceHas) << stop.x;
     }
-    const std::vector<std::pair<bool, std::string>> expected = {{true, "Checkpoint"},
-                                                                {false, "Checkpoint"},
-                                                                {true, "CheckpointFire"},
-                                                                {false, "CheckpointWater"}};
-    std::sort(reached.begin(), reached.end(), [](const auto& a, const auto& b) {
-        return a.second != b.second ? a.second < b.second : a.first > b.first;
-    });
-    EXPECT_EQ(reached, expected);
 }
 
 TEST_F(PickupContentTest, PoolSurfaceFlowsOnScaledTimeAndBoxIsPushable) {

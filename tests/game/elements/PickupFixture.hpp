@@ -39,6 +39,7 @@ struct PickupCalls {
 class PickupFixture : public PlayerFixture {
   protected:
     PickupFixture() {
+        steerTheLastMade = false;
         rt->AddSystem(&animation, ef::AnimationSystem::kOrder);
         PickupLinks::collectCoin = [this](int v) { calls.coins.push_back(v); };
         PickupLinks::collectLetterInGame = [this](const LetterInGameInfo& i) {

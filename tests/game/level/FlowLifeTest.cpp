@@ -26,6 +26,7 @@ TEST_F(FlowLifeTest, PickUpsOfferTheMissingLettersInWordOrder) {
     GameConfig::SetCurrentIDWordIngame(3);  // "RED"
     GameConfig::SetCurrentLetterIngameCollected("1 E;");
     specs[2].letterPickups = 3;
+    specs[2].levelInterface = true;
     Play(2);
     const std::vector<LetterInGameController*> letters = Letters();
     ASSERT_EQ(letters.size(), 3u);
@@ -33,7 +34,7 @@ TEST_F(FlowLifeTest, PickUpsOfferTheMissingLettersInWordOrder) {
     EXPECT_EQ(*Given(letters[0]), (LetterInGameInfo{0, u'R'}));
     EXPECT_EQ(*Given(letters[1]), (LetterInGameInfo{2, u'D'}));
     EXPECT_FALSE(letters[2]->gameObject().activeSelf()) << "more pick-ups than missing letters";
-    EXPECT_EQ(slots.size(), 3u);
+    EXPECT_EQ(Slots(), 3u);
     EXPECT_TRUE(flow()->IsIdLetterCollected(1));
     EXPECT_FALSE(flow()->IsWordComplete());
 }
@@ -83,9 +84,10 @@ TEST_F(FlowLifeTest, LettersOfALevelLeftUnwonAreNotSaved) {
 TEST_F(FlowLifeTest, WithEveryWordDoneNoLetterIsInPlay) {
     GameConfig::SetCurrentIDWordIngame(static_cast<int>(GameConfig::ListWordInGame.size()));
     specs[2].letterPickups = 2;
+    specs[2].levelInterface = true;
     Play(2);
     for (LetterInGameController* l : Letters()) EXPECT_FALSE(l->gameObject().activeSelf());
-    EXPECT_TRUE(slots.empty());
+    EXPECT_EQ(Slots(), 0u);
     EXPECT_FALSE(flow()->IsWordComplete());
 }
 
@@ -159,12 +161,12 @@ TEST_F(FlowLifeTest, ALevelMayStartWithTheIceCharacter) {
         &iceC()->gameObject());
 }
 
-TEST_F(FlowLifeTest, TheLinksGoBackWhenTheLevelIsLeft) {
+TEST_F(FlowLifeTest, LeavingTheLevelLeavesTheFireCharacterSteered) {
     Play(2);
     flow()->Swap();
-    EXPECT_FALSE(PlayerLinks::isFireSteered());
+    EXPECT_FALSE(GameManager::FireSteered());
     ASSERT_TRUE(rt->scenes().LoadSceneImmediate(1).ok());
-    EXPECT_TRUE(PlayerLinks::isFireSteered()) << "the default answers again";
+    EXPECT_TRUE(GameManager::FireSteered()) << "a scene without a level flow steers the fire one";
 }
 
 // --- death and revive ----------------------------------------------------------------------------

@@ -123,10 +123,11 @@ TEST_F(FlowWinTest, WinningLevelOneSendsItsAttributionEventOnce) {
 
 TEST_F(FlowWinTest, ANewLevelLogsItsStartOnceAndSetsUpItsInterface) {
     GameConfig::SetLastestLevel(2);
+    specs[3].levelInterface = true;
     Play(3);
     EXPECT_EQ(CountAnalytics("Lv_Start3"), 1);
     EXPECT_EQ(GameConfig::LastestLevel(), 3);
-    EXPECT_EQ(levelTextShown, 1);
+    EXPECT_EQ(LevelText(), "关卡 3");
     EXPECT_FALSE(flow()->keyFire->activeSelf()) << "the interface's keys wait for their pick-ups";
     EXPECT_FALSE(flow()->keyIce->activeSelf());
     flow()->FindKey(false);
@@ -141,12 +142,13 @@ TEST_F(FlowWinTest, ReplayingAWonLevelHidesTheLettersAndLeavesLevelUnlocked) {
     GameConfig::SetLevelUnlocked(7);
     GameConfig::SetCurrentIDWordIngame(3);  // "RED"
     specs[3].letterPickups = 2;
+    specs[3].levelInterface = true;
     Play(3);
     for (LetterInGameController* l : Letters()) {
         EXPECT_FALSE(l->gameObject().activeSelf());
         EXPECT_FALSE(Given(l).has_value());
     }
-    EXPECT_EQ(slots.size(), 3u) << "the word's slots are laid out all the same";
+    EXPECT_EQ(Slots(), 3u) << "the word's slots are laid out all the same";
     IntoDoors();
     Seconds(3.1f);
     EXPECT_EQ(GameConfig::LevelUnlocked(), 7);

@@ -66,7 +66,7 @@ TEST_F(HudButtons, ReplayAndHomeIgnoreASecondPressWhileTheLoadRuns) {
 
 TEST_F(HudButtons, GivingUpMarksTheLevelLostAndGoesHome) {
     LoadLevel();
-    LevelFlowLinks::showRevivePanel();
+    hud()->ShowRevivePanel();
     Settle();
     ASSERT_EQ(currentPage(), "RevivePage");
     Tap(hud()->noReviveButton.Get());
@@ -127,7 +127,7 @@ TEST_F(HudButtons, ReviveByVideoRevivesOnlyWhenTheVideoWasWatched) {
     // Death: the controls go, the clock stops and the revive page comes up.
     EventDispatcher::PostEvent(EventID::PlayerDead, nullptr);
     ef::Time::SetTimeScale(0);
-    LevelFlowLinks::showRevivePanel();
+    hud()->ShowRevivePanel();
     Settle();
     EXPECT_FALSE(Active(hud()->controlUIGameplayObject));
     EXPECT_EQ(currentPage(), "RevivePage");
@@ -164,7 +164,7 @@ TEST_F(HudButtons, ControlsHideOnDeathAndVictoryAndReturnOnRevive) {
     EXPECT_TRUE(Active(hud()->controlUIGameplayObject));
     EventDispatcher::PostEvent(EventID::Victory, nullptr);
     EXPECT_FALSE(Active(hud()->controlUIGameplayObject));
-    PlayerLinks::setActiveControlUIGameplay(true);  // a scripted run ends
+    hud()->SetActiveControlUIGameplay(true);  // a scripted run ends
     EXPECT_TRUE(Active(hud()->controlUIGameplayObject));
 }
 
@@ -176,7 +176,7 @@ TEST_F(HudButtons, ResetControlLetsGoOfAHeldJump) {
     Frames(2);
     ASSERT_TRUE(jump->pressed());
     EXPECT_EQ(ef::Input::GetAxisRaw("Jump"), 1);
-    PlayerLinks::resetControl();
+    hud()->ResetControl();
     Frames(1);
     EXPECT_FALSE(jump->pressed());
     EXPECT_EQ(ef::Input::GetAxisRaw("Jump"), 0);
@@ -210,7 +210,7 @@ TEST_F(HudButtons, SettingButtonsFlipTheirSettingAndCheckMark) {
 TEST_F(HudButtons, TheLevelTextNamesTheCurrentLevel) {
     GameConfig::SetCurrentLevel(12);
     LoadLevel();
-    LevelFlowLinks::setLevelText();
+    hud()->SetLevelText();
     EXPECT_EQ(hud()->textlv->text, "关卡 12");
 }
 
@@ -234,13 +234,13 @@ TEST_F(HudButtons, TheTKeyPressesTheSwapButtonAndClicksIt) {
     EXPECT_EQ(std::count(core.sounds.begin(), core.sounds.end(), "PlayerSwap"), 1);
 }
 
-TEST_F(HudButtons, LeavingTheLevelGivesTheSeamsBack) {
+TEST_F(HudButtons, LeavingTheLevelLeavesTheCharactersNoMagnet) {
     LoadLevel();
     GamePlayCanvasController::useMagnet = 7;
-    EXPECT_EQ(PlayerAnimationController::magnetTime(), 7);
+    EXPECT_EQ(GamePlayCanvasController::LevelMagnetTime(), 7);
     ASSERT_TRUE(rt->scenes().LoadSceneImmediate(1).ok());
     Frames(1);
-    EXPECT_EQ(PlayerAnimationController::magnetTime(), 0) << "the default reads no magnet";
+    EXPECT_EQ(GamePlayCanvasController::LevelMagnetTime(), 0) << "no level interface, no magnet";
 }
 
 }  // namespace

@@ -44,10 +44,8 @@
 #include "game/core/UIPanel.hpp"
 #include "game/core/pool/PoolingManager.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
-#include "game/level/LevelFlowLinks.hpp"
 #include "game/level/LevelUiLinks.hpp"
 #include "game/level/PlayerAnimationController.hpp"
-#include "game/level/PlayerLinks.hpp"
 #include "game/level/SwapTouchButton.hpp"
 #include "game/services/AnalyticsService.hpp"
 #include "tests/support/TestCoreServices.hpp"
@@ -96,8 +94,6 @@ class HudFixture : public ::testing::Test {
     static void ResetShared() {
         EventDispatcher::ClearAllListener();
         LevelUiLinks::Reset();
-        LevelFlowLinks::Reset();
-        PlayerLinks::Reset();
         SceneMgr::isLoading = false;
         TransitionFX::fadeDone = false;
         UIPanel::uiAnimation = 0;

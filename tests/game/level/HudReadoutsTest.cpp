@@ -64,7 +64,7 @@ TEST_F(HudReadouts, StoredMagnetTimeCountsDownOnGameTime) {
     EXPECT_EQ(timer->text, "01:05");
     EXPECT_TRUE(Active(timer));
     EXPECT_EQ(activated, 1);
-    EXPECT_EQ(PlayerAnimationController::magnetTime(), 64)
+    EXPECT_EQ(GamePlayCanvasController::LevelMagnetTime(), 64)
         << "the animations see the level's magnet";
 
     Seconds(2);
@@ -126,7 +126,7 @@ TEST_F(HudReadouts, LetterSlotsAreLaidOutAlongTheWordBar) {
     LoadLevel();
     std::vector<LetterInGameInfo> word;
     for (int i = 0; i < 6; ++i) word.push_back({i, static_cast<char16_t>(u"QUENZO"[i])});
-    LevelFlowLinks::spawnLetterSlot(word);
+    hud()->SpawnLetterSlot(word);
     ef::ui::RectTransform* bar = hud()->wordParentRect.Get();
     EXPECT_EQ(bar->sizeDelta, (ef::Vec2{350, 50}));
     ASSERT_EQ(hud()->listLetterSlotController.size(), 6u);
@@ -142,7 +142,7 @@ TEST_F(HudReadouts, LetterSlotsAreLaidOutAlongTheWordBar) {
     EXPECT_EQ(hud()->GetLetterSlotCollect(9), nullptr);
 
     // One slot per letter of a shorter word; the old slots go.
-    LevelFlowLinks::spawnLetterSlot({{0, u'R'}, {1, u'E'}, {2, u'D'}});
+    hud()->SpawnLetterSlot({{0, u'R'}, {1, u'E'}, {2, u'D'}});
     Frames(1);
     EXPECT_EQ(hud()->wordParentRect->sizeDelta.x, 170);
     EXPECT_EQ(rt->scenes().FindObjectsOfType<LetterSlotController>(true).size(), 3u);
@@ -150,7 +150,7 @@ TEST_F(HudReadouts, LetterSlotsAreLaidOutAlongTheWordBar) {
 
 TEST_F(HudReadouts, TheLastLetterCompletesTheWordHalfASecondLater) {
     LoadLevel();
-    LevelFlowLinks::spawnLetterSlot({{0, u'R'}, {1, u'E'}, {2, u'D'}});
+    hud()->SpawnLetterSlot({{0, u'R'}, {1, u'E'}, {2, u'D'}});
     held = {0, 1};
     wordComplete = true;
     hud()->SetPosLetterInGame(2, {4, 2}, "");
@@ -193,11 +193,11 @@ TEST_F(HudReadouts, KeysFlyToTheInterfaceAndShowTheLevelsKey) {
 TEST_F(HudReadouts, RevivesPutThePetNextToTheRevivePoint) {
     LoadLevel();
     ef::GameObject* pet = scene().CreateGameObject("Pet");
-    PlayerLinks::setHeartReviveByPet(pet, true);
+    hud()->SetHeartReviveByPet(pet, true);
     EXPECT_EQ(pet->transform().position().xy(), (ef::Vec2{-2.5f, 1}));
-    PlayerLinks::setPosPet3Revive(pet, false);
+    hud()->SetPosPet3Revive(pet, false);
     EXPECT_EQ(pet->transform().position().xy(), (ef::Vec2{1.5f, 1}));
-    PlayerLinks::setHeartRevive(false);
+    hud()->SetHeartRevive(false);
     Seconds(1.05f);
     for (const auto& f : hud()->listObjFake)
         EXPECT_FALSE(f->activeSelf()) << "every heart has landed";

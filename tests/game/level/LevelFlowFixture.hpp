@@ -30,7 +30,10 @@
 #include "game/elements/IceCharacterDoor.hpp"
 #include "game/elements/LetterInGameController.hpp"
 #include "game/level/GameManager.hpp"
-#include "game/level/LevelFlowLinks.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/LevelManager.hpp"
 #include "tests/game/level/PlayerFixture.hpp"
 
@@ -60,6 +63,7 @@ struct LevelSpec {
     int letterPickups = 0;
     bool victoryPage = true;
     bool levelManager = false;
+    bool levelInterface = false;  // the level interface's level text and word bar
     bool fireSteered = true;
     std::function<void(ef::Scene&)> extra;
 };
@@ -71,7 +75,6 @@ class LevelFlowFixture : public GameFixture {
 
     LevelFlowFixture() {
         skeleton = TestCharacterSkeleton();
-        InstallStandIns();
 
         rt->scenes().Register(1, "Home", [](ef::Scene& s) {
             s.CreateGameObject("HomeMarker");
@@ -89,14 +92,6 @@ class LevelFlowFixture : public GameFixture {
         physics.reset();
     }
 
-    void InstallStandIns() {
-        LevelFlowLinks::setLevelText = [this] { ++levelTextShown; };
-        LevelFlowLinks::spawnLetterSlot = [this](const std::vector<LetterInGameInfo>& l) {
-            slots = l;
-        };
-        LevelFlowLinks::mergeLevelMax = [this] { return mergeLevelMax; };
-    }
-
     ef::Scene& scene() { return *rt->scenes().activeScene(); }
     int sceneIndex() { return scene().buildIndex(); }
     GameManager* flow() { return scene().FindObjectOfType<GameManager>(true); }
@@ -110,6 +105,8 @@ class LevelFlowFixture : public GameFixture {
 
     // Plays level `level` from the settings as they stand ("CurrentLevel" is set to it).
     void Play(int level) {
+        if (!facade) facade = UnstartedFacade();
+        facade->levelRemote.MergeLevelMax = mergeLevelMax;
         GameConfig::SetCurrentLevel(level);
         ASSERT_TRUE(rt->scenes().LoadSceneImmediate(level + 1).ok());
         Steps(1);
@@ -173,6 +170,7 @@ class LevelFlowFixture : public GameFixture {
                 return ef::Fail("the letter prefab did not load");
         if (spec.levelManager) s.CreateGameObject("LevelManager")->AddComponent<LevelManager>();
         Interface(s, spec.victoryPage);
+        if (spec.levelInterface) LevelInterface(s);
 
         ef::GameObject* keysHud = s.CreateGameObject("HudKeys");
         ef::GameObject* hudFire = s.CreateGameObject("HudKeyFire", &keysHud->transform());
@@ -250,6 +248,21 @@ class LevelFlowFixture : public GameFixture {
         return c;
     }
 
+    // The level interface (unstarted) with what the flow sets up at start: the level text and
+    // the word bar of the shipped letter slots.
+    void LevelInterface(ef::Scene& s) {
+        GamePlayCanvasController* hud = UnstartedInterface(&s);
+        ef::GameObject* canvas = &hud->gameObject();
+        canvas->AddComponent<ef::ui::RectTransform>();
+        canvas->AddComponent<ef::ui::Canvas>();
+        hud->textlv = s.CreateGameObject("LevelText", &canvas->transform())->AddComponent<ef::ui::Text>();
+        hud->wordParentRect = ef::ui::RectTransform::Create("WordBar", canvas->GetComponent<ef::ui::RectTransform>());
+        hud->letterSlotTemplate = "ui/LetterSlot";
+    }
+    GamePlayCanvasController* hud() { return GamePlayCanvasController::Live(); }
+    std::string LevelText() { return hud() && hud()->textlv ? hud()->textlv->text : ""; }
+    size_t Slots() { return hud() ? hud()->listLetterSlotController.size() : 0; }
+
     static void Interface(ef::Scene& s, bool victoryPage) {
         ef::GameObject* canvas = s.CreateGameObject("Canvas");
         auto* ui = canvas->AddComponent<UIManager>();
@@ -272,9 +285,8 @@ class LevelFlowFixture : public GameFixture {
     std::shared_ptr<const ef::SkeletonData> skeleton;
     std::map<int, LevelSpec> specs;
     std::vector<std::string>& analytics = core.events;
-    std::vector<LetterInGameInfo> slots;
-    int mergeLevelMax = 5;
-    int levelTextShown = 0;
+    int mergeLevelMax = 5;  // the facade's remote level record when a level is played
+    API* facade = nullptr;
 };
 
 }  // namespace ef::game::test

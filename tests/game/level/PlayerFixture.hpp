@@ -34,7 +34,6 @@
 #include "game/level/IceController.hpp"
 #include "game/level/MixSkinManager.hpp"
 #include "game/level/PlayerAnimationController.hpp"
-#include "game/level/PlayerLinks.hpp"
 #include "game/level/BoxDetector.hpp"
 #include "tests/support/GameFixture.hpp"
 
@@ -158,7 +157,7 @@ class PlayerFixture : public GameFixture {
     // A character with its feet at `at`: body, capsule (bottom at the feet), skeleton, animation
     // controller, box detector and the controller itself, laid out as a level does.
     // `layout` sets further fields before the character wakes up, as a scene file would. The
-    // character made last is the steered one.
+    // character made last is the steered one (Steer).
     template <typename T>
     T* Character(ef::Vec2 at, const std::function<void(T&)>& layout = {}) {
         const bool fire = T::kTraits.isFire;
@@ -188,8 +187,18 @@ class PlayerFixture : public GameFixture {
         c->pushOffset = 0.35f;
         if (layout) layout(*c);
         o->SetActive(true);
-        PlayerLinks::isFireSteered = [fire] { return fire; };
+        // Without a level flow the fire character is the steered one.
+        if (steerTheLastMade && (GameManager::Live() || !fire)) Steer(fire);
         return c;
+    }
+
+    // The level flow steers the fire (true) or the ice character from now on; made the first
+    // time, unstarted (GameFixture::UnstartedFlow).
+    void Steer(bool fire) {
+        if (GameManager* flow = GameManager::Live())
+            flow->fire = fire;
+        else
+            UnstartedFlow(fire);
     }
 
     static constexpr float kNormalSpeed = 200.0f;  // × 0.02 s step: 4 m/s
@@ -200,6 +209,9 @@ class PlayerFixture : public GameFixture {
     std::unique_ptr<ef::InputSystem> input = std::make_unique<ef::InputSystem>(*rt);
     std::shared_ptr<const ef::SkeletonData> skeleton;
     EventCounter events;
+    // Character() makes the character it made the steered one. Off where a test builds the
+    // level flow itself and never steers with input (the elements' tests).
+    bool steerTheLastMade = true;
 
   private:
     int jumpSource_ = 0;
