@@ -3,6 +3,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/ui/Button.hpp"
 #include "game/audio/AudioManager.hpp"
 #include "game/core/Utilities.hpp"
 #include "game/services/API.hpp"
@@ -46,6 +47,10 @@ bool GameCoreServices::BackPressed() {
 }
 
 std::function<void()> GameCoreServices::ButtonClickOf(GameObject& object) {
+    if (object.GetComponent<ui::Button>())
+        return [button = Ref<ui::Button>(object.GetComponent<ui::Button>())] {
+            if (ui::Button* b = button.Get()) b->onClick.Invoke();
+        };
     log::Warningf("\"{}\" has no button whose click the back key could press", object.name);
     return {};
 }

@@ -8,11 +8,12 @@
 //   OpenUrl             LinkOpener::Open (listed hosts only)
 //   UseAIG              the live facade's app record, else the record's initial value
 //   BackPressed         the engine's back key
+//   ButtonClickOf       the object's Button's click (a warning and no click without a button)
 //   InternetAvailable   some network interface other than loopback is up
 //
 // No part of the game provides these yet; they answer as the game has always behaved without
 // them: SplAdsShowed false (no app-open ad), ShowMoreGames a log line (onClosed never runs),
-// ButtonClickOf a warning and no click, ExitTransition ends at once.
+// ExitTransition ends at once.
 #include "game/core/CoreServices.hpp"
 
 namespace ef::game {

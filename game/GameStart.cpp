@@ -20,16 +20,13 @@
 #include "game/core/TransitionFX.hpp"
 #include "game/core/UIManager.hpp"
 #include "game/core/UIPanel.hpp"
-#include "game/elements/ElementLinks.hpp"
 #include "game/elements/FireCharacterDoor.hpp"
 #include "game/elements/IceCharacterDoor.hpp"
-#include "game/elements/PickupLinks.hpp"
 #include "game/elements/SceneElements.hpp"
 #include "game/elements/SharedDoor.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/LevelSceneLoader.hpp"
-#include "game/level/LevelUiLinks.hpp"
 #include "game/level/SwapTouchButton.hpp"
 #include "game/level/WordCompletedController.hpp"
 #include "game/localization/CustomLocalization.hpp"
@@ -145,7 +142,6 @@ void ResetGameStatics() {
     GamePlayCanvasController::useMagnet = 0;
     SwapTouchButton::TB = nullptr;
     LevelSceneLoader::SetSolutionRun(nullptr);
-    LevelUiLinks::Reset();
     // The elements.
     FireCharacterDoor::openFire = false;
     IceCharacterDoor::openIce = false;
@@ -153,8 +149,6 @@ void ResetGameStatics() {
     FireCharacterDoor::Instance = nullptr;
     IceCharacterDoor::Instance = nullptr;
     SharedDoor::Instance = nullptr;
-    PickupLinks::Reset();
-    ElementLinks::Reset();
 }
 
 }  // namespace ef::game

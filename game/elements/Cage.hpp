@@ -2,8 +2,9 @@
 // Cage: the goal of a rescue level, in place of the two doors (one per level, a scene
 // singleton). Two characters are caged in a skin the player may not own yet (`skinID`); each
 // playable character brings its key to the cage, the key flies from the level interface into
-// its lock, and once both have arrived the win check runs with the skin number: a skin not
-// owned yet is stored as the level's new skin and the cage opens.
+// its lock ("BreakCage"; at once without an interface), and once both have arrived the win
+// check runs with the skin number: a skin not owned yet is stored as the level's new skin and
+// the cage opens.
 //
 //   enabled      `openFire` and `openIce` cleared; the caged boy and girl wear "Char/B<skinID>"
 //                and "Char/G<skinID>"

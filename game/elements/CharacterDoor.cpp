@@ -13,7 +13,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/elements/ElementLevel.hpp"
-#include "game/elements/ElementLinks.hpp"
+#include "game/level/GameTutorial.hpp"
 #include "game/level/PlayerController.hpp"
 
 namespace ef::game {
@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kOpenSound = "OpenDoor";
 constexpr const char* kCloseSound = "CloseDoor";
-constexpr int kTutorialStep = 1;
+constexpr bool kShowTutorial = true;  // the tutorial's first step: its hints shown
 
 // Rescue levels: every level ending in 5 above 10, and level 3.
 constexpr int kFirstRescueLevelAbove = 10;
@@ -100,7 +100,8 @@ void CharacterDoor::OnTriggerStay2D(ef::Collider2D& other) {
         isOpen = true;
         CoreServices::Get().PlaySound(kOpenSound);
         PlayDoor(traits_.openAnimation);
-        if (isTutDoor) ElementLinks::showTut(kTutorialStep);
+        if (isTutDoor)
+            if (GameTutorial* tutorial = GameTutorial::Live()) tutorial->ShowTut(kShowTutorial);
     }
     SetFlag(true);
     if (traits_.runsWinCheck) ElementLevel::CheckWin(0);

@@ -6,7 +6,10 @@
 #include "engine/scene/Fields.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/pool/PoolingManager.hpp"
-#include "game/elements/PickupLinks.hpp"
+#include "game/elements/ElementLevel.hpp"
+#include "game/level/GameManager.hpp"
+#include "game/level/GamePlayCanvasController.hpp"
+#include "game/services/API.hpp"
 
 namespace ef::game {
 
@@ -15,7 +18,10 @@ void LetterInGameController::Awake() {
 }
 
 void LetterInGameController::OnEnable() {
-    if (!PickupLinks::isShowWordPopup()) gameObject().SetActive(false);
+    // The hidden word is a feature of the remote record (ShowPopupTest.IsShowWordPopup).
+    const API* facade = API::Live();
+    if (!(facade ? facade->showPopupTest.IsShowWordPopup : ShowPopupTest{}.IsShowWordPopup))
+        gameObject().SetActive(false);
 }
 
 void LetterInGameController::SetLetter(const LetterInGameInfo& info) {
@@ -36,10 +42,11 @@ void LetterInGameController::SetLetter(const LetterInGameInfo& info) {
 }
 
 void LetterInGameController::OnTriggerEnter2D(ef::Collider2D& other) {
-    if (!hasLetter_ || !IsCharacter(other)) return;
+    if (!hasLetter_ || !ElementLevel::IsCharacter(other)) return;
     CoreServices::Get().PlaySound(kCollectSound);
-    PickupLinks::setPosLetterInGame(letterIngameInfo.id, transform().position().xy(), shownSprite_);
-    PickupLinks::collectLetterInGame(letterIngameInfo);
+    if (GamePlayCanvasController* hud = ElementLevel::Interface())
+        hud->SetPosLetterInGame(letterIngameInfo.id, transform().position().xy(), shownSprite_);
+    if (GameManager* flow = ElementLevel::Flow()) flow->CollectLetterInGame(letterIngameInfo);
     gameObject().SetActive(false);
 }
 

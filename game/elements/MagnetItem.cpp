@@ -6,8 +6,10 @@
 #include "engine/store/Prefs.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/GameConfig.hpp"
-#include "game/elements/PickupLinks.hpp"
+#include "game/elements/ElementLevel.hpp"
 #include "game/elements/PickupRewardFlow.hpp"
+#include "game/level/GamePlayCanvasController.hpp"
+#include "game/services/API.hpp"
 
 namespace ef::game {
 
@@ -17,12 +19,12 @@ void MagnetItem::Start() {
         gameObject().SetActive(false);
         return;
     }
-    PlayItemAnimation(playerSkeleton.Get(), isAds ? "free" : "collect");
+    ElementLevel::PlayItemAnimation(playerSkeleton.Get(), isAds ? "free" : "collect");
 }
 
 void MagnetItem::OnTriggerEnter2D(ef::Collider2D& other) {
-    if (!canWatchAds || !IsCharacter(other)) return;
-    const bool isFire = IsFireCharacter(other);
+    if (!canWatchAds || !ElementLevel::IsCharacter(other)) return;
+    const bool isFire = ElementLevel::IsFireCharacter(other);
     if (!isAds) {
         if (isFire) CoreServices::Get().PlaySound("MagnetCollect");
         ef::Prefs::SetInt(kFreeMagnetKey, ef::Prefs::GetInt(kFreeMagnetKey, 0) + 1);
@@ -30,7 +32,7 @@ void MagnetItem::OnTriggerEnter2D(ef::Collider2D& other) {
         return;
     }
     CoreServices::Get().PlaySound("MagnetCollect");
-    PickupLinks::vibrate(HapticTypes::MediumImpact);
+    API::Vibrate(HapticTypes::MediumImpact);
     WatchVideo(isFire);
 }
 
@@ -39,14 +41,14 @@ void MagnetItem::WatchVideo(bool isFire) {
     PickupRewardFlow::Run(
         RewardID::MagnetGame, AdPromptItemType::Magnet, 0,
         [self, isFire](PickupRewardFlow::Route) {
-            PickupLinks::resetControl();
+            ElementLevel::ResetControl();
             MagnetItem* magnet = self.Get();
             if (!magnet) return;
             if (isFire) magnet->canWatchAds = false;
             magnet->Grant();
         },
         [self, isFire] {
-            PickupLinks::resetControl();
+            ElementLevel::ResetControl();
             MagnetItem* magnet = self.Get();
             if (!magnet || !isFire) return;
             magnet->canWatchAds = false;
@@ -59,10 +61,14 @@ void MagnetItem::WatchVideo(bool isFire) {
 }
 
 void MagnetItem::Grant() {
-    GameConfig::SetMagnetTime(GameConfig::MagnetTime() + PickupLinks::gameRemote().MagnetTime);
-    PickupLinks::setPosMagnet(transform().position().xy());
+    const API* facade = API::Live();
+    const int seconds = facade ? facade->gameRemote.MagnetTime : GameRemote{}.MagnetTime;
+    GameConfig::SetMagnetTime(GameConfig::MagnetTime() + seconds);
+    // Without an interface nothing flies: the time starts counting in the next level.
+    if (GamePlayCanvasController* hud = ElementLevel::Interface())
+        hud->SetPosMagnet(transform().position().xy());
     // The free magnet's feedback; a rewarded one gave it when touched.
-    if (!isAds) PickupLinks::vibrate(HapticTypes::MediumImpact);
+    if (!isAds) API::Vibrate(HapticTypes::MediumImpact);
     gameObject().SetActive(false);
 }
 

@@ -147,6 +147,8 @@ class GameManager final : public SceneSingleton<GameManager> {
     std::vector<std::string> MissingPieces() const;
     // Whether the level was refused for a missing piece (and the home scene requested).
     bool refused() const { return refused_; }
+    // Whether the delayed victory is on its way (a win, or a skip by coins).
+    bool victoryStarted() const { return delayedVictoryStarted_; }
 
     FireController* fireController() const;
     IceController* iceController() const;

@@ -25,10 +25,12 @@
 #include "game/core/pool/PoolingManager.hpp"
 #include "game/level/OnScreenControlsLink.hpp"
 #include "game/level/LetterSlotController.hpp"
-#include "game/level/LevelUiLinks.hpp"
+#include "game/level/PlayerController.hpp"
 #include "game/level/TextData.hpp"
 #include "game/level/TweenAnimation.hpp"
+#include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
+#include "game/services/ToastMgr.hpp"
 
 namespace ef::game {
 namespace {
@@ -50,6 +52,15 @@ constexpr const char* kLetterFake = "LetterFake";
 
 void SetActive(const ef::Ref<ef::GameObject>& o, bool active) {
     if (ef::GameObject* g = o.Get()) g->SetActive(active);
+}
+
+// The character shows or hides its magnet ring by the level's magnet time.
+void CheckMagnet(bool isFire) {
+    if (PlayerController* c = PlayerController::Find(isFire)) c->CheckMagnet();
+}
+
+void Toast(const std::string& message) {
+    if (ToastMgr* toast = ToastMgr::Instance()) toast->Show(message);
 }
 
 void ShowPage(const char* page) {
@@ -178,7 +189,7 @@ void GamePlayCanvasController::SetLevelText() {
 }
 
 void GamePlayCanvasController::ShowRevivePanel() {
-    LevelUiLinks::showBannerBottom();
+    API::ShowBannerIfLive(BannerPosition::Bottom);
     ShowPage(kRevivePage);
     if (ef::GameObject* panel = revivePanelObject.Get())
         if (auto* anim = panel->GetComponent<TweenAnimation>()) anim->Restart();
@@ -212,7 +223,7 @@ void GamePlayCanvasController::ActiveMagnet(bool isNew) {
         if (justActive) return;  // the running countdown goes on with the new total
         StopRoutine(magnetRoutine);
         justActive = true;
-        LevelUiLinks::checkMagnet(GameManager::FireSteered());
+        CheckMagnet(GameManager::FireSteered());
     } else {
         if (useMagnet < 0) return;
         StopRoutine(magnetRingRoutine_);
@@ -229,15 +240,15 @@ ef::Routine GamePlayCanvasController::DelayedMagnetRing() {
     const bool fire = GameManager::FireSteered();
     co_await ef::WaitUntil{[] { return TransitionFX::fadeDone; }};
     co_await ef::WaitRealSeconds{kMagnetRingDelay};
-    LevelUiLinks::checkMagnet(fire);
+    CheckMagnet(fire);
 }
 
 ef::Routine GamePlayCanvasController::MagnetCountdown() {
     for (;;) {
         if (useMagnet <= 0) {
             useMagnet = 0;
-            LevelUiLinks::checkMagnet(true);
-            LevelUiLinks::checkMagnet(false);
+            CheckMagnet(true);
+            CheckMagnet(false);
             PostEvent(this, EventID::DeActiveMagnet);
             if (ef::ui::Text* t = timeMagnet.Get())
                 if (ef::Transform* panel = t->transform().parent())
@@ -352,7 +363,7 @@ void GamePlayCanvasController::SetPosKey(bool isFire, ef::Vec2 start, ef::Vec2 t
     Fly(copy, WorldToCanvas(start), WorldToCanvas(target), kFlightSeconds,
         [isFire, call = std::move(call)] {
             if (call) call();
-            LevelUiLinks::findKey(isFire);
+            if (GameManager* flow = GameManager::Existing()) flow->FindKey(isFire);
         });
 }
 
@@ -369,7 +380,8 @@ void GamePlayCanvasController::SetPosMagnet(ef::Vec2 start) {
 }
 
 ef::Vec2 GamePlayCanvasController::RevivePoint2D(bool isFire) const {
-    return LevelUiLinks::revivePoint(isFire).xy();
+    const PlayerController* character = PlayerController::Find(isFire);
+    return character ? character->RevivePoint().xy() : ef::Vec2{};
 }
 
 void GamePlayCanvasController::SetHeartRevive(bool isFire) {
@@ -404,7 +416,8 @@ ef::Routine GamePlayCanvasController::WordBarRoutine() {
 
 ef::Routine GamePlayCanvasController::WordCheckRoutine() {
     co_await ef::WaitSeconds{kWordCheckSeconds};
-    if (LevelUiLinks::isWordComplete()) SetAnimCompleteLetter();
+    const GameManager* flow = GameManager::Existing();
+    if (flow && flow->IsWordComplete()) SetAnimCompleteLetter();
 }
 
 void GamePlayCanvasController::SetPosLetterInGame(int id, ef::Vec2 start,
@@ -479,7 +492,7 @@ void GamePlayCanvasController::SetAnimCompleteLetter() {
 void GamePlayCanvasController::PauseBtnClick() {
     PostEvent(this, EventID::PauseGame);
     ShowPage(kPausePage);
-    LevelUiLinks::showBannerBottom();
+    API::ShowBannerIfLive(BannerPosition::Bottom);
     ef::Time::SetTimeScale(0);
 }
 
@@ -493,7 +506,7 @@ void GamePlayCanvasController::ResumeBtnClick() {
 void GamePlayCanvasController::ReplayBtnClick() {
     if (SceneMgr::isLoading || leaving_) return;
     leaving_ = true;
-    LevelUiLinks::showFull([](bool) {
+    API::ShowFullOrSkip([](bool) {
         ef::Time::SetTimeScale(1);
         SceneMgr::LoadScene(LevelSceneIndex(GameConfig::CurrentLevel()), "", true);
     });
@@ -503,7 +516,7 @@ void GamePlayCanvasController::HomeBtnClick() {
     if (SceneMgr::isLoading || leaving_) return;
     leaving_ = true;
     ef::Time::SetTimeScale(1);
-    LevelUiLinks::showFull([](bool) {
+    API::ShowFullOrSkip([](bool) {
         CoreServices::Get().HideBanner();
         SceneMgr::LoadScene(kHomeSceneIndex, kHomePage, true);
         MainMenuFlags::isHome = true;
@@ -516,7 +529,7 @@ void GamePlayCanvasController::NoReviveBtnClick() {
     if (SceneMgr::isLoading || leaving_) return;
     leaving_ = true;
     ef::Time::SetTimeScale(1);
-    LevelUiLinks::showFull([](bool) {
+    API::ShowFullOrSkip([](bool) {
         CoreServices::Get().HideBanner();
         SceneMgr::LoadScene(kHomeSceneIndex, kHomePage, true);
         MainMenuFlags::isWin = false;
@@ -527,13 +540,13 @@ void GamePlayCanvasController::NoReviveBtnClick() {
 void GamePlayCanvasController::ReviveWithAdsBtnClick() {
     AnalyticsService::RewardVideoAd(RewardType::Request, RewardID::Revive);
     ResetControl();
-    LevelUiLinks::showReward([self = ef::Ref<GamePlayCanvasController>(this)](bool success) {
+    API::ShowRewardOrFail([self = ef::Ref<GamePlayCanvasController>(this)](bool success) {
         GamePlayCanvasController* c = self.Get();
         if (success) {
             if (c) c->ResetControl();
             AnalyticsService::RewardVideoAd(RewardType::Completed, RewardID::Revive);
             CoreServices::Get().HideBanner();
-            LevelUiLinks::revive();
+            if (GameManager* flow = GameManager::Existing()) flow->Revive();
         } else {
             AnalyticsService::RewardVideoAd(RewardType::Cancel, RewardID::Revive);
             if (c) c->ResetControl();
@@ -544,7 +557,7 @@ void GamePlayCanvasController::ReviveWithAdsBtnClick() {
 void GamePlayCanvasController::SkipLevelAdsBtnClick() {
     if (SceneMgr::isLoading || leaving_) return;
     AnalyticsService::RewardVideoAd(RewardType::Request, RewardID::SkipInGame);
-    LevelUiLinks::showReward([self = ef::Ref<GamePlayCanvasController>(this)](bool success) {
+    API::ShowRewardOrFail([self = ef::Ref<GamePlayCanvasController>(this)](bool success) {
         if (!success) {
             AnalyticsService::RewardVideoAd(RewardType::Cancel, RewardID::SkipInGame);
             return;
@@ -556,7 +569,7 @@ void GamePlayCanvasController::SkipLevelAdsBtnClick() {
         CoreServices::Get().LogEvent("Lv_Com" + std::to_string(GameConfig::CurrentLevel()));
         if (UIManager* ui = UIManager::Instance()) ui->ShowPreviousPage();
         ef::Time::SetTimeScale(1);
-        LevelUiLinks::toast(kSkipLevel);
+        Toast(kSkipLevel);
         GameConfig::SetCurrentLevel(GameConfig::LevelUnlocked() + 1);
         MainMenuFlags::isChooseLevelSelected = false;
         SceneMgr::LoadScene(LevelSceneIndex(GameConfig::CurrentLevel()), "", true);
@@ -567,11 +580,11 @@ void GamePlayCanvasController::SkipLevelCoinBtnClick() {
     if (SceneMgr::isLoading || leaving_) return;
     if (GameConfig::Gold() >= static_cast<float>(SkipPrice)) {
         CoreServices::Get().HideBanner();
-        LevelUiLinks::victory(false);
+        if (GameManager* flow = GameManager::Existing()) flow->Victory(false);
         AnalyticsService::LogEvent("SkipLevel",
                                    {AnalyticsParameter{GameConfig::CurrentScene(), 1.0}});
     } else {
-        LevelUiLinks::toast(kNoGold);
+        Toast(kNoGold);
     }
 }
 

@@ -20,15 +20,18 @@
 #include "game/core/GameConfig.hpp"
 #include "game/core/UIManager.hpp"
 #include "game/core/pool/PoolingManager.hpp"
+#include "game/level/BoxDetector.hpp"
 #include "game/level/CharacterPet.hpp"
 #include "game/level/CharacterState.hpp"
-#include "game/level/PlayerAnimationController.hpp"
+#include "game/level/FireController.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
+#include "game/level/IceController.hpp"
 #include "game/level/LevelElements.hpp"
 #include "game/level/LevelManager.hpp"
+#include "game/level/PlayerAnimationController.hpp"
 #include "game/level/PlayerTunables.hpp"
-#include "game/level/BoxDetector.hpp"
+#include "game/services/API.hpp"
 
 namespace ef::game {
 
@@ -98,6 +101,13 @@ void PlayerController::Start() {
     canMove = true;
     runSpeed = normalSpeed;
     Play(CharacterState::Idle, true);
+}
+
+PlayerController* PlayerController::Find(bool isFire) {
+    ef::SceneManager* sm = ef::SceneManager::Instance();
+    if (!sm) return nullptr;
+    if (isFire) return sm->FindObjectOfType<FireController>(true);
+    return sm->FindObjectOfType<IceController>(true);
 }
 
 bool PlayerController::IsSteered() const {
@@ -482,9 +492,7 @@ void PlayerController::CharacterDead() {
     }
     const ef::Vec3 p = transform().position();
     ShowEffect(traits_.deadVFX, {p.x, p.y + kDeathEffectRaise, 0});
-    // The failure haptic is only logged: the characters have never been connected to the
-    // services' haptics.
-    ef::log::Info("haptic: Failure");
+    API::Vibrate(HapticTypes::Failure);
     GamePlayCanvasController* hud = GamePlayCanvasController::Live();
     if (RevivePetUsable()) {
         if (CharacterPet* pp = Pet()) {

@@ -123,6 +123,9 @@ class PlayerController : public ef::Component {
 
     const PlayerTraits& traits() const { return traits_; }
     bool IsSteered() const;
+    // The level's fire (true) or ice character, found in the loaded scenes and never created;
+    // nullptr when there is none.
+    static PlayerController* Find(bool isFire);
 
     // --- operations for the level flow, the interface, doors, springs and the pet egg ------
     void SetWithChangePlayer();

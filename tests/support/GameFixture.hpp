@@ -2,8 +2,8 @@
 // GameFixture: the shared start of the game's level tests. Every static of the game is put back
 // (ResetGameStatics) before and after each case; a fresh in-memory settings store, captured
 // logs (console off), the test CoreServices and the game's own level elements (SceneElements)
-// are installed; the runtime runs tweens and skeletons. The fixtures of each part add the
-// systems and objects they need on top (physics, input, the interface canvas, ...).
+// are installed; the runtime runs tweens, skeletons and the interface canvas. The fixtures of
+// each part add the systems and objects they need on top (physics, input, ...).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,10 +17,12 @@
 #include "engine/time/Time.hpp"
 #include "engine/tween/Tween.hpp"
 #include "engine/tween/TweenSystem.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "game/GameComponents.hpp"
 #include "game/GameStart.hpp"
 #include "game/elements/SceneElements.hpp"
 #include "game/level/GameManager.hpp"
+#include "game/core/pool/PoolingManager.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
 #include "game/services/API.hpp"
 #include "tests/support/TestCoreServices.hpp"
@@ -45,6 +47,7 @@ class GameFixture : public ::testing::Test {
             rt->RemoveSystem(&tweens);
             rt->RemoveSystem(&skeletons);
         }
+        ui.reset();
         rt.reset();
         ResetShared();
         ef::Prefs::Install(nullptr);
@@ -66,6 +69,25 @@ class GameFixture : public ::testing::Test {
         auto* hud = Unstarted<GamePlayCanvasController>(scene, "LevelCanvas");
         hud->gameObject().SetActive(true);
         return hud;
+    }
+    // The unstarted level interface with the effect pool it makes its flying copies from (keys,
+    // hearts, magnets, letters: the shipped prefabs/ui/fakes).
+    GamePlayCanvasController* UnstartedInterfaceThatFlies(ef::Scene* scene = nullptr) {
+        ef::Scene& s = scene ? *scene : *rt->scenes().activeScene();
+        auto* pool = s.CreateGameObject("PoolingManager")->AddComponent<PoolingManager>();
+        pool->keyFireFakeTemplate = "ui/fakes/KeyFireFake";
+        pool->keyIceFakeTemplate = "ui/fakes/KeyIceFake";
+        pool->heartFakeTemplate = "ui/fakes/HeartFake";
+        pool->magnetFakeTemplate = "ui/fakes/MagnetFake";
+        pool->letterIngameFakeTemplate = "ui/fakes/LetterFake";
+        return UnstartedInterface(&s);
+    }
+    // The copies of `name` ("KeyFireFake", "HeartFake", ...) flying in the interface right now.
+    static int Flying(const GamePlayCanvasController* hud, std::string_view name) {
+        int n = 0;
+        for (const auto& ref : hud->listObjFake)
+            if (const ef::GameObject* o = ref.Get(); o && o->name == name && o->activeSelf()) ++n;
+        return n;
     }
     API* UnstartedFacade() {
         auto* api = Unstarted<API>(&rt->scenes().persistentScene(), "API");
@@ -96,6 +118,7 @@ class GameFixture : public ::testing::Test {
     TestCoreServices core;
     SceneElements elements;
     std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>();
+    std::unique_ptr<ef::ui::UiSystem> ui = std::make_unique<ef::ui::UiSystem>(*rt);
     ef::TweenSystem tweens;
     ef::SkeletonSystem skeletons;
     ef::log::LogCapture logs;

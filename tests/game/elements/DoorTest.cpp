@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Renderer.hpp"
+#include "game/level/GameTutorial.hpp"
 #include "tests/game/elements/ElementFixture.hpp"
 
 namespace ef::game::test {
@@ -199,12 +200,16 @@ TEST_F(DoorTest, RescueRuleReadsTheActiveScene) {
 
 TEST_F(DoorTest, TutorialDoorShowsTheFirstStepWhenItOpens) {
     Ground();
-    std::vector<int> steps;
-    ElementLinks::showTut = [&](int s) { steps.push_back(s); };
+    // The level's tutorial, with one hint waiting to be shown.
+    auto* tutorial = scene().CreateGameObject("GameTutorial")->AddComponent<GameTutorial>();
+    ef::GameObject* hint = scene().CreateGameObject("Hint");
+    hint->SetActive(false);
+    tutorial->tutObjects = {hint};
     Door<FireCharacterDoor>(0, "anim/door_fire.json", [](FireCharacterDoor& d) { d.isTutDoor = true; });
     CharactersWithKeys(0, 5);
     Steps(5);
-    EXPECT_EQ(steps, std::vector<int>{1});
+    EXPECT_TRUE(tutorial->tutOpened) << "step 1: the tutorial's hints";
+    EXPECT_TRUE(hint->activeSelf());
 }
 
 }  // namespace

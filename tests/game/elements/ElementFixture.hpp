@@ -14,7 +14,6 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "game/elements/Cage.hpp"
-#include "game/elements/ElementLinks.hpp"
 #include "game/elements/FireCharacterKey.hpp"
 #include "game/elements/IceCharacterKey.hpp"
 #include "game/elements/FireCharacterDoor.hpp"
@@ -98,13 +97,15 @@ class ElementFixture : public PlayerFixture {
     }
 
     // Both characters on the ground, each with its key taken (keys at x = 20 and 21, out of
-    // the way), the fire one at fireX, the ice one at iceX.
+    // the way; a key's flight to the level interface, where there is one, has landed), the fire
+    // one at fireX, the ice one at iceX.
     void CharactersWithKeys(float fireX, float iceX) {
         Key<FireCharacterKey>(20);
         Key<IceCharacterKey>(22);
         fire = Character<FireController>({20, 0});
         ice = Character<IceController>({22, 0});
         Steps(3);
+        if (GamePlayCanvasController::Live()) Seconds(0.55f);
         fire->transform().SetPosition({fireX, 0, 0});
         ice->transform().SetPosition({iceX, 0, 0});
     }

@@ -70,9 +70,9 @@ TEST_F(HudPagesRender, EveryPageDrawsWithItsArt) {
     GameConfig::SetHeart(3);
     GameConfig::SetMagnetTime(42);
     GameConfig::SetCurrentLevel(8);
-    held = {0, 2};
-    levelCoins = 350;
     LoadLevel();
+    Held({0, 2});
+    flow()->coinCollectOfLevel = 350;
     hud()->SetLevelText();
     hud()->SpawnLetterSlot({{0, u'B'}, {1, u'L'}, {2, u'U'}, {3, u'E'}});
     hud()->SetPosLetterInGame(2, {0, 0}, "");

@@ -88,7 +88,6 @@ class LevelsScene : public test::GameFixture {
 
     std::unique_ptr<ef::PhysicsSystem> physics = std::make_unique<ef::PhysicsSystem>(*rt);
     std::unique_ptr<ef::InputSystem> input = std::make_unique<ef::InputSystem>(*rt);
-    std::unique_ptr<ef::ui::UiSystem> ui = std::make_unique<ef::ui::UiSystem>(*rt);
     ef::AnimationSystem animation;
 };
 

@@ -106,6 +106,48 @@ inline const std::string& State(const PlayerController* c) {
     return c->playerAnimationControl->currentAnimationState;
 }
 
+// A character with its feet at `at` in `scene`: body, capsule (bottom at the feet), skeleton,
+// animation controller, box detector and the controller itself, laid out as a level does, on
+// `skeleton`. `layout` sets further fields before the character wakes up, as a scene file
+// would.
+inline constexpr float kTestNormalSpeed = 200.0f;  // × 0.02 s step: 4 m/s
+inline constexpr float kTestJumpForce = 7.0f;      // m/s
+inline constexpr float kTestGravityScale = 2.0f;
+
+template <typename T>
+T* MakeTestCharacter(ef::Scene& scene, ef::Vec2 at,
+                     const std::shared_ptr<const ef::SkeletonData>& skeleton,
+                     const std::function<void(T&)>& layout = {}) {
+    const bool fire = T::kTraits.isFire;
+    ef::GameObject* o = scene.CreateGameObject(fire ? "Fire" : "Ice");
+    o->SetActive(false);
+    o->tag = T::kTraits.tag;
+    o->layer = kPlayerLayer;
+    o->transform().SetPosition({at.x, at.y, 0});
+    auto* body = o->AddComponent<ef::Rigidbody2D>();
+    body->SetFreezeRotation(true);
+    body->SetGravityScale(kTestGravityScale);
+    auto* capsule = o->AddComponent<ef::CapsuleCollider2D>();
+    capsule->SetSize({0.5f, 1.0f});
+    capsule->SetOffset({0, 0.5f});
+    capsule->SetMaterial({0.0f, 0.0f});
+    auto* ske = o->AddComponent<ef::Skeleton2D>();
+    ske->player().SetData(skeleton);
+    auto* anim = o->AddComponent<PlayerAnimationController>();
+    anim->nameChar = fire ? "boy" : "girl";
+    anim->playerSkeleton = ske;
+    o->AddComponent<BoxDetector>();
+    T* c = o->AddComponent<T>();
+    c->normalSpeed = kTestNormalSpeed;
+    c->m_JumpForce = kTestJumpForce;
+    c->m_WhatIsGround = (1 << kGroundLayer) | (1 << kBoxLayer);
+    c->whatIsObstaclePush = 1 << kBoxLayer;
+    c->pushOffset = 0.35f;
+    if (layout) layout(*c);
+    o->SetActive(true);
+    return c;
+}
+
 class PlayerFixture : public GameFixture {
   protected:
     PlayerFixture() {
@@ -154,41 +196,12 @@ class PlayerFixture : public GameFixture {
         return o;
     }
 
-    // A character with its feet at `at`: body, capsule (bottom at the feet), skeleton, animation
-    // controller, box detector and the controller itself, laid out as a level does.
-    // `layout` sets further fields before the character wakes up, as a scene file would. The
-    // character made last is the steered one (Steer).
+    // MakeTestCharacter in the level; the character made last is the steered one (Steer).
     template <typename T>
     T* Character(ef::Vec2 at, const std::function<void(T&)>& layout = {}) {
-        const bool fire = T::kTraits.isFire;
-        ef::GameObject* o = scene().CreateGameObject(fire ? "Fire" : "Ice");
-        o->SetActive(false);
-        o->tag = T::kTraits.tag;
-        o->layer = kPlayerLayer;
-        o->transform().SetPosition({at.x, at.y, 0});
-        auto* body = o->AddComponent<ef::Rigidbody2D>();
-        body->SetFreezeRotation(true);
-        body->SetGravityScale(kGravityScale);
-        auto* capsule = o->AddComponent<ef::CapsuleCollider2D>();
-        capsule->SetSize({0.5f, 1.0f});
-        capsule->SetOffset({0, 0.5f});
-        capsule->SetMaterial({0.0f, 0.0f});
-        auto* ske = o->AddComponent<ef::Skeleton2D>();
-        ske->player().SetData(skeleton);
-        auto* anim = o->AddComponent<PlayerAnimationController>();
-        anim->nameChar = fire ? "boy" : "girl";
-        anim->playerSkeleton = ske;
-        o->AddComponent<BoxDetector>();
-        T* c = o->AddComponent<T>();
-        c->normalSpeed = kNormalSpeed;
-        c->m_JumpForce = kJumpForce;
-        c->m_WhatIsGround = (1 << kGroundLayer) | (1 << kBoxLayer);
-        c->whatIsObstaclePush = 1 << kBoxLayer;
-        c->pushOffset = 0.35f;
-        if (layout) layout(*c);
-        o->SetActive(true);
+        T* c = MakeTestCharacter<T>(scene(), at, skeleton, layout);
         // Without a level flow the fire character is the steered one.
-        if (steerTheLastMade && (GameManager::Live() || !fire)) Steer(fire);
+        if (steerTheLastMade && (GameManager::Live() || !T::kTraits.isFire)) Steer(T::kTraits.isFire);
         return c;
     }
 
@@ -201,9 +214,9 @@ class PlayerFixture : public GameFixture {
             UnstartedFlow(fire);
     }
 
-    static constexpr float kNormalSpeed = 200.0f;  // × 0.02 s step: 4 m/s
-    static constexpr float kJumpForce = 7.0f;      // m/s
-    static constexpr float kGravityScale = 2.0f;
+    static constexpr float kNormalSpeed = kTestNormalSpeed;
+    static constexpr float kJumpForce = kTestJumpForce;
+    static constexpr float kGravityScale = kTestGravityScale;
 
     std::unique_ptr<ef::PhysicsSystem> physics = std::make_unique<ef::PhysicsSystem>(*rt);
     std::unique_ptr<ef::InputSystem> input = std::make_unique<ef::InputSystem>(*rt);

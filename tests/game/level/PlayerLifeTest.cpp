@@ -14,7 +14,6 @@
 #include "game/core/GameConfig.hpp"
 #include "game/core/UIManager.hpp"
 #include "game/core/UIPanel.hpp"
-#include "game/core/pool/PoolingManager.hpp"
 #include "game/elements/FireCharacterDoor.hpp"
 #include "game/level/CharacterPet.hpp"
 #include "game/level/LevelManager.hpp"
@@ -50,20 +49,8 @@ class PlayerLifeTest : public PlayerFixture {
     LevelManager* Checkpoints() {
         return scene().CreateGameObject("LevelManager")->AddComponent<LevelManager>();
     }
-    // The level interface (unstarted) with the effect pool it makes its flying hearts from.
-    GamePlayCanvasController* Interface() {
-        auto* pool = scene().CreateGameObject("PoolingManager")->AddComponent<PoolingManager>();
-        pool->heartFakeTemplate = "ui/fakes/HeartFake";
-        return UnstartedInterface();
-    }
-    // Hearts flying in the interface right now.
-    static int HeartsFlying(const GamePlayCanvasController* hud) {
-        int n = 0;
-        for (const auto& ref : hud->listObjFake)
-            if (const ef::GameObject* o = ref.Get(); o && o->name == "HeartFake" && o->activeSelf())
-                ++n;
-        return n;
-    }
+    GamePlayCanvasController* Interface() { return UnstartedInterfaceThatFlies(); }
+    static int HeartsFlying(const GamePlayCanvasController* hud) { return Flying(hud, "HeartFake"); }
     // The level's pages, "GamePage" and "RevivePage", as the level flow shows them; answers the
     // counter of the revive page's showings.
     ShowCounter* RevivePage() {

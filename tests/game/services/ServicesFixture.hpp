@@ -30,38 +30,9 @@
 #include "game/services/ServicesConfig.hpp"
 #include "game/services/ServicesSystem.hpp"
 #include "tests/support/TestCoreServices.hpp"
+#include "tests/support/TestFacade.hpp"
 
 namespace ef::game::test {
-
-// A folder of its own under the system's temporary folder, removed with the object.
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        char pattern[] = "/tmp/ef_services_XXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-
-inline ServicesConfig TestConfig() {
-    ServicesConfig c;
-    c.applicationId = "com.emberfrost.test";
-    c.adProvider = "instant";
-    c.bannerID = "0123456789abcdef";
-    c.interstitialID = "1123456789abcdef";
-    c.rewardID = "2123456789abcdef";
-    c.sdkKey = std::string(86, 'k');
-    c.storeHost = "store.test";
-    c.linkHosts = {"store.test"};
-    c.remoteWaitSeconds = 3;
-    c.remoteTimeoutSeconds = 1;
-    for (size_t i = 0; i < c.attributionTokens.size(); ++i)
-        c.attributionTokens[i] = "tok" + std::to_string(100 + i);
-    return c;
-}
 
 class ServicesFixture : public ::testing::Test {
   protected:
