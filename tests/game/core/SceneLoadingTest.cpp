@@ -1,6 +1,11 @@
 #include "CoreFixture.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/InputSystem.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/GameComponents.hpp"
+#include "game/GameCoreServices.hpp"
 #include "game/GameScenes.hpp"
 #include "game/core/APIExtension.hpp"
 #include "game/core/AndroidBackButton.hpp"
@@ -183,17 +188,23 @@ TEST_F(gamecore_SceneLoading, TimedScreensUseTheirOwnClocks) {
 }
 
 TEST_F(gamecore_SceneLoading, TheBackKeyPressesTheButtonOnItsObject) {
-    bool back = false;
+    // The game's own services: the engine's back key and the object's button.
+    GameCoreServices game;
+    const ScopedCoreServices usingTheGames(game);
+    ef::InputSystem input(*rt);
     int clicks = 0;
-    core.backPressed = [&] { return back; };
-    core.buttonClickOf = [&](ef::GameObject&) -> std::function<void()> {
-        return [&] { ++clicks; };
-    };
-    scene().CreateGameObject("Close")->AddComponent<AndroidBackButton>();
+    ef::GameObject* close = scene().CreateGameObject("Close");
+    close->AddComponent<ef::ui::RectTransform>();
+    close->AddComponent<ef::ui::Button>()->onClick.AddListener([&] { ++clicks; });
+    close->AddComponent<AndroidBackButton>();
     rt->RunFrames(3);
-    back = true;
+    EXPECT_EQ(clicks, 0);
+    ef::Input::Feed(ef::InputEvent::KeyPress(ef::Key::Escape));
     rt->RunFrames(1);
     EXPECT_EQ(clicks, 1);
+    ef::Input::Feed(ef::InputEvent::KeyRelease(ef::Key::Escape));
+    rt->RunFrames(2);
+    EXPECT_EQ(clicks, 1) << "one press, one click";
 }
 
 TEST(gamecore_APIExtention, CorrectStringAndShuffle) {
