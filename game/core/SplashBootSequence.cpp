@@ -30,7 +30,6 @@ void Fade(std::function<void()> covered) {
 void SplashBootSequence::VisitFields(ef::FieldVisitor& v) {
     v.Field("indexScene", indexScene);
     v.Field("logo", logo);
-    v.Field("setLevel", setLevel);
 }
 
 void SplashBootSequence::Awake() {

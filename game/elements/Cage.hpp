@@ -44,7 +44,9 @@ class Cage final : public SceneSingleton<Cage> {
     bool haveMoveKeyFire = false;  // the fire key has been sent to the cage
     bool haveMoveKeyIce = false;   // the ice key has been sent to the cage
     bool haveOpen = false;         // the opening has started
-    int remoteIndex = 0;           // layout; not read
+    // Layout, read by nothing: kept because the shipped cage prefab sets it (the loader refuses
+    // an unknown field).
+    int remoteIndex = 0;
 
     // Opens the cage once (called by the win check when it frees a skin not owned yet).
     void SetCageOpenAnimation();

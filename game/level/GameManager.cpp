@@ -3,7 +3,6 @@
 #include <charconv>
 #include <string_view>
 
-#include "engine/audio/AudioSource.hpp"
 #include "engine/camera2d/CameraFollower2D.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
@@ -227,7 +226,6 @@ void GameManager::Start() {
     Pfire = FindTagged(scene, kFireTag);
     Pwater = FindTagged(scene, kIceTag);
     isCalWin = false;
-    swap = true;
     if (RefuseIfIncomplete()) return;
 
     GamePlayCanvasController* hud = GamePlayCanvasController::Live();
@@ -654,14 +652,12 @@ void GameManager::VisitFields(ef::FieldVisitor& v) {
     v.Field("coinTrans", coinTrans);
     v.Field("keyFTrans", keyFTrans);
     v.Field("keyITrans", keyITrans);
-    v.Field("waterAudioSource", waterAudioSource);
     v.Field("moveButtons", moveButtons);
     v.Field("fireColorMove", fireColorMove);
     v.Field("iceColorMove", iceColorMove);
     v.Field("gameBG", gameBG);
     v.Field("gameBGSprite", gameBGSprite);
     v.Field("isTutorialPet", isTutorialPet);
-    v.Field("newSkinPopup", newSkinPopup);
 }
 
 }  // namespace ef::game

@@ -37,7 +37,6 @@
 #include "game/core/SceneSingleton.hpp"
 
 namespace ef {
-class AudioSource;
 class CameraFollower2D;
 class SpriteRenderer;
 namespace ui {
@@ -91,25 +90,20 @@ class GameManager final : public SceneSingleton<GameManager> {
     ef::Ref<ef::GameObject> Pwater;     // the object tagged "PlayerIce", found at start
     bool wined = false;                 // the victory sequence has started
     bool isCalWin = false;              // guard: the victory runs once
-    bool swap = false;                  // set at start; nothing reads it
-    bool isSale = false;                // not used
     ef::Ref<ef::GameObject> coinTrans;  // layout: read by the three position accessors
     ef::Ref<ef::GameObject> keyFTrans;
     ef::Ref<ef::GameObject> keyITrans;
     static inline int32_t waterCount = 0;             // reset when a level scene is created
-    ef::Ref<ef::AudioSource> waterAudioSource;        // layout; not used here
     std::vector<ef::Ref<ef::ui::Image>> moveButtons;  // layout: tinted for the steered character
     ef::Color fireColorMove = ef::Color::White();     // layout
     ef::Color iceColorMove = ef::Color::White();      // layout
     ef::Ref<ef::SpriteRenderer> gameBG;               // layout: the background
     std::vector<std::string> gameBGSprite;            // layout: sprite per theme, by levelTheme
-    bool justChangetime = false;                      // nothing raises it
     std::vector<LetterInGameInfo> letterWordInGame;   // the word, in word order
     std::vector<LetterInGameInfo> letterCurrentCollected;             // held, in collection order
     std::vector<LetterInGameInfo> letterCurrentNotCollected;          // not held, in word order
     std::vector<ef::Ref<ef::GameObject>> listLetterInGameController;  // the letter pick-ups
     bool isTutorialPet = false;            // layout: the level that introduces pets
-    ef::Ref<ef::GameObject> newSkinPopup;  // layout; not used here
 
     // --- operations -----------------------------------------------------------------------------
     void Swap();

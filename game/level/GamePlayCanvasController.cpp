@@ -612,13 +612,6 @@ void GamePlayCanvasController::VibrateButtonClick() {
 // -----------------------------------------------------------------------------------------
 
 void GamePlayCanvasController::VisitFields(ef::FieldVisitor& v) {
-    v.Field("starsObj", starsObj);
-    v.Field("starSlider", starSlider);
-    v.Field("goldCompleteText", goldCompleteText);
-    v.Field("bonusStarText", bonusStarText);
-    v.Field("reviveCostText", reviveCostText);
-    v.Field("coinRewardText", coinRewardText);
-    v.Field("skipPriceText", skipPriceText);
     v.Field("textlv", textlv);
     v.Field("gamePanel", gamePanel);
     v.Field("pauseButton", pauseButton);

@@ -56,9 +56,6 @@ class GamePlayCanvasController final : public SceneSingleton<GamePlayCanvasContr
     static constexpr const char* kSkipLevel = "Skip Level";
 
     // --- fields (names as the layouts know them) ------------------------------------------------
-    ef::Ref<ef::GameObject> starsObj, starSlider;  // declared; not used
-    ef::Ref<ef::ui::Text> goldCompleteText, bonusStarText, reviveCostText, coinRewardText,
-        skipPriceText;  // declared; not used
     ef::Ref<ef::ui::Text> textlv;
     ef::Ref<ef::ui::RectTransform> gamePanel;  // parent of the flying keys, hearts and magnets
     ef::Ref<ef::ui::Button> pauseButton, resumeButton, skipButton, homeButton, replayButton,

@@ -732,13 +732,10 @@ void PlayerController::VisitFields(ef::FieldVisitor& v) {
     v.Field("arrow", arrow);
     v.Field("handObject", handObject);
     v.Field("m_AirControl", m_AirControl);
-    v.Field("m_GroundCheck", m_GroundCheck);
     v.Field("m_JumpForce", m_JumpForce);
     v.Field("m_MovementSmoothing", m_MovementSmoothing);
     v.Field("m_WhatIsGround", m_WhatIsGround.value);
     v.Field("Magnet", Magnet);
-    v.Field("maxSpeed", maxSpeed);
-    v.Field("minSpeed", minSpeed);
     v.Field("normalSpeed", normalSpeed);
     v.Reference(
         "pet", pet, [](ef::Object* o) { return dynamic_cast<CharacterPet*>(o) != nullptr; },

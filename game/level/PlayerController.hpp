@@ -93,14 +93,12 @@ class PlayerController : public ef::Component {
     bool jump = false;          // a jump press is pending
     bool m_AirControl = false;  // layout
     bool m_FacingRight = true;
-    ef::Ref<ef::GameObject> m_GroundCheck;  // layout; not used (the feet are the pivot)
     bool m_Grounded = false;
     float m_JumpForce = player::kDefaultJumpForce;  // layout: vertical speed of a jump, m/s
     float m_MovementSmoothing = player::kDefaultMovementSmoothing;  // layout: seconds
     ef::Ref<ef::Rigidbody2D> m_Body2D;                              // taken at creation
     ef::LayerMask m_WhatIsGround;                                   // layout
     ef::Ref<ef::GameObject> Magnet;                                 // layout: magnet ring
-    float maxSpeed = 0, minSpeed = 0;         // layout; kept for the scenes, not used
     float normalSpeed = 0;                    // layout: the running speed factor
     ef::Ref<ef::Renderer> characterRenderer;  // taken at creation
     bool onAir = false;                       // falling without having jumped
