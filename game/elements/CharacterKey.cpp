@@ -2,10 +2,10 @@
 
 #include "engine/physics/Collider2D.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/elements/ElementLevel.hpp"
 #include "game/level/GameManager.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/PlayerController.hpp"
 #include "game/services/API.hpp"

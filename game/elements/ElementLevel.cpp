@@ -1,10 +1,10 @@
 #include "game/elements/ElementLevel.hpp"
 
-#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
 #include "game/core/APIExtension.hpp"
 #include "game/level/CharacterState.hpp"
 #include "game/level/GameManager.hpp"

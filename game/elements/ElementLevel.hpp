@@ -8,7 +8,7 @@
 namespace ef {
 class Collider2D;
 class Skeleton2D;
-}
+}  // namespace ef
 
 namespace ef::game {
 

@@ -29,8 +29,8 @@ void SceneElements::OpenCage() {
 }
 
 LevelGoal SceneElements::GoalOf(bool isFire) const {
-    const bool ownDoor = isFire ? Find<FireCharacterDoor>() != nullptr
-                                : Find<IceCharacterDoor>() != nullptr;
+    const bool ownDoor =
+        isFire ? Find<FireCharacterDoor>() != nullptr : Find<IceCharacterDoor>() != nullptr;
     if (ownDoor || Find<SharedDoor>() || Find<Cage>()) return {.present = true, .needsKey = true};
     return {};
 }

@@ -103,7 +103,7 @@ class GameManager final : public SceneSingleton<GameManager> {
     std::vector<LetterInGameInfo> letterCurrentCollected;             // held, in collection order
     std::vector<LetterInGameInfo> letterCurrentNotCollected;          // not held, in word order
     std::vector<ef::Ref<ef::GameObject>> listLetterInGameController;  // the letter pick-ups
-    bool isTutorialPet = false;            // layout: the level that introduces pets
+    bool isTutorialPet = false;  // layout: the level that introduces pets
 
     // --- operations -----------------------------------------------------------------------------
     void Swap();

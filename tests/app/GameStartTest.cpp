@@ -2,10 +2,10 @@
 // through has a target, and every component class the prefabs name is registered.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/Log.hpp"
 #include "engine/platform/Paths.hpp"
@@ -33,8 +33,8 @@ class GameStart : public ::testing::Test {
             << className << R"(", "fields": {}}]}]}]})";
     }
 
-    std::filesystem::path prefabs = std::filesystem::temp_directory_path() /
-                                    ("ef-game-start-" + std::to_string(::getpid()));
+    std::filesystem::path prefabs =
+        std::filesystem::temp_directory_path() / ("ef-game-start-" + std::to_string(::getpid()));
     log::LogCapture logs;
 };
 
@@ -58,7 +58,8 @@ TEST_F(GameStart, AnUnregisteredPrefabClassIsNamedWithItsPrefab) {
     WritePrefab("NoSuchBehaviour");
     const Status checked = CheckGameAtStart(ComponentRegistry::Global(), prefabs);
     EXPECT_TRUE(checked.ok()) << "a content folder being tried still starts";
-    EXPECT_TRUE(logs.Contains(log::Level::Error, "\"NoSuchBehaviour\" of the prefab ui/Broken.prefab.json"));
+    EXPECT_TRUE(logs.Contains(log::Level::Error,
+                              "\"NoSuchBehaviour\" of the prefab ui/Broken.prefab.json"));
 
     logs.Clear();
     WritePrefab("GameManager");

@@ -16,7 +16,8 @@ class TestCoreServices final : public CoreServices {
   public:
     TestCoreServices() { CoreServices::Install(this); }
     ~TestCoreServices() override {
-        if (CoreServices::Installed() && &CoreServices::Get() == this) CoreServices::Install(nullptr);
+        if (CoreServices::Installed() && &CoreServices::Get() == this)
+            CoreServices::Install(nullptr);
     }
     TestCoreServices(const TestCoreServices&) = delete;
     TestCoreServices& operator=(const TestCoreServices&) = delete;

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -16,8 +16,8 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "game/services/API.hpp"
-#include "game/services/AnalyticsQueue.hpp"
 #include "game/services/AdMediationManager.hpp"
+#include "game/services/AnalyticsQueue.hpp"
 #include "game/services/InstantAdNetwork.hpp"
 #include "game/services/ServicesConfig.hpp"
 #include "game/services/ServicesSystem.hpp"

@@ -18,9 +18,9 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/tween/TweenSystem.hpp"
-#include "game/audio/AudioManager.hpp"
 #include "game/GameCoreServices.hpp"
 #include "game/GameStart.hpp"
+#include "game/audio/AudioManager.hpp"
 #include "game/core/EventDispatcher.hpp"
 
 namespace ef::game::test {

@@ -151,13 +151,13 @@ TEST_F(audio_InterfaceSounds, SliderAudioShowsTheStoredVolumeWhenEnabled) {
     ef::GameObject* go = scene().CreateGameObject("Slider");
     go->SetActive(false);
     auto* slider = go->AddComponent<ef::ui::Slider>();
-    auto* audio = go->AddComponent<SliderAudio>();
+    auto* sliderAudio = go->AddComponent<SliderAudio>();
     ef::Prefs::SetFloat("Music Volume", 0.3f);
     ef::Prefs::SetFloat("SFX Volume", 0.8f);
     go->SetActive(true);
     EXPECT_FLOAT_EQ(slider->value(), 0.8f);
     go->SetActive(false);
-    audio->isMusic = true;
+    sliderAudio->isMusic = true;
     go->SetActive(true);
     EXPECT_FLOAT_EQ(slider->value(), 0.3f);
 }

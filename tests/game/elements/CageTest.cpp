@@ -34,7 +34,7 @@ class CageTest : public ElementFixture {
         trigger->SetTrigger(true);
         trigger->SetSize({2.0f, 1.6f});
         trigger->SetOffset({0, 0.8f});
-        auto skeleton = [&](const char* name, const char* data, const char* idle, float at) {
+        auto addSkeleton = [&](const char* name, const char* data, const char* idle, float at) {
             ef::GameObject* c = scene().CreateGameObject(name, &o->transform());
             c->transform().SetLocalPosition({at, 0.24f, 0});
             auto* s = c->AddComponent<ef::Skeleton2D>();
@@ -48,9 +48,9 @@ class CageTest : public ElementFixture {
             return c;
         };
         Cage* cage = o->AddComponent<Cage>();
-        cage->cageAnimation = skeleton("CageSkeleton", "cage", "idle", 0);
-        cage->fireSkeleton = skeleton("Boy", "boy", "boy_idle", -0.45f);
-        cage->waterSkeleton = skeleton("Girl", "girl", "girl_idle", 0.45f);
+        cage->cageAnimation = addSkeleton("CageSkeleton", "cage", "idle", 0);
+        cage->fireSkeleton = addSkeleton("Boy", "boy", "boy_idle", -0.45f);
+        cage->waterSkeleton = addSkeleton("Girl", "girl", "girl_idle", 0.45f);
         cage->fireKey = lock("FireKeyInLock", -0.45f);
         cage->waterKey = lock("IceKeyInLock", 0.45f);
         cage->skinID = skin;

@@ -76,9 +76,8 @@ class ElementFixture : public PlayerFixture {
     // A key on the ground at x (tag "KeyFire" / "KeyIce").
     template <typename K>
     ef::GameObject* Key(float x) {
-        const bool fire = K::kTraits.isFire;
-        ef::GameObject* k =
-            Zone(fire ? "KeyFire" : "KeyIce", fire ? "KeyFire" : "KeyIce", {x, 0.5f}, {0.4f, 0.4f});
+        const char* tag = K::kTraits.isFire ? "KeyFire" : "KeyIce";
+        ef::GameObject* k = Zone(tag, tag, {x, 0.5f}, {0.4f, 0.4f});
         k->AddComponent<K>();
         return k;
     }

@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Pools, PoolTest,
                                            PoolCase{"Poison", true, true}));
 
 TEST_F(PickupContentTest, CheckpointsAreReachedByTheirCharactersOnly) {
-    auto* store = scene().CreateGameObject("LevelManager")->AddComponent<LevelManager>();
+    auto* checkpoints = scene().CreateGameObject("LevelManager")->AddComponent<LevelManager>();
     Block("Ground", 0, 0, {30, 1});
     FireController* fire = Character<FireController>({-12, 0});
     IceController* ice = Character<IceController>({-12, 0});
@@ -184,9 +184,9 @@ TEST_F(PickupContentTest, CheckpointsAreReachedByTheirCharactersOnly) {
         fire->transform().SetPosition({stop.x, 0, 0});
         ice->transform().SetPosition({stop.x, 0, 0});
         Steps(2);
-        ASSERT_TRUE(store->checkPointFire && store->checkPointWater) << stop.x;
-        EXPECT_EQ(store->checkPointFire->name, stop.fireHas) << stop.x;
-        EXPECT_EQ(store->checkPointWater->name, stop.iceHas) << stop.x;
+        ASSERT_TRUE(checkpoints->checkPointFire && checkpoints->checkPointWater) << stop.x;
+        EXPECT_EQ(checkpoints->checkPointFire->name, stop.fireHas) << stop.x;
+        EXPECT_EQ(checkpoints->checkPointWater->name, stop.iceHas) << stop.x;
     }
 }
 

@@ -248,7 +248,8 @@ TEST_P(FlowDoorSequenceTest, CharactersWalkIntoTheirDoorsOnlyWhereTheLevelHasThe
     const float fireAtWin = fireC()->transform().position().x;
     EXPECT_EQ(GameConfig::NewSkinID(), c.cageOpens ? skin : 0);
     Steps(30);  // 0.6 s: a walk runs from 0.5 s to 0.75 s; a new skin's cage opens for 0.5 s first
-    EXPECT_EQ(TheCage() && TheCage()->haveOpen, c.cageOpens) << "the cage opens for a skin not owned";
+    EXPECT_EQ(TheCage() && TheCage()->haveOpen, c.cageOpens)
+        << "the cage opens for a skin not owned";
     const std::string state = State(fireC());
     EXPECT_EQ(state.rfind("win", 0) == 0, !c.walks) << c.name << ": " << state;
     if (!c.walks) {
@@ -265,8 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
                       InPlaceCase{"new skin in a cage", 3, 21, false, false, true},
                       InPlaceCase{"owned skin in a cage", 3, 21, true, false, false},
                       InPlaceCase{"level 121", 121, -1, false, false, false}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& test) {
+        std::string n = test.param.name;
         for (char& ch : n)
             if (ch == ' ') ch = '_';
         return n;
@@ -303,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "the fire key (tag \"KeyFire\")"},
                       MissingCase{"ice_character", [](LevelSpec& s) { s.iceCharacter = false; },
                                   "the ice character"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(FlowWinTest, ARefusedLevelCannotBeWon) {
     specs[2].iceKey = false;

@@ -20,6 +20,9 @@
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneFile.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
@@ -30,9 +33,6 @@
 #include "game/elements/IceCharacterDoor.hpp"
 #include "game/elements/LetterInGameController.hpp"
 #include "game/level/GameManager.hpp"
-#include "engine/ui/Canvas.hpp"
-#include "engine/ui/RectTransform.hpp"
-#include "engine/ui/Text.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/LevelManager.hpp"
 #include "tests/game/level/PlayerFixture.hpp"
@@ -99,8 +99,8 @@ class LevelFlowFixture : public GameFixture {
     IceController* iceC() { return scene().FindObjectOfType<IceController>(true); }
     UIManager* pages() { return scene().FindObjectOfType<UIManager>(true); }
     std::string page() {
-        UIManager* ui = pages();
-        return ui ? ui->GetCurrentPage() : "";
+        UIManager* manager = pages();
+        return manager ? manager->GetCurrentPage() : "";
     }
 
     // Plays level `level` from the settings as they stand ("CurrentLevel" is set to it).
@@ -255,8 +255,10 @@ class LevelFlowFixture : public GameFixture {
         ef::GameObject* canvas = &hud->gameObject();
         canvas->AddComponent<ef::ui::RectTransform>();
         canvas->AddComponent<ef::ui::Canvas>();
-        hud->textlv = s.CreateGameObject("LevelText", &canvas->transform())->AddComponent<ef::ui::Text>();
-        hud->wordParentRect = ef::ui::RectTransform::Create("WordBar", canvas->GetComponent<ef::ui::RectTransform>());
+        hud->textlv =
+            s.CreateGameObject("LevelText", &canvas->transform())->AddComponent<ef::ui::Text>();
+        hud->wordParentRect =
+            ef::ui::RectTransform::Create("WordBar", canvas->GetComponent<ef::ui::RectTransform>());
         hud->letterSlotTemplate = "ui/LetterSlot";
     }
     GamePlayCanvasController* hud() { return GamePlayCanvasController::Live(); }

@@ -50,12 +50,14 @@ class PlayerLifeTest : public PlayerFixture {
         return scene().CreateGameObject("LevelManager")->AddComponent<LevelManager>();
     }
     GamePlayCanvasController* Interface() { return UnstartedInterfaceThatFlies(); }
-    static int HeartsFlying(const GamePlayCanvasController* hud) { return Flying(hud, "HeartFake"); }
+    static int HeartsFlying(const GamePlayCanvasController* hud) {
+        return Flying(hud, "HeartFake");
+    }
     // The level's pages, "GamePage" and "RevivePage", as the level flow shows them; answers the
     // counter of the revive page's showings.
     ShowCounter* RevivePage() {
         ef::GameObject* canvas = scene().CreateGameObject("Canvas");
-        auto* ui = canvas->AddComponent<UIManager>();
+        auto* manager = canvas->AddComponent<UIManager>();
         ShowCounter* counter = nullptr;
         auto page = [&](const char* name, const char* panelName) {
             Page p;
@@ -63,11 +65,12 @@ class PlayerLifeTest : public PlayerFixture {
             ef::GameObject* panel = scene().CreateGameObject(panelName, &canvas->transform());
             panel->SetActive(false);
             p.panels = {panel->AddComponent<UIPanel>()};
-            if (std::string_view(name) == "RevivePage") counter = panel->AddComponent<ShowCounter>();
+            if (std::string_view(name) == "RevivePage")
+                counter = panel->AddComponent<ShowCounter>();
             return p;
         };
-        ui->pages = {page("GamePage", "Game"), page("RevivePage", "Revive")};
-        ui->pages[0].default_page = true;
+        manager->pages = {page("GamePage", "Game"), page("RevivePage", "Revive")};
+        manager->pages[0].default_page = true;
         return counter;
     }
 
@@ -136,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ElementCase{false, "watter", false}, ElementCase{false, "black", true}));
 
 TEST_F(PlayerLifeTest, KeysCheckpointsAndJetsByCharacter) {
-    LevelManager* store = Checkpoints();
+    LevelManager* checkpoints = Checkpoints();
     Block("Ground", 0, 0, {40, 1});
     auto* fire = Character<FireController>({-10, 0});
     auto* ice = Character<IceController>({10, 0});
@@ -147,24 +150,26 @@ TEST_F(PlayerLifeTest, KeysCheckpointsAndJetsByCharacter) {
     Steps(2);
     EXPECT_TRUE(fire->hasKey);
     EXPECT_TRUE(ice->hasKey);
-    // Each checkpoint in turn under a character: the store records only the character's own
+    // Each checkpoint in turn under a character: the checkpoints records only the character's own
     // kind and the general one.
     struct Case {
         bool isFire;
         const char* tag;
         bool recorded;
     };
-    for (const Case k : {Case{true, "CheckPointFire", true}, Case{true, "CheckPointWater", false},
-                         Case{true, "CheckPointGeneralUse", true}, Case{false, "CheckPointFire", false},
-                         Case{false, "CheckPointWater", true},
-                         Case{false, "CheckPointGeneralUse", true}}) {
+    for (const Case k :
+         {Case{true, "CheckPointFire", true}, Case{true, "CheckPointWater", false},
+          Case{true, "CheckPointGeneralUse", true}, Case{false, "CheckPointFire", false},
+          Case{false, "CheckPointWater", true}, Case{false, "CheckPointGeneralUse", true}}) {
         PlayerController* c = k.isFire ? static_cast<PlayerController*>(fire) : ice;
-        store->checkPointFire = store->checkPointWater = nullptr;
+        checkpoints->checkPointFire = checkpoints->checkPointWater = nullptr;
         ef::GameObject* zone = Zone(k.tag, k.tag, {X(c), 0.5f}, {1, 1});
         Steps(2);
-        const ef::GameObject* got = (k.isFire ? store->checkPointFire : store->checkPointWater).Get();
+        const ef::GameObject* got =
+            (k.isFire ? checkpoints->checkPointFire : checkpoints->checkPointWater).Get();
         EXPECT_EQ(got == zone, k.recorded) << (k.isFire ? "fire at " : "ice at ") << k.tag;
-        EXPECT_EQ((k.isFire ? store->checkPointWater : store->checkPointFire).Get(), nullptr)
+        EXPECT_EQ((k.isFire ? checkpoints->checkPointWater : checkpoints->checkPointFire).Get(),
+                  nullptr)
             << "the other character's checkpoint stays as it was";
         ef::GameObject::Destroy(zone);
         Steps(1);
@@ -237,7 +242,7 @@ TYPED_TEST(HeartReviveTest, AHeartBringsTheCharacterBackAboveItsLastSafePoint) {
 }
 
 TEST_F(PlayerLifeTest, TheCheckpointStoreDecidesWhereTheCharacterComesBack) {
-    LevelManager* store = Checkpoints();
+    LevelManager* checkpoints = Checkpoints();
     Block("Ground", 0, 0, {20, 1});
     auto* c = Character<FireController>({-6, 0});
     Steps(5);
@@ -246,7 +251,7 @@ TEST_F(PlayerLifeTest, TheCheckpointStoreDecidesWhereTheCharacterComesBack) {
     HoldHorizontal(1);
     Seconds(1.0f);
     HoldHorizontal(0);
-    ASSERT_TRUE(store->HasCheckPoint(true));
+    ASSERT_TRUE(checkpoints->HasCheckPoint(true));
     Hit(c);
     Seconds(kBackAfter + 0.05f);
     EXPECT_FALSE(c->isDead);
