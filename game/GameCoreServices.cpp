@@ -20,6 +20,8 @@ bool GameCoreServices::SplAdsShowed() {
     return false;
 }
 
+void GameCoreServices::ResetAppOpenTimer() {}
+
 void GameCoreServices::ShowMoreGames(std::function<void()>) {
     log::Info("more games: promotion requested (no provider)");
 }
@@ -40,6 +42,10 @@ void GameCoreServices::PlayMusic(const std::string& name) {
 
 void GameCoreServices::PlaySound(const std::string& name) {
     if (AudioManager* m = AudioManager::Instance()) m->Shot(name);
+}
+
+void GameCoreServices::SetMasterVolume(float volume) {
+    log::Debugf("ads: master audio volume {}", volume);
 }
 
 bool GameCoreServices::BackPressed() {

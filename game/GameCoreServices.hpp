@@ -12,8 +12,9 @@
 //   InternetAvailable   some network interface other than loopback is up
 //
 // No part of the game provides these yet; they answer as the game has always behaved without
-// them: SplAdsShowed false (no app-open ad), ShowMoreGames a log line (onClosed never runs),
-// ExitTransition ends at once.
+// them: SplAdsShowed false and ResetAppOpenTimer nothing (there is no app-open ad),
+// SetMasterVolume a debug line (there is no master volume), ShowMoreGames a log line (onClosed
+// never runs), ExitTransition ends at once.
 #include "game/core/CoreServices.hpp"
 
 namespace ef::game {
@@ -22,10 +23,12 @@ class GameCoreServices final : public CoreServices {
   public:
     void LogEvent(const std::string& name) override;
     bool SplAdsShowed() override;
+    void ResetAppOpenTimer() override;
     void ShowMoreGames(std::function<void()> onClosed) override;
     void HideBanner() override;
     void PlayMusic(const std::string& name) override;
     void PlaySound(const std::string& name) override;
+    void SetMasterVolume(float volume) override;
     bool BackPressed() override;
     std::function<void()> ButtonClickOf(GameObject& object) override;
     void OpenUrl(const std::string& url) override;

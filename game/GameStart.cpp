@@ -127,7 +127,6 @@ void ResetGameStatics() {
     MainMenuFlags::Reset();
     // The services.
     API::ResetStatics();
-    AdMediationManager::ResetHooks();
     AnalyticsService::Close();
     AnalyticsService::rewardIDIP = RewardID::X2Bonus;
     AttributionEventToken::Set({});

@@ -30,6 +30,8 @@ class CoreServices : public InstalledTarget<CoreServices> {
     virtual void LogEvent(const std::string& name) = 0;
     // Whether the app-open ad was shown on the splash.
     virtual bool SplAdsShowed() = 0;
+    // Restarts the app-open ad's spacing, so no app-open ad follows a full-screen ad.
+    virtual void ResetAppOpenTimer() = 0;
     // The full-screen more-games promotion; `onClosed` runs when it is dismissed.
     virtual void ShowMoreGames(std::function<void()> onClosed) = 0;
     // Hides the banner ad.
@@ -37,6 +39,8 @@ class CoreServices : public InstalledTarget<CoreServices> {
     // Music track and sound effect by name.
     virtual void PlayMusic(const std::string& name) = 0;
     virtual void PlaySound(const std::string& name) = 0;
+    // The game's master audio volume, 0 to 1 (0 while an interstitial plays, then 1).
+    virtual void SetMasterVolume(float volume) = 0;
     // The back key went down this frame.
     virtual bool BackPressed() = 0;
     // The click handlers of the button on `object`, or an empty function when it has none.

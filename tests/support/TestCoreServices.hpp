@@ -25,6 +25,8 @@ class TestCoreServices final : public CoreServices {
     // --- what was asked, in order
     std::vector<std::string> events;  // analytics event names
     std::vector<std::string> music, sounds;
+    std::vector<float> masterVolumes;
+    int appOpenTimerResets = 0;
     std::vector<std::string> urls;
     int bannersHidden = 0;
     int moreGames = 0;  // promotions asked for; they never close
@@ -40,10 +42,12 @@ class TestCoreServices final : public CoreServices {
 
     void LogEvent(const std::string& name) override { events.push_back(name); }
     bool SplAdsShowed() override { return splAdShown; }
+    void ResetAppOpenTimer() override { ++appOpenTimerResets; }
     void ShowMoreGames(std::function<void()>) override { ++moreGames; }
     void HideBanner() override { ++bannersHidden; }
     void PlayMusic(const std::string& name) override { music.push_back(name); }
     void PlaySound(const std::string& name) override { sounds.push_back(name); }
+    void SetMasterVolume(float volume) override { masterVolumes.push_back(volume); }
     bool BackPressed() override { return backPressed ? backPressed() : ef::Input::BackPressed(); }
     std::function<void()> ButtonClickOf(ef::GameObject& object) override {
         return buttonClickOf ? buttonClickOf(object) : std::function<void()>{};

@@ -19,10 +19,12 @@ class ExampleCoreServices final : public game::CoreServices {
 
     void LogEvent(const std::string& name) override { log::Debugf("analytics: {}", name); }
     bool SplAdsShowed() override { return false; }
+    void ResetAppOpenTimer() override {}
     void ShowMoreGames(std::function<void()>) override {}
     void HideBanner() override { log::Debug("banner: hide"); }
     void PlayMusic(const std::string& name) override { log::Debugf("music: {}", name); }
     void PlaySound(const std::string& name) override { log::Debugf("sound: {}", name); }
+    void SetMasterVolume(float volume) override { log::Debugf("master volume: {}", volume); }
     bool BackPressed() override { return Input::BackPressed(); }
     std::function<void()> ButtonClickOf(GameObject&) override { return {}; }
     void OpenUrl(const std::string& url) override { log::Debugf("open url: {}", url); }

@@ -60,10 +60,12 @@ class QuietCoreServices final : public CoreServices {
   public:
     void LogEvent(const std::string&) override {}
     bool SplAdsShowed() override { return false; }
+    void ResetAppOpenTimer() override {}
     void ShowMoreGames(std::function<void()>) override {}
     void HideBanner() override {}
     void PlayMusic(const std::string&) override {}
     void PlaySound(const std::string&) override {}
+    void SetMasterVolume(float) override {}
     bool BackPressed() override { return false; }
     std::function<void()> ButtonClickOf(GameObject&) override { return {}; }
     void OpenUrl(const std::string&) override {}
