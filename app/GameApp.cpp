@@ -9,7 +9,6 @@
 
 #include "app/SdlInputBridge.hpp"
 #include "engine/anim/AnimationSystem.hpp"
-#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/audio/AudioOutput.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
@@ -22,6 +21,7 @@
 #include "engine/render/DrawList.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/runtime/Runtime.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/TweenSystem.hpp"

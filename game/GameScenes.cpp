@@ -23,9 +23,9 @@
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
 #include "game/core/ScenePlaceholder.hpp"
+#include "game/core/SplashBootSequence.hpp"
 #include "game/core/TransitionFX.hpp"
 #include "game/core/TransitionMask.hpp"
-#include "game/core/SplashBootSequence.hpp"
 #include "game/level/LevelSceneLoader.hpp"
 #include "game/localization/LanguageManager.hpp"
 

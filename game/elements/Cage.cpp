@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/scene/Fields.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/core/APIExtension.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/elements/ElementLevel.hpp"
 #include "game/elements/FireCharacterDoor.hpp"
 #include "game/elements/IceCharacterDoor.hpp"
 #include "game/level/CharacterState.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/PlayerController.hpp"
 

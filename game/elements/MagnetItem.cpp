@@ -1,8 +1,8 @@
 #include "game/elements/MagnetItem.hpp"
 
-#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/scene/Fields.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/store/Prefs.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/GameConfig.hpp"

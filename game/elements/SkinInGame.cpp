@@ -1,16 +1,16 @@
 #include "game/elements/SkinInGame.hpp"
 
-#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/scene/Fields.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/elements/ElementLevel.hpp"
 #include "game/elements/PickupRewardFlow.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
-#include "game/services/API.hpp"
 #include "game/level/MixSkinManager.hpp"
+#include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
 
 namespace ef::game {

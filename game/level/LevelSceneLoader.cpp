@@ -6,7 +6,6 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/camera2d/CameraFollower2D.hpp"
 #include "engine/content/LevelMap.hpp"
 #include "engine/core/Log.hpp"

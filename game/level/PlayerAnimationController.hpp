@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
 
 namespace ef::game {
 

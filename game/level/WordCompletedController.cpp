@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/skeleton/SkeletonTrack.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/scene/Fields.hpp"
+#include "engine/skeleton/SkeletonImage.hpp"
+#include "engine/skeleton/SkeletonTrack.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/skeleton/SkeletonImage.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/APIExtension.hpp"
 #include "game/core/CoreServices.hpp"

@@ -23,8 +23,6 @@
 
 #include "app/examples/common/ExampleCoreServices.hpp"
 #include "app/examples/common/ExampleHost.hpp"
-#include "engine/skeleton/Skeleton2D.hpp"
-#include "engine/skeleton/SkeletonData.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
@@ -36,6 +34,8 @@
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
+#include "engine/skeleton/SkeletonData.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/time/Time.hpp"
@@ -44,13 +44,13 @@
 #include "game/elements/FireCharacterDoor.hpp"
 #include "game/elements/IceCharacterDoor.hpp"
 #include "game/elements/SceneElements.hpp"
+#include "game/level/BoxDetector.hpp"
 #include "game/level/FireController.hpp"
+#include "game/level/GameManager.hpp"
 #include "game/level/IceController.hpp"
+#include "game/level/LevelManager.hpp"
 #include "game/level/MixSkinManager.hpp"
 #include "game/level/PlayerAnimationController.hpp"
-#include "game/level/GameManager.hpp"
-#include "game/level/LevelManager.hpp"
-#include "game/level/BoxDetector.hpp"
 
 namespace {
 

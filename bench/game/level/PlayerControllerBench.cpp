@@ -8,9 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/skeleton/Skeleton2D.hpp"
-#include "engine/skeleton/SkeletonData.hpp"
-#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputSystem.hpp"
@@ -20,17 +17,20 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
+#include "engine/skeleton/SkeletonData.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/tween/TweenSystem.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcher.hpp"
+#include "game/level/BoxDetector.hpp"
 #include "game/level/FireController.hpp"
 #include "game/level/IceController.hpp"
 #include "game/level/MixSkinManager.hpp"
 #include "game/level/PlayerAnimationController.hpp"
-#include "game/level/BoxDetector.hpp"
 
 namespace {
 

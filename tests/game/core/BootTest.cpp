@@ -1,9 +1,9 @@
 #include "CoreFixture.hpp"
 #include "game/GameComponents.hpp"
 #include "game/GameScenes.hpp"
-#include "game/elements/SceneElements.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/TransitionMask.hpp"
+#include "game/elements/SceneElements.hpp"
 
 namespace ef::game::test {
 namespace {

@@ -11,8 +11,8 @@
 #include "game/core/AndroidBackButton.hpp"
 #include "game/core/EventDispatcherExtension.hpp"
 #include "game/core/LoadingPanel.hpp"
-#include "game/core/TimedSceneLoader.hpp"
 #include "game/core/SingletonResource.hpp"
+#include "game/core/TimedSceneLoader.hpp"
 #include "game/core/TransitionMask.hpp"
 
 namespace ef::game::test {

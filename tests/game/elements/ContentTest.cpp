@@ -4,14 +4,14 @@
 
 #include <set>
 
-#include "engine/skeleton/Skeleton2D.hpp"
-#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/content/LevelBuilder.hpp"
 #include "engine/platform/Paths.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteMask.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/SceneFile.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "game/elements/DoorController.hpp"
 #include "tests/game/elements/ElementFixture.hpp"
 

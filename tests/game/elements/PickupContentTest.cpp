@@ -4,21 +4,21 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.hpp"
-#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/content/DynamicBox.hpp"
 #include "engine/content/LevelBuilder.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/time/Time.hpp"
 #include "game/elements/CoinItem.hpp"
-#include "game/level/LevelManager.hpp"
 #include "game/elements/HeartInGame.hpp"
 #include "game/elements/HintOfItem.hpp"
 #include "game/elements/LetterInGameController.hpp"
 #include "game/elements/LiquidPool.hpp"
 #include "game/elements/MagnetItem.hpp"
 #include "game/elements/SkinInGame.hpp"
+#include "game/level/LevelManager.hpp"
 #include "tests/game/elements/PickupFixture.hpp"
 
 namespace ef::game::test {

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "engine/anim/AnimationSystem.hpp"
-#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/platform/Paths.hpp"
 #include "engine/scene/SceneFile.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/ui/JumpButton.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/level/OnScreenControlsLink.hpp"

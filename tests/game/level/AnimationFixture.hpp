@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/skeleton/Skeleton2D.hpp"
-#include "engine/skeleton/SkeletonData.hpp"
 #include "engine/anim/AnimationSystem.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
+#include "engine/skeleton/SkeletonData.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/pool/PoolingManager.hpp"
 #include "game/level/MixSkinManager.hpp"

@@ -5,8 +5,8 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/GameComponents.hpp"
 #include "game/level/DelayedDestroyWithEffect.hpp"
-#include "game/level/EffectStar.hpp"
 #include "game/level/EffectHeart.hpp"
+#include "game/level/EffectStar.hpp"
 #include "game/level/TerrainController.hpp"
 #include "tests/game/level/LevelFlowFixture.hpp"
 

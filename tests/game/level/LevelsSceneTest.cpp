@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "engine/anim/AnimationSystem.hpp"
-#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/camera2d/CameraFollower2D.hpp"
 #include "engine/content/LevelMap.hpp"
 #include "engine/content/LevelProjectCheck.hpp"
@@ -22,6 +21,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/time/Time.hpp"
@@ -31,13 +31,14 @@
 #include "engine/ui/UiSystem.hpp"
 #include "game/GameComponents.hpp"
 #include "game/GameScenes.hpp"
-#include "tests/support/GameFixture.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
 #include "game/core/pool/PoolingManager.hpp"
+#include "game/level/BoxDetector.hpp"
 #include "game/level/FireController.hpp"
+#include "game/level/FirstLevelTutorial.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/IceController.hpp"
 #include "game/level/LevelManager.hpp"
@@ -45,8 +46,7 @@
 #include "game/level/MixSkinManager.hpp"
 #include "game/level/PlayerAnimationController.hpp"
 #include "game/level/SolutionPlayer.hpp"
-#include "game/level/BoxDetector.hpp"
-#include "game/level/FirstLevelTutorial.hpp"
+#include "tests/support/GameFixture.hpp"
 
 namespace ef::game {
 namespace {

@@ -11,9 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/skeleton/Skeleton2D.hpp"
-#include "engine/skeleton/SkeletonData.hpp"
-#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputSystem.hpp"
@@ -23,18 +20,21 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
+#include "engine/skeleton/SkeletonData.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/tween/Tween.hpp"
 #include "engine/tween/TweenSystem.hpp"
 #include "game/core/EventDispatcher.hpp"
+#include "game/level/BoxDetector.hpp"
 #include "game/level/CharacterState.hpp"
 #include "game/level/FireController.hpp"
 #include "game/level/IceController.hpp"
 #include "game/level/MixSkinManager.hpp"
 #include "game/level/PlayerAnimationController.hpp"
-#include "game/level/BoxDetector.hpp"
 #include "tests/support/GameFixture.hpp"
 
 namespace ef::game::test {

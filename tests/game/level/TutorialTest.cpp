@@ -2,10 +2,10 @@
 #include "HudFixture.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/JumpButton.hpp"
-#include "game/level/TutorialHintRotationCloser.hpp"
-#include "game/level/TutorialHintCloseButton.hpp"
-#include "game/level/GameTutorial.hpp"
 #include "game/level/FirstLevelTutorial.hpp"
+#include "game/level/GameTutorial.hpp"
+#include "game/level/TutorialHintCloseButton.hpp"
+#include "game/level/TutorialHintRotationCloser.hpp"
 
 namespace ef::game::test {
 namespace {
