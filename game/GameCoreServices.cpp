@@ -52,13 +52,12 @@ bool GameCoreServices::BackPressed() {
     return Input::BackPressed();
 }
 
-std::function<void()> GameCoreServices::ButtonClickOf(GameObject& object) {
-    if (object.GetComponent<ui::Button>())
-        return [button = Ref<ui::Button>(object.GetComponent<ui::Button>())] {
-            if (ui::Button* b = button.Get()) b->onClick.Invoke();
-        };
-    log::Warningf("\"{}\" has no button whose click the back key could press", object.name);
-    return {};
+bool GameCoreServices::HasButton(GameObject& object) {
+    return object.GetComponent<ui::Button>() != nullptr;
+}
+
+void GameCoreServices::PressButton(GameObject& object) {
+    if (ui::Button* b = object.GetComponent<ui::Button>()) b->onClick.Invoke();
 }
 
 void GameCoreServices::OpenUrl(const std::string& url) {

@@ -8,7 +8,7 @@
 //   OpenUrl             LinkOpener::Open (listed hosts only)
 //   UseAIG              the live facade's app record, else the record's initial value
 //   BackPressed         the engine's back key
-//   ButtonClickOf       the object's Button's click (a warning and no click without a button)
+//   HasButton, PressButton  the object's Button, its click
 //   InternetAvailable   some network interface other than loopback is up
 //
 // No part of the game provides these yet; they answer as the game has always behaved without
@@ -30,7 +30,8 @@ class GameCoreServices final : public CoreServices {
     void PlaySound(const std::string& name) override;
     void SetMasterVolume(float volume) override;
     bool BackPressed() override;
-    std::function<void()> ButtonClickOf(GameObject& object) override;
+    bool HasButton(GameObject& object) override;
+    void PressButton(GameObject& object) override;
     void OpenUrl(const std::string& url) override;
     void ExitTransition(std::function<void()> onEnded) override;
     bool UseAIG() override;

@@ -43,8 +43,10 @@ class CoreServices : public InstalledTarget<CoreServices> {
     virtual void SetMasterVolume(float volume) = 0;
     // The back key went down this frame.
     virtual bool BackPressed() = 0;
-    // The click handlers of the button on `object`, or an empty function when it has none.
-    virtual std::function<void()> ButtonClickOf(GameObject& object) = 0;
+    // Whether `object` has a button; pressing it runs the button's click handlers (nothing
+    // without a button).
+    virtual bool HasButton(GameObject& object) = 0;
+    virtual void PressButton(GameObject& object) = 0;
     // Opens a link with the platform's opener.
     virtual void OpenUrl(const std::string& url) = 0;
     // The camera kit's exit transition; `onEnded` runs when it has ended.

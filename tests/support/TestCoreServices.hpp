@@ -8,6 +8,7 @@
 
 #include "engine/input/Input.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/ui/Button.hpp"
 #include "game/core/CoreServices.hpp"
 
 namespace ef::game::test {
@@ -37,8 +38,6 @@ class TestCoreServices final : public CoreServices {
     bool internet = true;
     // Unset: the engine's back key.
     std::function<bool()> backPressed;
-    // Unset: no object has a button.
-    std::function<std::function<void()>(ef::GameObject&)> buttonClickOf;
 
     void LogEvent(const std::string& name) override { events.push_back(name); }
     bool SplAdsShowed() override { return splAdShown; }
@@ -49,8 +48,12 @@ class TestCoreServices final : public CoreServices {
     void PlaySound(const std::string& name) override { sounds.push_back(name); }
     void SetMasterVolume(float volume) override { masterVolumes.push_back(volume); }
     bool BackPressed() override { return backPressed ? backPressed() : ef::Input::BackPressed(); }
-    std::function<void()> ButtonClickOf(ef::GameObject& object) override {
-        return buttonClickOf ? buttonClickOf(object) : std::function<void()>{};
+    // The object's own button, as the game's services press it.
+    bool HasButton(ef::GameObject& object) override {
+        return object.GetComponent<ef::ui::Button>() != nullptr;
+    }
+    void PressButton(ef::GameObject& object) override {
+        if (auto* b = object.GetComponent<ef::ui::Button>()) b->onClick.Invoke();
     }
     void OpenUrl(const std::string& url) override { urls.push_back(url); }
     void ExitTransition(std::function<void()> onEnded) override {

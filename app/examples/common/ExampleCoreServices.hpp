@@ -1,9 +1,10 @@
 #pragma once
 // ExampleCoreServices: what the game's upper parts answer the core runtime with, for the example
 // programs, which run one module without the rest of the game. Analytics, music, sounds, the
-// banner and links become debug lines; no app-open ad or promotion shows; the back key is the
-// engine's; the network is reachable (the examples' services are local). Made, it is the
-// installed target until it goes.
+// master volume, the banner and links become debug lines; no app-open ad or promotion shows;
+// the back key is the engine's and presses no button (the examples have no back buttons); the
+// network is reachable (the examples' services are local). Made, it is the installed target
+// until it goes.
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "game/core/CoreServices.hpp"
@@ -26,7 +27,8 @@ class ExampleCoreServices final : public game::CoreServices {
     void PlaySound(const std::string& name) override { log::Debugf("sound: {}", name); }
     void SetMasterVolume(float volume) override { log::Debugf("master volume: {}", volume); }
     bool BackPressed() override { return Input::BackPressed(); }
-    std::function<void()> ButtonClickOf(GameObject&) override { return {}; }
+    bool HasButton(GameObject&) override { return false; }
+    void PressButton(GameObject&) override {}
     void OpenUrl(const std::string& url) override { log::Debugf("open url: {}", url); }
     void ExitTransition(std::function<void()> onEnded) override {
         if (onEnded) onEnded();

@@ -67,7 +67,8 @@ class QuietCoreServices final : public CoreServices {
     void PlaySound(const std::string&) override {}
     void SetMasterVolume(float) override {}
     bool BackPressed() override { return false; }
-    std::function<void()> ButtonClickOf(GameObject&) override { return {}; }
+    bool HasButton(GameObject&) override { return false; }
+    void PressButton(GameObject&) override {}
     void OpenUrl(const std::string&) override {}
     void ExitTransition(std::function<void()> onEnded) override {
         if (onEnded) onEnded();

@@ -207,6 +207,26 @@ TEST_F(gamecore_SceneLoading, TheBackKeyPressesTheButtonOnItsObject) {
     EXPECT_EQ(clicks, 1) << "one press, one click";
 }
 
+TEST_F(gamecore_SceneLoading, ABackButtonWithoutAButtonIsNamedAndPressesNothing) {
+    GameCoreServices game;
+    const ScopedCoreServices usingTheGames(game);
+    ef::InputSystem input(*rt);
+    ef::GameObject* close = scene().CreateGameObject("Close");
+    close->AddComponent<AndroidBackButton>();
+    EXPECT_TRUE(logs.Contains(ef::log::Level::Warning, "\"Close\" has no button"));
+    ef::Input::Feed(ef::InputEvent::KeyPress(ef::Key::Escape));
+    rt->RunFrames(2);  // nothing to press, and nothing fails
+    // A button added later is not the one it took at creation.
+    int clicks = 0;
+    close->AddComponent<ef::ui::RectTransform>();
+    close->AddComponent<ef::ui::Button>()->onClick.AddListener([&] { ++clicks; });
+    ef::Input::Feed(ef::InputEvent::KeyRelease(ef::Key::Escape));
+    rt->RunFrames(1);
+    ef::Input::Feed(ef::InputEvent::KeyPress(ef::Key::Escape));
+    rt->RunFrames(1);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST(gamecore_APIExtention, CorrectStringAndShuffle) {
     EXPECT_EQ(APIExtension::CorrectString(std::nullopt), std::nullopt);
     EXPECT_EQ(APIExtension::CorrectString(""), std::nullopt);
