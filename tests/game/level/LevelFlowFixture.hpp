@@ -217,35 +217,17 @@ class LevelFlowFixture : public GameFixture {
         o->AddComponent<ef::BoxCollider2D>()->SetSize({60, 1});
     }
 
+    // A character as the player tests make it (MakeTestCharacter), with the markers a level's
+    // character carries.
     template <typename T>
     T* MakeCharacter(ef::Scene& s, float x) {
-        const bool fire = T::kTraits.isFire;
-        ef::GameObject* o = s.CreateGameObject(fire ? "Fire" : "Ice");
-        o->tag = T::kTraits.tag;
-        o->layer = kPlayerLayer;
-        o->transform().SetPosition({x, 0, 0});
-        auto* body = o->AddComponent<ef::Rigidbody2D>();
-        body->SetFreezeRotation(true);
-        body->SetGravityScale(2);
-        auto* capsule = o->AddComponent<ef::CapsuleCollider2D>();
-        capsule->SetSize({0.5f, 1.0f});
-        capsule->SetOffset({0, 0.5f});
-        auto* ske = o->AddComponent<ef::Skeleton2D>();
-        ske->player().SetData(skeleton);
-        auto* anim = o->AddComponent<PlayerAnimationController>();
-        anim->nameChar = fire ? "boy" : "girl";
-        anim->playerSkeleton = ske;
-        o->AddComponent<BoxDetector>();
-        T* c = o->AddComponent<T>();
-        c->normalSpeed = 200;
-        c->m_JumpForce = 7;
-        c->m_WhatIsGround = 1 << kGroundLayer;
-        c->arrow =
-            s.CreateGameObject(std::string(fire ? "Fire" : "Ice") + "Arrow", &o->transform());
-        c->sang = s.CreateGameObject(std::string(fire ? "Fire" : "Ice") + "Sang", &o->transform());
-        c->Magnet =
-            s.CreateGameObject(std::string(fire ? "Fire" : "Ice") + "Magnet", &o->transform());
-        return c;
+        const std::string name = T::kTraits.isFire ? "Fire" : "Ice";
+        return MakeTestCharacter<T>(s, {x, 0}, skeleton, [&](T& c) {
+            ef::Transform* t = &c.transform();
+            c.arrow = s.CreateGameObject(name + "Arrow", t);
+            c.sang = s.CreateGameObject(name + "Sang", t);
+            c.Magnet = s.CreateGameObject(name + "Magnet", t);
+        });
     }
 
     // The level interface (unstarted) with what the flow sets up at start: the level text and
