@@ -69,7 +69,7 @@ void GameCoreServices::ExitTransition(std::function<void()> onEnded) {
 }
 
 bool GameCoreServices::UseAIG() {
-    return API::HasInstance() ? API::Instance()->ApiInfor.useAIG : AppInfo{}.useAIG;
+    return API::RecordOf(&API::ApiInfor).useAIG;
 }
 
 bool GameCoreServices::InternetAvailable() {

@@ -6,7 +6,6 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/scene/Fields.hpp"
 #include "engine/skeleton/Skeleton2D.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "game/core/APIExtension.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/elements/ElementLevel.hpp"
@@ -119,9 +118,7 @@ void Cage::SendKey(bool isFire) {
     // The key flies from the character's key place on the interface into its lock (the flight
     // plays "BreakCage"); without an interface it lands at once.
     if (GamePlayCanvasController* hud = ElementLevel::Interface()) {
-        const ef::Vec2 place =
-            hud->InterfaceToWorld(isFire ? hud->keyFireRect.Get() : hud->keyIceRect.Get());
-        hud->SetPosKey(isFire, place, PositionOf(lock, transform()).xy(), arrived);
+        hud->SetPosKey(isFire, hud->KeyPlace(isFire), PositionOf(lock, transform()).xy(), arrived);
         return;
     }
     CoreServices::Get().PlaySound("BreakCage");

@@ -2,7 +2,6 @@
 
 #include "engine/physics/Collider2D.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/elements/ElementLevel.hpp"
 #include "game/level/GameManager.hpp"
@@ -27,9 +26,7 @@ void CharacterKey::OnTriggerEnter2D(ef::Collider2D& other) {
     // key when it lands; without an interface the key shows at once.
     const bool isFire = traits_.isFire;
     if (GamePlayCanvasController* hud = ElementLevel::Interface()) {
-        const ef::Vec2 place =
-            hud->InterfaceToWorld(isFire ? hud->keyFireRect.Get() : hud->keyIceRect.Get());
-        hud->SetPosKey(isFire, transform().position().xy(), place);
+        hud->SetPosKey(isFire, transform().position().xy(), hud->KeyPlace(isFire));
     } else if (GameManager* flow = ElementLevel::Flow()) {
         flow->FindKey(isFire);
     }

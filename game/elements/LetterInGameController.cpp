@@ -19,9 +19,7 @@ void LetterInGameController::Awake() {
 
 void LetterInGameController::OnEnable() {
     // The hidden word is a feature of the remote record (ShowPopupTest.IsShowWordPopup).
-    const API* facade = API::Live();
-    if (!(facade ? facade->showPopupTest.IsShowWordPopup : ShowPopupTest{}.IsShowWordPopup))
-        gameObject().SetActive(false);
+    if (!API::RecordOf(&API::showPopupTest).IsShowWordPopup) gameObject().SetActive(false);
 }
 
 void LetterInGameController::SetLetter(const LetterInGameInfo& info) {

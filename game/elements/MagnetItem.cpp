@@ -61,8 +61,7 @@ void MagnetItem::WatchVideo(bool isFire) {
 }
 
 void MagnetItem::Grant() {
-    const API* facade = API::Live();
-    const int seconds = facade ? facade->gameRemote.MagnetTime : GameRemote{}.MagnetTime;
+    const int seconds = API::RecordOf(&API::gameRemote).MagnetTime;
     GameConfig::SetMagnetTime(GameConfig::MagnetTime() + seconds);
     // Without an interface nothing flies: the time starts counting in the next level.
     if (GamePlayCanvasController* hud = ElementLevel::Interface())

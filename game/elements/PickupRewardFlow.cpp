@@ -12,9 +12,7 @@ PickupRewardFlow::Route PickupRewardFlow::Run(RewardID placement, AdPromptItemTy
                                               std::function<void(Route)> onGranted,
                                               std::function<void()> onFailed) {
     auto granted = std::make_shared<std::function<void(Route)>>(std::move(onGranted));
-    const API* facade = API::Live();
-    const bool promptWanted =
-        facade ? facade->gameRemote.UseAdsInGameMessage : GameRemote{}.UseAdsInGameMessage;
+    const bool promptWanted = API::RecordOf(&API::gameRemote).UseAdsInGameMessage;
     ef::SceneManager* sm = ef::SceneManager::Instance();
     if (AdPrompt* prompt = promptWanted && sm ? sm->FindObjectOfType<AdPrompt>() : nullptr) {
         prompt->ShowAds(type, id, [placement, granted] {

@@ -321,6 +321,10 @@ ef::Vec2 GamePlayCanvasController::InterfaceToWorld(const ef::ui::RectTransform*
          (1.0f - p.y / size.y) * static_cast<float>(camera->pixelHeight())});
 }
 
+ef::Vec2 GamePlayCanvasController::KeyPlace(bool isFire) const {
+    return InterfaceToWorld(isFire ? keyFireRect.Get() : keyIceRect.Get());
+}
+
 ef::Vec2 GamePlayCanvasController::CanvasPointOf(const ef::ui::RectTransform* rect) const {
     return rect ? Centre(CanvasRect(*rect)) : ef::Vec2{};
 }

@@ -109,8 +109,10 @@ class GamePlayCanvasController final : public SceneSingleton<GamePlayCanvasContr
     LetterSlotController* GetLetterSlotCollect(int id) const;
     void SetAnimCompleteLetter();
 
-    // The world position under an interface element (for callers that fly things to it).
+    // The world position under an interface element (for callers that fly things to it), and
+    // under the character's key place (keyFireRect / keyIceRect).
     ef::Vec2 InterfaceToWorld(const ef::ui::RectTransform* rect) const;
+    ef::Vec2 KeyPlace(bool isFire) const;
 
     // --- buttons -----------------------------------------------------------------------------
     void PauseBtnClick();

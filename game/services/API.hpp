@@ -110,6 +110,14 @@ class API final : public SceneSingleton<API> {
     static void ShowRewardOrFail(std::function<void(bool)> callback);
     static void ShowFullOrSkip(std::function<void(bool)> onClosed);
     static void ShowBannerIfLive(BannerPosition position);
+    // A live record of the live facade (API::RecordOf(&API::gameRemote)), or the record's
+    // initial value without a facade.
+    template <typename R>
+    static const R& RecordOf(R API::*record) {
+        static const R initial{};
+        const API* facade = Live();
+        return facade ? facade->*record : initial;
+    }
 
     // --- device, store, version ---------------------------------------------------------------
     // Haptic feedback, played while "UseVibrate" is on; the facade's own state plays no part,
