@@ -146,8 +146,8 @@ struct GameHost {
             render->RequestScreenshot(options.screenshot, static_cast<uint64_t>(frames));
         }
         game::InstallGame();
-        if (Status wired = game::CheckGameAtStart(ComponentRegistry::Global(),
-                                                  paths::Content("prefabs"));
+        if (Status wired =
+                game::CheckGameAtStart(ComponentRegistry::Global(), paths::Content("prefabs"));
             !wired)
             return wired;
         services = std::make_unique<game::ServicesSystem>(rt);

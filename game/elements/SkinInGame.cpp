@@ -68,7 +68,8 @@ void SkinInGame::OnTriggerEnter2D(ef::Collider2D& other) {
     PickupRewardFlow::Run(
         RewardID::TrySkinInGame, AdPromptItemType::Skin, skinIndex,
         [self](PickupRewardFlow::Route route) {
-            if (route == PickupRewardFlow::Route::Video) CoreServices::Get().PlaySound(kCollectSound);
+            if (route == PickupRewardFlow::Route::Video)
+                CoreServices::Get().PlaySound(kCollectSound);
             if (SkinInGame* skin = self.Get()) skin->ApplySkin();
         },
         [] { ElementLevel::ResetControl(); });

@@ -552,7 +552,8 @@ ef::Vec3 PlayerController::RevivePoint() const {
     // Before its first checkpoint a character comes back at its last safe ground, as in a level
     // without a store: the store's "none" point is the world origin, which is usually inside the
     // ground or off the level.
-    if (const LevelManager* store = LevelManager::Live(); store && store->HasCheckPoint(traits_.isFire))
+    if (const LevelManager* store = LevelManager::Live();
+        store && store->HasCheckPoint(traits_.isFire))
         return store->GetCheckPointPos(traits_.isFire);
     return hs;
 }

@@ -239,8 +239,7 @@ class Director : public Component {
         GameManager* flow = GameManager::Live();
         if (!flow) return;
         flow->Swap();
-        PlayerController* c =
-            flow->fire ? static_cast<PlayerController*>(level->fire) : level->ice;
+        PlayerController* c = flow->fire ? static_cast<PlayerController*>(level->fire) : level->ice;
         const Vec3 p = c->transform().position();
         std::printf("t=%.2fs swap (%s at %.2f, %.2f)\n", Time::SinceStart(),
                     c->gameObject().name.c_str(), p.x, p.y);

@@ -46,9 +46,10 @@ class PickupFixture : public PlayerFixture {
         hud = UnstartedInterfaceThatFlies();
         ef::GameObject* controls = scene().CreateGameObject("Controls", &hud->transform());
         hud->controlinkings = controls->AddComponent<OnScreenControlsLink>();
-        jump = ef::ui::RectTransform::Create("Jump", controls->AddComponent<ef::ui::RectTransform>())
-                   ->gameObject()
-                   .AddComponent<ef::ui::JumpButton>();
+        jump =
+            ef::ui::RectTransform::Create("Jump", controls->AddComponent<ef::ui::RectTransform>())
+                ->gameObject()
+                .AddComponent<ef::ui::JumpButton>();
         hud->controlinkings->simpleButton = jump;
         analyticsAtStart_ = static_cast<size_t>(AnalyticsService::Queue().Count());
     }
@@ -115,8 +116,7 @@ class PickupFixture : public PlayerFixture {
                           const std::function<void(ef::GameObject&)>& layout = {}) {
         ef::SceneFileOptions options;
         options.prefabRoot = ef::paths::Content("prefabs");
-        auto made = ef::InstantiatePrefab("elements/" + prefab, scene(),
-                                          options);
+        auto made = ef::InstantiatePrefab("elements/" + prefab, scene(), options);
         EXPECT_TRUE(made) << made.error();
         if (!made) return nullptr;
         ef::GameObject* o = *made;

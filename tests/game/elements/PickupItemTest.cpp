@@ -103,8 +103,10 @@ TEST_F(PickupItemTest, RewardedHeartGrantsOnlyAfterAWatchedVideo) {
     VideosWatched(true);
     facade->net->holdOnScreen = true;
     EXPECT_TRUE(Releases([&] { Touch(false, {2, 1}); }));
-    EXPECT_TRUE(Releases([&] { facade->net->Reward(); facade->net->Close(); }))
-        << "and after the watched video";
+    EXPECT_TRUE(Releases([&] {
+        facade->net->Reward();
+        facade->net->Close();
+    })) << "and after the watched video";
     facade->net->holdOnScreen = false;
     EXPECT_FALSE(heart->activeSelf());
     EXPECT_FALSE(item->canWatchAds);

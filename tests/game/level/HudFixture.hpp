@@ -121,7 +121,8 @@ class HudFixture : public GameFixture {
                                                   [&](FireController& c) { ring(c); });
         iceC = MakeTestCharacter<IceController>(scene(), {2, 0}, skeleton,
                                                 [&](IceController& c) { ring(c); });
-        for (PlayerController* c : {static_cast<PlayerController*>(fireC), static_cast<PlayerController*>(iceC)}) {
+        for (PlayerController* c :
+             {static_cast<PlayerController*>(fireC), static_cast<PlayerController*>(iceC)}) {
             c->m_Body2D->SetGravityScale(0);
             c->hs = c->transform().position();
         }
@@ -136,7 +137,8 @@ class HudFixture : public GameFixture {
         for (int id : ids) flow()->letterCurrentCollected.push_back({id, u'?'});
     }
 
-    ef::Status BuildLevel(ef::Scene& s) {        ef::GameObject* cam = s.CreateGameObject("Main Camera");
+    ef::Status BuildLevel(ef::Scene& s) {
+        ef::GameObject* cam = s.CreateGameObject("Main Camera");
         cam->tag = "MainCamera";
         cam->transform().SetLocalPosition({0, 0, -10});
         cam->AddComponent<ef::Camera>()->SetPixelSize(1920, 1080);

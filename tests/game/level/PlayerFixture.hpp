@@ -201,7 +201,8 @@ class PlayerFixture : public GameFixture {
     T* Character(ef::Vec2 at, const std::function<void(T&)>& layout = {}) {
         T* c = MakeTestCharacter<T>(scene(), at, skeleton, layout);
         // Without a level flow the fire character is the steered one.
-        if (steerTheLastMade && (GameManager::Live() || !T::kTraits.isFire)) Steer(T::kTraits.isFire);
+        if (steerTheLastMade && (GameManager::Live() || !T::kTraits.isFire))
+            Steer(T::kTraits.isFire);
         return c;
     }
 
