@@ -24,7 +24,7 @@ bool SceneElements::DoorsOpen() const {
 }
 
 void SceneElements::OpenCage() {
-    if (Cage* cage = Cage::HasInstance() ? Cage::Instance() : Find<Cage>())
+    if (Cage* cage = Cage::Existing())
         cage->SetCageOpenAnimation();
 }
 
