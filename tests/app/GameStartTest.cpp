@@ -20,7 +20,7 @@ class GameStart : public ::testing::Test {
   protected:
     GameStart() { log::SetConsoleEnabled(false); }
     ~GameStart() override {
-        CoreServices::Install(nullptr);
+        ResetGameStatics();  // the installed targets among them
         std::filesystem::remove_all(prefabs);
     }
 
