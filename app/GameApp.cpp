@@ -9,28 +9,26 @@
 
 #include "app/SdlInputBridge.hpp"
 #include "engine/anim/AnimationSystem.hpp"
-#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/audio/AudioOutput.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/physics/LayerMask.hpp"
-#include "engine/physics/PhysicsComponents.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/platform/Paths.hpp"
 #include "engine/render/Display.hpp"
 #include "engine/render/DrawList.hpp"
-#include "engine/render/RenderComponents.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/runtime/Runtime.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/TweenSystem.hpp"
 #include "engine/ui/DrawListPainter.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/GameScenes.hpp"
-#include "game/audio/AudioHooks.hpp"
+#include "game/GameStart.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
@@ -38,10 +36,8 @@
 #include "game/level/LevelSceneLoader.hpp"
 #include "game/level/LevelSolution.hpp"
 #include "game/level/SolutionPlayer.hpp"
-#include "game/localization/LocalizationComponents.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
-#include "game/services/ServiceHooks.hpp"
 #include "game/services/ServicesSystem.hpp"
 
 namespace ef::app {
@@ -149,14 +145,12 @@ struct GameHost {
             const int frames = options.frames.value_or(kDefaultHeadlessFrames);
             render->RequestScreenshot(options.screenshot, static_cast<uint64_t>(frames));
         }
-        RegisterRenderComponents();
-        RegisterPhysicsComponents();
-        RegisterSkeletonComponents();
-        game::RegisterAudioComponents();
-        game::RegisterLocalizationComponents();
-        game::InstallAudioHooks();
+        game::InstallGame();
+        if (Status wired =
+                game::CheckGameAtStart(ComponentRegistry::Global(), paths::Content("prefabs"));
+            !wired)
+            return wired;
         services = std::make_unique<game::ServicesSystem>(rt);
-        game::InstallServiceHooks();
         if (options.dev) game::API::SetDevelopmentHost(true);
         // What a previous run in this process (the level checker) may have left behind.
         game::SceneMgr::isLoading = false;

@@ -17,15 +17,15 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/audio/AudioHooks.hpp"
+#include "game/audio/GameAudio.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/KeepAcrossScenes.hpp"
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
 #include "game/core/ScenePlaceholder.hpp"
+#include "game/core/SplashBootSequence.hpp"
 #include "game/core/TransitionFX.hpp"
 #include "game/core/TransitionMask.hpp"
-#include "game/core/SplashBootSequence.hpp"
 #include "game/level/LevelSceneLoader.hpp"
 #include "game/localization/LanguageManager.hpp"
 
@@ -157,7 +157,6 @@ void RegisterGameScenes(ef::SceneManager& scenes) {
     scenes.Register(kSplashSceneIndex, "Splash", BuildSplash);
     scenes.Register(kHomeSceneIndex, "Home", BuildHomePlaceholder);
     // A level without its map yet keeps the placeholder.
-    LevelSceneLoader::RegisterComponents();
     for (int level = 1; level <= kLevelCount; ++level)
         scenes.Register(level + 1, "Level" + std::to_string(level),
                         LevelSceneLoader::Builder(

@@ -1,8 +1,7 @@
 #pragma once
 // AndroidBackButton: makes the hardware back key (Escape) press the button on this object.
-// Put it on a page's close or back button. The button's click is taken once, at creation.
-#include <functional>
-
+// Put it on a page's close or back button. Whether the object has a button is taken once, at
+// creation (a warning when it has none; the back key then presses nothing).
 #include "engine/scene/Component.hpp"
 
 namespace ef::game {
@@ -14,7 +13,7 @@ class AndroidBackButton : public ef::Component {
     void Update() override;
 
   private:
-    std::function<void()> click_;
+    bool hasButton_ = false;
 };
 
 }  // namespace ef::game

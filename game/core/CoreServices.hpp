@@ -1,12 +1,18 @@
 #pragma once
-// CoreServices: the one place where the core runtime reaches parts of the game that sit above
-// it (analytics, ads, cross-promotion, audio) or platform pieces it does not own (back key,
-// buttons, links, the camera kit's exit transition). Each hook is a plain function object with
-// a default that keeps the game running without the real provider, mostly by logging the
-// request. The owners of those parts install their own functions at start-up; tests replace
-// them and call Reset() afterwards. A hook set to an empty function is a programmer mistake.
+// CoreServices: what the core runtime, and every part of the game built on it, asks of the
+// parts that sit above the core (analytics, ads, cross-promotion, audio) and of platform pieces
+// the core does not own (the back key, a button's click, links, the camera kit's exit
+// transition, reachability).
+//
+// One object answers all of it. The game installs its own at start (GameCoreServices in
+// game/GameCoreServices.hpp, through InstallGame in game/GameStart.hpp); a test installs a test
+// implementation (InstalledTarget). There is no built-in answer: using CoreServices with nothing
+// installed is a programmer mistake, reported with this interface's name, and the program
+// stops; the game's start checks for a target before the first scene loads.
 #include <functional>
 #include <string>
+
+#include "game/core/InstalledTarget.hpp"
 
 namespace ef {
 class GameObject;
@@ -14,37 +20,41 @@ class GameObject;
 
 namespace ef::game {
 
-struct CoreServices {
-    // Analytics event by name ("StartSPL"). Default: the log line "analytics: <name>".
-    static std::function<void(const std::string& name)> logEvent;
-    // Whether the app-open ad was shown on the splash. Default: false.
-    static std::function<bool()> splAdsShowed;
-    // The full-screen more-games promotion; `onClosed` runs when it is dismissed. Default:
-    // logs the request and never calls onClosed.
-    static std::function<void(std::function<void()> onClosed)> showMoreGames;
-    // Hides the banner ad. Default: the log line "banner: hide".
-    static std::function<void()> hideBanner;
-    // Music track and sound effect by name. Defaults log "audio: music <name>" and
-    // "audio: sound <name>".
-    static std::function<void(const std::string& name)> playMusic;
-    static std::function<void(const std::string& name)> playSound;
-    // The back key went down this frame. Default: ef::Input::BackPressed().
-    static std::function<bool()> backPressed;
-    // The click handlers of the button on `object`, or an empty function when it has none.
-    // Default: logs a warning and answers empty.
-    static std::function<std::function<void()>(GameObject& object)> buttonClickOf;
-    // Opens a link with the platform's opener. Default: the log line "open url: <url>".
-    static std::function<void(const std::string& url)> openUrl;
-    // The camera kit's exit transition; `onEnded` runs when it has ended. Default: ends at once.
-    static std::function<void(std::function<void()> onEnded)> exitTransition;
-    // The remote app record's `useAIG` (in-game ad placements allowed). Default: false, the
-    // record's initial value.
-    static std::function<bool()> useAIG;
-    // Network reachability. Default: some network interface other than loopback is up.
-    static std::function<bool()> internetAvailable;
+class CoreServices : public InstalledTarget<CoreServices> {
+  public:
+    static constexpr const char* kInterfaceName = "CoreServices";
 
-    // Puts every hook back to its default.
-    static void Reset();
+    virtual ~CoreServices() = default;
+
+    // Analytics event by name ("StartSPL").
+    virtual void LogEvent(const std::string& name) = 0;
+    // Whether the app-open ad was shown on the splash.
+    virtual bool SplAdsShowed() = 0;
+    // Restarts the app-open ad's spacing, so no app-open ad follows a full-screen ad.
+    virtual void ResetAppOpenTimer() = 0;
+    // The full-screen more-games promotion; `onClosed` runs when it is dismissed.
+    virtual void ShowMoreGames(std::function<void()> onClosed) = 0;
+    // Hides the banner ad.
+    virtual void HideBanner() = 0;
+    // Music track and sound effect by name.
+    virtual void PlayMusic(const std::string& name) = 0;
+    virtual void PlaySound(const std::string& name) = 0;
+    // The game's master audio volume, 0 to 1 (0 while an interstitial plays, then 1).
+    virtual void SetMasterVolume(float volume) = 0;
+    // The back key went down this frame.
+    virtual bool BackPressed() = 0;
+    // Whether `object` has a button; pressing it runs the button's click handlers (nothing
+    // without a button).
+    virtual bool HasButton(GameObject& object) = 0;
+    virtual void PressButton(GameObject& object) = 0;
+    // Opens a link with the platform's opener.
+    virtual void OpenUrl(const std::string& url) = 0;
+    // The camera kit's exit transition; `onEnded` runs when it has ended.
+    virtual void ExitTransition(std::function<void()> onEnded) = 0;
+    // The remote app record's `useAIG` (in-game ad placements allowed).
+    virtual bool UseAIG() = 0;
+    // Network reachability.
+    virtual bool InternetAvailable() = 0;
 };
 
 }  // namespace ef::game

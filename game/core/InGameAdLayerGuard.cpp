@@ -6,7 +6,7 @@
 namespace ef::game {
 
 void InGameAdLayerGuard::Start() {
-    if (!CoreServices::useAIG()) ef::GameObject::Destroy(&gameObject());
+    if (!CoreServices::Get().UseAIG()) ef::GameObject::Destroy(&gameObject());
 }
 
 }  // namespace ef::game

@@ -21,7 +21,7 @@ void FadeAndLoad(Address address) {
     TransitionFX* fx = TransitionFX::Instance();
     auto load = [address] {
         EventDispatcher::ClearAllListener();
-        CoreServices::hideBanner();
+        CoreServices::Get().HideBanner();
         if (ef::SceneManager* sm = Manager()) sm->LoadScene(address);
         SceneMgr::isLoading = false;
     };
@@ -50,7 +50,7 @@ void SceneMgr::LoadSceneWithName(const std::string& name) {
 
 void SceneMgr::LoadSceneWithLoading(const std::string& scene, const std::string&) {
     isLoading = true;
-    CoreServices::exitTransition([scene] {
+    CoreServices::Get().ExitTransition([scene] {
         EventDispatcher::ClearAllListener();
         if (ef::SceneManager* sm = Manager()) sm->LoadScene(scene);
         isLoading = false;

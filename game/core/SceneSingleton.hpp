@@ -43,6 +43,16 @@ class SceneSingleton : public ef::Component {
 
     // Whether a T is live right now, without finding or creating one.
     static bool HasInstance() { return Cached() != nullptr; }
+    // The T that has woken up as the instance, or nullptr; never finds or creates one. For the
+    // callers that must do nothing (or their own fallback) in a scene without a T.
+    static T* Live() { return Cached(); }
+    // The instance, else the first T of the loaded scenes (inactive ones included), else
+    // nullptr; never creates one.
+    static T* Existing() {
+        if (T* cached = Cached()) return cached;
+        ef::SceneManager* sm = ef::SceneManager::Instance();
+        return sm ? sm->FindObjectOfType<T>(true) : nullptr;
+    }
 
     // True when this object is the instance; otherwise destroys this component.
     bool CheckInstance() {

@@ -30,11 +30,10 @@ void Fade(std::function<void()> covered) {
 void SplashBootSequence::VisitFields(ef::FieldVisitor& v) {
     v.Field("indexScene", indexScene);
     v.Field("logo", logo);
-    v.Field("setLevel", setLevel);
 }
 
 void SplashBootSequence::Awake() {
-    CoreServices::playMusic("BG");
+    CoreServices::Get().PlayMusic("BG");
 }
 
 void SplashBootSequence::Start() {
@@ -48,17 +47,17 @@ ef::Routine SplashBootSequence::Boot() {
         GameConfig::SetLevelUnlocked(GameConfig::LastestLevel());
     GameConfig::SetCurrentLevel(GameConfig::LevelUnlocked() + 1);
 
-    CoreServices::logEvent("StartSPL");
+    CoreServices::Get().LogEvent("StartSPL");
     if (Prefs::GetInt(kLoadedGame, 0) == 0) {
         Prefs::SetInt(kLoadedGame, 1);
-        CoreServices::logEvent("StartSPL_Only");
+        CoreServices::Get().LogEvent("StartSPL_Only");
     }
 
     co_await ef::WaitRealSeconds{3.0f};
-    if (!CoreServices::splAdsShowed()) {
+    if (!CoreServices::Get().SplAdsShowed()) {
         co_await ef::WaitRealSeconds{2.0f};
         Fade([] {
-            CoreServices::showMoreGames([] {});
+            CoreServices::Get().ShowMoreGames([] {});
             FinishBoot();
         });
     } else {
@@ -69,9 +68,9 @@ ef::Routine SplashBootSequence::Boot() {
 void SplashBootSequence::FinishBoot() {
     if (Prefs::GetInt(kLoadedGame, 0) == 1) {
         Prefs::SetInt(kLoadedGame, 2);
-        CoreServices::logEvent("EndSPL_Only");
+        CoreServices::Get().LogEvent("EndSPL_Only");
     }
-    CoreServices::logEvent("EndSPL");
+    CoreServices::Get().LogEvent("EndSPL");
     // The screen is already covered: no second fade.
     SceneMgr::LoadScene(ChooseScene(), "", false);
 }

@@ -20,7 +20,6 @@ class SplashBootSequence : public ef::Component {
 
     int32_t indexScene = 1;
     ef::Ref<ef::GameObject> logo;
-    int setLevel = 0;  // carried for the layout; the sequence does not read it
 
     void Awake() override;
     void Start() override;

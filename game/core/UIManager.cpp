@@ -64,7 +64,7 @@ void UIManager::ShowPage(const Page& page, bool immediate) {
 }
 
 void UIManager::ShowPreviousPage() {
-    CoreServices::playSound("button");
+    CoreServices::Get().PlaySound("button");
     ShowPage(std::string(previousPage), false);
 }
 
@@ -107,7 +107,7 @@ void UIManager::OpenStore() {
         return;
     }
     SetIsRate(true);
-    CoreServices::openUrl(url);
+    CoreServices::Get().OpenUrl(url);
 }
 
 bool UIManager::isRate() const {

@@ -5,7 +5,7 @@
 namespace ef::game {
 
 bool Utilities::IsInternetAvailable() {
-    return CoreServices::internetAvailable();
+    return CoreServices::Get().InternetAvailable();
 }
 
 }  // namespace ef::game

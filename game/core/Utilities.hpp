@@ -5,7 +5,7 @@ namespace ef::game {
 class Utilities {
   public:
     // Whether the device has a network (local network or carrier data). Answered by
-    // CoreServices::internetAvailable.
+    // CoreServices::InternetAvailable.
     static bool IsInternetAvailable();
 };
 

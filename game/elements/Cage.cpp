@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/scene/Fields.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
 #include "game/core/APIExtension.hpp"
+#include "game/core/CoreServices.hpp"
 #include "game/elements/ElementLevel.hpp"
-#include "game/elements/ElementLinks.hpp"
-#include "game/elements/GoalLinks.hpp"
 #include "game/elements/FireCharacterDoor.hpp"
 #include "game/elements/IceCharacterDoor.hpp"
 #include "game/level/CharacterState.hpp"
+#include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/PlayerController.hpp"
 
 namespace ef::game {
@@ -54,7 +54,6 @@ void Celebrate(ef::Skeleton2D* skeleton, const char* who) {
 void Cage::Awake() {
     alive_ = CheckInstance();
     if (!alive_) return;
-    GoalLinks::Install();
     SetActive(fireKey, false);
     SetActive(waterKey, false);
 }
@@ -108,14 +107,22 @@ void Cage::StayIce(PlayerController& character) {
 }
 
 void Cage::SendKey(bool isFire) {
-    const ef::Ref<ef::GameObject>& lock = isFire ? fireKey : waterKey;
+    const ef::Ref<GameObject>& lock = isFire ? fireKey : waterKey;
     const ef::Ref<Cage> self(this);
-    ElementLinks::flyKeyFromHud(isFire, PositionOf(lock, transform()), [self, isFire] {
+    auto arrived = [self, isFire] {
         Cage* cage = self.Get();
         if (!cage) return;  // the level ended during the flight
         SetActive(isFire ? cage->fireKey : cage->waterKey, true);
         ElementLevel::CheckWin(cage->skinID);
-    });
+    };
+    // The key flies from the character's key place on the interface into its lock (the flight
+    // plays "BreakCage"); without an interface it lands at once.
+    if (GamePlayCanvasController* hud = ElementLevel::Interface()) {
+        hud->SetPosKey(isFire, hud->KeyPlace(isFire), PositionOf(lock, transform()).xy(), arrived);
+        return;
+    }
+    CoreServices::Get().PlaySound("BreakCage");
+    arrived();
 }
 
 void Cage::OnTriggerExit2D(ef::Collider2D& other) {

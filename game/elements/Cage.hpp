@@ -2,8 +2,9 @@
 // Cage: the goal of a rescue level, in place of the two doors (one per level, a scene
 // singleton). Two characters are caged in a skin the player may not own yet (`skinID`); each
 // playable character brings its key to the cage, the key flies from the level interface into
-// its lock, and once both have arrived the win check runs with the skin number: a skin not
-// owned yet is stored as the level's new skin and the cage opens.
+// its lock ("BreakCage"; at once without an interface), and once both have arrived the win
+// check runs with the skin number: a skin not owned yet is stored as the level's new skin and
+// the cage opens.
 //
 //   enabled      `openFire` and `openIce` cleared; the caged boy and girl wear "Char/B<skinID>"
 //                and "Char/G<skinID>"
@@ -43,7 +44,9 @@ class Cage final : public SceneSingleton<Cage> {
     bool haveMoveKeyFire = false;  // the fire key has been sent to the cage
     bool haveMoveKeyIce = false;   // the ice key has been sent to the cage
     bool haveOpen = false;         // the opening has started
-    int remoteIndex = 0;           // layout; not read
+    // Layout, read by nothing: kept because the shipped cage prefab sets it (the loader refuses
+    // an unknown field).
+    int remoteIndex = 0;
 
     // Opens the cage once (called by the win check when it frees a skin not owned yet).
     void SetCageOpenAnimation();

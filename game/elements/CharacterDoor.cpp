@@ -13,8 +13,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/elements/ElementLevel.hpp"
-#include "game/elements/ElementLinks.hpp"
-#include "game/elements/GoalLinks.hpp"
+#include "game/level/GameTutorial.hpp"
 #include "game/level/PlayerController.hpp"
 
 namespace ef::game {
@@ -22,7 +21,7 @@ namespace {
 
 constexpr const char* kOpenSound = "OpenDoor";
 constexpr const char* kCloseSound = "CloseDoor";
-constexpr int kTutorialStep = 1;
+constexpr bool kShowTutorial = true;  // the tutorial's first step: its hints shown
 
 // Rescue levels: every level ending in 5 above 10, and level 3.
 constexpr int kFirstRescueLevelAbove = 10;
@@ -69,7 +68,6 @@ ef::Vec3 CharacterDoor::GetVictoryPos() const {
 
 void CharacterDoor::Awake() {
     BecomeInstance();
-    GoalLinks::Install();
     TakeAnimator();
     SetFlag(false);
     StartRoutine(CloseAfterWin());
@@ -100,9 +98,10 @@ void CharacterDoor::OnTriggerStay2D(ef::Collider2D& other) {
     if (!won) character->SetDoorAnimation(ElementLevel::RandomDoorAnimation());
     if (!won && !isOpen) {
         isOpen = true;
-        CoreServices::playSound(kOpenSound);
+        CoreServices::Get().PlaySound(kOpenSound);
         PlayDoor(traits_.openAnimation);
-        if (isTutDoor) ElementLinks::showTut(kTutorialStep);
+        if (isTutDoor)
+            if (GameTutorial* tutorial = GameTutorial::Live()) tutorial->ShowTut(kShowTutorial);
     }
     SetFlag(true);
     if (traits_.runsWinCheck) ElementLevel::CheckWin(0);
@@ -114,7 +113,7 @@ void CharacterDoor::OnTriggerExit2D(ef::Collider2D& other) {
     character->isDoor = false;
     isOpen = false;
     PlayDoor(traits_.closeAnimation);
-    CoreServices::playSound(kCloseSound);
+    CoreServices::Get().PlaySound(kCloseSound);
     SetFlag(false);
     if (traits_.runsWinCheck) ElementLevel::CheckWin(0);
 }
@@ -126,7 +125,7 @@ ef::Routine CharacterDoor::CloseAfterWin() {
     if (PlayerController* character = ElementLevel::Character(traits_.isFire))
         character->SetSortingOrder(true);
     PlayDoor(traits_.closeAnimation);
-    CoreServices::playSound(kCloseSound);
+    CoreServices::Get().PlaySound(kCloseSound);
 }
 
 void CharacterDoor::VisitFields(ef::FieldVisitor& v) {

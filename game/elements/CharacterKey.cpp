@@ -4,8 +4,10 @@
 #include "engine/scene/GameObject.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/elements/ElementLevel.hpp"
-#include "game/elements/ElementLinks.hpp"
+#include "game/level/GameManager.hpp"
+#include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/PlayerController.hpp"
+#include "game/services/API.hpp"
 
 namespace ef::game {
 namespace {
@@ -18,9 +20,16 @@ void CharacterKey::OnTriggerEnter2D(ef::Collider2D& other) {
     if (other.gameObject().tag != traits_.characterTag) return;
     if (PlayerController* character = ElementLevel::CharacterOf(other, traits_.characterTag))
         character->hasKey = true;
-    CoreServices::playSound(kCollectSound);
-    ElementLinks::vibrate(HapticTypes::MediumImpact);
-    ElementLinks::flyKeyToHud(traits_.isFire, transform().position());
+    CoreServices::Get().PlaySound(kCollectSound);
+    API::Vibrate(HapticTypes::MediumImpact);
+    // The key flies to the character's own key place on the interface, which shows the level's
+    // key when it lands; without an interface the key shows at once.
+    const bool isFire = traits_.isFire;
+    if (GamePlayCanvasController* hud = ElementLevel::Interface()) {
+        hud->SetPosKey(isFire, transform().position().xy(), hud->KeyPlace(isFire));
+    } else if (GameManager* flow = ElementLevel::Flow()) {
+        flow->FindKey(isFire);
+    }
     gameObject().SetActive(false);
 }
 

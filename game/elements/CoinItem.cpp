@@ -12,7 +12,9 @@
 #include "engine/scene/Transform.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/GameConfig.hpp"
-#include "game/elements/PickupLinks.hpp"
+#include "game/elements/ElementLevel.hpp"
+#include "game/level/GameManager.hpp"
+#include "game/services/API.hpp"
 
 namespace ef::game {
 namespace {
@@ -54,7 +56,7 @@ void CoinItem::Awake() {
 
 void CoinItem::OnTriggerEnter2D(ef::Collider2D& other) {
     if (collected_) return;
-    if (IsCharacter(other)) {
+    if (ElementLevel::IsCharacter(other)) {
         if (!isMove) Collect();
         return;
     }
@@ -85,14 +87,18 @@ void CoinItem::Update() {
 
 void CoinItem::Collect() {
     collected_ = true;
-    CoreServices::playSound(kCollectSound);
+    CoreServices::Get().PlaySound(kCollectSound);
     ef::Animator* a = animator.Get();
     if (a && a->HasState(kCollectState))
         a->Play(kCollectState);
     else
         ef::GameObject::Destroy(&gameObject());
-    PickupLinks::vibrate(HapticTypes::MediumImpact);
-    PickupLinks::collectCoin(GameConfig::coinValue);
+    API::Vibrate(HapticTypes::MediumImpact);
+    if (GameManager* flow = ElementLevel::Flow())
+        flow->CollectCoin(GameConfig::coinValue);
+    else
+        ef::log::Warningf("Pick-ups: a coin of {} was taken in a scene without a GameManager",
+                          GameConfig::coinValue);
 }
 
 void CoinItem::OnAnimationEvent(std::string_view name) {

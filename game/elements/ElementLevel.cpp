@@ -4,33 +4,29 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
 #include "game/core/APIExtension.hpp"
 #include "game/level/CharacterState.hpp"
-#include "game/level/FireController.hpp"
 #include "game/level/GameManager.hpp"
-#include "game/level/IceController.hpp"
+#include "game/level/GamePlayCanvasController.hpp"
+#include "game/level/OnScreenControlsLink.hpp"
+#include "game/level/PlayerController.hpp"
 
 namespace ef::game {
 namespace {
 
 constexpr std::string_view kFireTag = "Player";
-
-template <typename T>
-T* Find() {
-    ef::SceneManager* sm = ef::SceneManager::Instance();
-    return sm ? sm->FindObjectOfType<T>(true) : nullptr;
-}
+constexpr std::string_view kIceTag = "PlayerIce";
 
 PlayerController* ControllerOn(ef::GameObject& object, bool isFire) {
-    if (isFire) return object.GetComponent<FireController>();
-    return object.GetComponent<IceController>();
+    PlayerController* c = object.GetComponent<PlayerController>();
+    return c && c->traits().isFire == isFire ? c : nullptr;
 }
 
 }  // namespace
 
 GameManager* ElementLevel::Flow() {
-    if (GameManager::HasInstance()) return GameManager::Instance();
-    return Find<GameManager>();
+    return GameManager::Existing();
 }
 
 bool ElementLevel::LevelWon() {
@@ -54,8 +50,40 @@ PlayerController* ElementLevel::CharacterOf(const ef::Collider2D& other, std::st
 }
 
 PlayerController* ElementLevel::Character(bool isFire) {
-    if (isFire) return Find<FireController>();
-    return Find<IceController>();
+    return PlayerController::Find(isFire);
+}
+
+bool ElementLevel::IsCharacter(const ef::Collider2D& other) {
+    const std::string& tag = other.gameObject().tag;
+    return tag == kFireTag || tag == kIceTag;
+}
+
+bool ElementLevel::IsFireCharacter(const ef::Collider2D& other) {
+    return other.gameObject().tag == kFireTag;
+}
+
+GamePlayCanvasController* ElementLevel::Interface() {
+    return GamePlayCanvasController::Live();
+}
+
+void ElementLevel::ResetControl() {
+    if (GamePlayCanvasController* hud = Interface()) hud->ResetControl();
+}
+
+void ElementLevel::ReleaseControls() {
+    GamePlayCanvasController* hud = Interface();
+    if (OnScreenControlsLink* controls = hud ? hud->controlinkings.Get() : nullptr)
+        controls->ResetAll();
+}
+
+void ElementLevel::PlayItemAnimation(ef::Skeleton2D* skeleton, std::string_view name) {
+    if (!skeleton) return;
+    if (skeleton->data()) {
+        skeleton->SetAnimation(0, name, true);
+        return;
+    }
+    skeleton->initialAnimation = std::string(name);
+    skeleton->loop = true;
 }
 
 std::string_view ElementLevel::RandomDoorAnimation() {

@@ -1,16 +1,19 @@
 #pragma once
 // ElementLevel: how the level elements find the parts of the level they talk to — the level
-// flow (GameManager) and the two characters — without ever creating one. A door touched in a
-// level that lacks its manager does nothing rather than conjure an empty manager mid-contact.
+// flow (GameManager), the two characters and the level interface — without ever creating one.
+// A door touched in a level that lacks its manager does nothing rather than conjure an empty
+// manager mid-contact; a pick-up in a level without the interface flies nothing.
 #include <string_view>
 
 namespace ef {
 class Collider2D;
-}
+class Skeleton2D;
+}  // namespace ef
 
 namespace ef::game {
 
 class GameManager;
+class GamePlayCanvasController;
 class PlayerController;
 
 struct ElementLevel {
@@ -28,6 +31,22 @@ struct ElementLevel {
     static PlayerController* CharacterOf(const ef::Collider2D& other, std::string_view tag);
     // The level's fire or ice character (found, never created); nullptr when there is none.
     static PlayerController* Character(bool isFire);
+    // The collider is one of the two characters ("Player" or "PlayerIce"); the fire one
+    // ("Player").
+    static bool IsCharacter(const ef::Collider2D& other);
+    static bool IsFireCharacter(const ef::Collider2D& other);
+
+    // The live level interface, or nullptr.
+    static GamePlayCanvasController* Interface();
+    // Lets go of every on-screen control a finger holds while a video or a prompt takes over:
+    // through the interface (ResetControl), or directly on its controls (ReleaseControls).
+    // Nothing without an interface.
+    static void ResetControl();
+    static void ReleaseControls();
+
+    // Plays a looping animation of an item's skeleton on track 0; a skeleton not loaded yet
+    // plays it as soon as it loads. Nothing without a skeleton.
+    static void PlayItemAnimation(ef::Skeleton2D* skeleton, std::string_view name);
 
     // A door animation for a character standing in its goal, picked uniformly from
     // CharacterState::Doors.

@@ -1,14 +1,16 @@
 #include "game/elements/HeartInGame.hpp"
 
-#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/scene/Fields.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/store/Prefs.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/GameConfig.hpp"
-#include "game/elements/PickupLinks.hpp"
+#include "game/elements/ElementLevel.hpp"
 #include "game/elements/PickupRewardFlow.hpp"
+#include "game/level/GamePlayCanvasController.hpp"
+#include "game/services/API.hpp"
 
 namespace ef::game {
 
@@ -18,19 +20,19 @@ void HeartInGame::OnEnable() {
         gameObject().SetActive(false);
         return;
     }
-    PlayItemAnimation(playerSkeleton.Get(), isAds ? "free" : "collect");
+    ElementLevel::PlayItemAnimation(playerSkeleton.Get(), isAds ? "free" : "collect");
 }
 
 void HeartInGame::OnTriggerEnter2D(ef::Collider2D& other) {
-    if (!canWatchAds || !IsCharacter(other)) return;
-    CoreServices::playSound("MagnetCollect");
+    if (!canWatchAds || !ElementLevel::IsCharacter(other)) return;
+    CoreServices::Get().PlaySound("MagnetCollect");
     if (!isAds) {
         ef::Prefs::SetInt(kFreeHeartKey, 1);
         Collect();
         return;
     }
-    PickupLinks::releaseControls();
-    PickupLinks::vibrate(HapticTypes::MediumImpact);
+    ElementLevel::ReleaseControls();
+    API::Vibrate(HapticTypes::MediumImpact);
     const ef::Ref<HeartInGame> self(this);
     PickupRewardFlow::Run(
         RewardID::LiveInGame, AdPromptItemType::Heart, 0,
@@ -39,7 +41,7 @@ void HeartInGame::OnTriggerEnter2D(ef::Collider2D& other) {
                 heart->canWatchAds = false;
                 heart->Collect();
             }
-            PickupLinks::releaseControls();
+            ElementLevel::ReleaseControls();
         },
         [self] {
             if (HeartInGame* heart = self.Get())
@@ -48,15 +50,16 @@ void HeartInGame::OnTriggerEnter2D(ef::Collider2D& other) {
                         if (HeartInGame* h = self.Get()) h->canWatchAds = true;
                     },
                     kRetrySeconds);
-            PickupLinks::releaseControls();
+            ElementLevel::ReleaseControls();
         });
 }
 
 void HeartInGame::Collect() {
-    PickupLinks::setPosHeart(transform().position().xy());
+    if (GamePlayCanvasController* hud = ElementLevel::Interface())
+        hud->SetPosHeart(transform().position().xy());
     GameConfig::SetHeart(GameConfig::Heart() + static_cast<float>(GameConfig::HeartAdReward));
     EventDispatcher::PostEvent(EventID::UpdateCoin, this);
-    PickupLinks::vibrate(HapticTypes::MediumImpact);
+    API::Vibrate(HapticTypes::MediumImpact);
     gameObject().SetActive(false);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider2D.hpp"
 #include "engine/scene/Fields.hpp"
-#include "game/elements/PickupLinks.hpp"
+#include "game/elements/ElementLevel.hpp"
 
 namespace ef::game {
 
@@ -11,13 +11,13 @@ void HintOfItem::OnEnable() {
 }
 
 void HintOfItem::OnTriggerEnter2D(ef::Collider2D& other) {
-    if (active || !IsCharacter(other)) return;
+    if (active || !ElementLevel::IsCharacter(other)) return;
     if (ef::GameObject* h = hint.Get()) h->SetActive(true);
     active = true;
 }
 
 void HintOfItem::OnTriggerExit2D(ef::Collider2D& other) {
-    if (!IsCharacter(other)) return;
+    if (!ElementLevel::IsCharacter(other)) return;
     if (ef::GameObject* h = hint.Get()) h->SetActive(false);
 }
 

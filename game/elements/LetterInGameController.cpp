@@ -6,17 +6,20 @@
 #include "engine/scene/Fields.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/pool/PoolingManager.hpp"
-#include "game/elements/PickupLinks.hpp"
+#include "game/elements/ElementLevel.hpp"
+#include "game/level/GameManager.hpp"
+#include "game/level/GamePlayCanvasController.hpp"
+#include "game/services/API.hpp"
 
 namespace ef::game {
 
 void LetterInGameController::Awake() {
-    PickupLinks::InstallLevelFlowLinks();
     if (!myCollider) myCollider = gameObject().GetComponent<ef::Collider2D>();
 }
 
 void LetterInGameController::OnEnable() {
-    if (!PickupLinks::isShowWordPopup()) gameObject().SetActive(false);
+    // The hidden word is a feature of the remote record (ShowPopupTest.IsShowWordPopup).
+    if (!API::RecordOf(&API::showPopupTest).IsShowWordPopup) gameObject().SetActive(false);
 }
 
 void LetterInGameController::SetLetter(const LetterInGameInfo& info) {
@@ -37,10 +40,11 @@ void LetterInGameController::SetLetter(const LetterInGameInfo& info) {
 }
 
 void LetterInGameController::OnTriggerEnter2D(ef::Collider2D& other) {
-    if (!hasLetter_ || !IsCharacter(other)) return;
-    CoreServices::playSound(kCollectSound);
-    PickupLinks::setPosLetterInGame(letterIngameInfo.id, transform().position().xy(), shownSprite_);
-    PickupLinks::collectLetterInGame(letterIngameInfo);
+    if (!hasLetter_ || !ElementLevel::IsCharacter(other)) return;
+    CoreServices::Get().PlaySound(kCollectSound);
+    if (GamePlayCanvasController* hud = ElementLevel::Interface())
+        hud->SetPosLetterInGame(letterIngameInfo.id, transform().position().xy(), shownSprite_);
+    if (GameManager* flow = ElementLevel::Flow()) flow->CollectLetterInGame(letterIngameInfo);
     gameObject().SetActive(false);
 }
 

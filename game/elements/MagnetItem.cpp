@@ -1,13 +1,15 @@
 #include "game/elements/MagnetItem.hpp"
 
-#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/scene/Fields.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/store/Prefs.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/GameConfig.hpp"
-#include "game/elements/PickupLinks.hpp"
+#include "game/elements/ElementLevel.hpp"
 #include "game/elements/PickupRewardFlow.hpp"
+#include "game/level/GamePlayCanvasController.hpp"
+#include "game/services/API.hpp"
 
 namespace ef::game {
 
@@ -17,20 +19,20 @@ void MagnetItem::Start() {
         gameObject().SetActive(false);
         return;
     }
-    PlayItemAnimation(playerSkeleton.Get(), isAds ? "free" : "collect");
+    ElementLevel::PlayItemAnimation(playerSkeleton.Get(), isAds ? "free" : "collect");
 }
 
 void MagnetItem::OnTriggerEnter2D(ef::Collider2D& other) {
-    if (!canWatchAds || !IsCharacter(other)) return;
-    const bool isFire = IsFireCharacter(other);
+    if (!canWatchAds || !ElementLevel::IsCharacter(other)) return;
+    const bool isFire = ElementLevel::IsFireCharacter(other);
     if (!isAds) {
-        if (isFire) CoreServices::playSound("MagnetCollect");
+        if (isFire) CoreServices::Get().PlaySound("MagnetCollect");
         ef::Prefs::SetInt(kFreeMagnetKey, ef::Prefs::GetInt(kFreeMagnetKey, 0) + 1);
         Grant();
         return;
     }
-    CoreServices::playSound("MagnetCollect");
-    PickupLinks::vibrate(HapticTypes::MediumImpact);
+    CoreServices::Get().PlaySound("MagnetCollect");
+    API::Vibrate(HapticTypes::MediumImpact);
     WatchVideo(isFire);
 }
 
@@ -39,14 +41,14 @@ void MagnetItem::WatchVideo(bool isFire) {
     PickupRewardFlow::Run(
         RewardID::MagnetGame, AdPromptItemType::Magnet, 0,
         [self, isFire](PickupRewardFlow::Route) {
-            PickupLinks::resetControl();
+            ElementLevel::ResetControl();
             MagnetItem* magnet = self.Get();
             if (!magnet) return;
             if (isFire) magnet->canWatchAds = false;
             magnet->Grant();
         },
         [self, isFire] {
-            PickupLinks::resetControl();
+            ElementLevel::ResetControl();
             MagnetItem* magnet = self.Get();
             if (!magnet || !isFire) return;
             magnet->canWatchAds = false;
@@ -59,10 +61,13 @@ void MagnetItem::WatchVideo(bool isFire) {
 }
 
 void MagnetItem::Grant() {
-    GameConfig::SetMagnetTime(GameConfig::MagnetTime() + PickupLinks::gameRemote().MagnetTime);
-    PickupLinks::setPosMagnet(transform().position().xy());
+    const int seconds = API::RecordOf(&API::gameRemote).MagnetTime;
+    GameConfig::SetMagnetTime(GameConfig::MagnetTime() + seconds);
+    // Without an interface nothing flies: the time starts counting in the next level.
+    if (GamePlayCanvasController* hud = ElementLevel::Interface())
+        hud->SetPosMagnet(transform().position().xy());
     // The free magnet's feedback; a rewarded one gave it when touched.
-    if (!isAds) PickupLinks::vibrate(HapticTypes::MediumImpact);
+    if (!isAds) API::Vibrate(HapticTypes::MediumImpact);
     gameObject().SetActive(false);
 }
 

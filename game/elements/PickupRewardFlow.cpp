@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/scene/SceneManager.hpp"
+#include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
 
 namespace ef::game {
@@ -10,15 +12,17 @@ PickupRewardFlow::Route PickupRewardFlow::Run(RewardID placement, AdPromptItemTy
                                               std::function<void(Route)> onGranted,
                                               std::function<void()> onFailed) {
     auto granted = std::make_shared<std::function<void(Route)>>(std::move(onGranted));
-    if (PickupLinks::gameRemote().UseAdsInGameMessage) {
-        const bool prompted = PickupLinks::showAdsPrompt(type, id, [placement, granted] {
+    const bool promptWanted = API::RecordOf(&API::gameRemote).UseAdsInGameMessage;
+    ef::SceneManager* sm = ef::SceneManager::Instance();
+    if (AdPrompt* prompt = promptWanted && sm ? sm->FindObjectOfType<AdPrompt>() : nullptr) {
+        prompt->ShowAds(type, id, [placement, granted] {
             AnalyticsService::RewardVideoAd(RewardType::Completed, placement);
             if (*granted) (*granted)(Route::Prompt);
         });
-        if (prompted) return Route::Prompt;
+        return Route::Prompt;
     }
     AnalyticsService::RewardVideoAd(RewardType::Request, placement);
-    PickupLinks::showReward([placement, granted, failed = std::move(onFailed)](bool success) {
+    API::ShowRewardOrFail([placement, granted, failed = std::move(onFailed)](bool success) {
         if (success) {
             AnalyticsService::RewardVideoAd(RewardType::Completed, placement);
             if (*granted) (*granted)(Route::Video);

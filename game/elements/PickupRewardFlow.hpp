@@ -1,7 +1,8 @@
 #pragma once
 // PickupRewardFlow: the one rewarded-video flow of the heart, the magnet and the trial skin.
 //
-//   remote UseAdsInGameMessage and a prompt opens  the ad prompt popup offers the item; when
+//   remote UseAdsInGameMessage and a popup is up   the ad prompt popup (AdPrompt) offers the
+//                                                  item; when
 //                                                  its video has been watched, "Completed" is
 //                                                  logged and the item granted (a failed video
 //                                                  keeps the popup open: the pick-up hears
@@ -14,7 +15,7 @@
 // callbacks that check their component still lives.
 #include <functional>
 
-#include "game/elements/PickupLinks.hpp"
+#include "game/services/AdPrompt.hpp"
 #include "game/services/AnalyticsTags.hpp"
 
 namespace ef::game {

@@ -4,7 +4,6 @@
 #include "engine/scene/Fields.hpp"
 #include "game/core/pool/PoolingManager.hpp"
 #include "game/elements/ElementLevel.hpp"
-#include "game/elements/GoalLinks.hpp"
 #include "game/level/PlayerController.hpp"
 
 namespace ef::game {
@@ -16,7 +15,6 @@ constexpr const char* kIceTag = "PlayerIce";
 }  // namespace
 
 void SharedDoor::Awake() {
-    GoalLinks::Install();
     openVa = false;
 }
 

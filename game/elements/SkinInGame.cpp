@@ -1,14 +1,16 @@
 #include "game/elements/SkinInGame.hpp"
 
-#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/scene/Fields.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/GameConfig.hpp"
-#include "game/elements/PickupLinks.hpp"
+#include "game/elements/ElementLevel.hpp"
 #include "game/elements/PickupRewardFlow.hpp"
+#include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/MixSkinManager.hpp"
+#include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
 
 namespace ef::game {
@@ -31,10 +33,10 @@ void SkinInGame::Start() {
         return;
     }
     if (isFreeTrySkin) {
-        PlayItemAnimation(itemSkeleton.Get(), "try2");
+        ElementLevel::PlayItemAnimation(itemSkeleton.Get(), "try2");
     } else if (!GameConfig::IsUnlockedSkin(skinIndex)) {
         AnalyticsService::AdsDisplay(RewardID::TrySkinInGame, ChannelID::Game);
-        PlayItemAnimation(itemSkeleton.Get(), "try");
+        ElementLevel::PlayItemAnimation(itemSkeleton.Get(), "try");
     } else {
         gameObject().SetActive(false);
     }
@@ -53,10 +55,10 @@ void SkinInGame::DressPreviews() {
 }
 
 void SkinInGame::OnTriggerEnter2D(ef::Collider2D& other) {
-    if (!IsCharacter(other)) return;
-    PickupLinks::resetControl();
-    PickupLinks::vibrate(HapticTypes::MediumImpact);
-    CoreServices::playSound(kCollectSound);
+    if (!ElementLevel::IsCharacter(other)) return;
+    ElementLevel::ResetControl();
+    API::Vibrate(HapticTypes::MediumImpact);
+    CoreServices::Get().PlaySound(kCollectSound);
     if (isFreeTrySkin) {
         AnalyticsService::LogEvent(kFreeTryEvent);
         ApplySkin();
@@ -66,17 +68,18 @@ void SkinInGame::OnTriggerEnter2D(ef::Collider2D& other) {
     PickupRewardFlow::Run(
         RewardID::TrySkinInGame, AdPromptItemType::Skin, skinIndex,
         [self](PickupRewardFlow::Route route) {
-            if (route == PickupRewardFlow::Route::Video) CoreServices::playSound(kCollectSound);
+            if (route == PickupRewardFlow::Route::Video)
+                CoreServices::Get().PlaySound(kCollectSound);
             if (SkinInGame* skin = self.Get()) skin->ApplySkin();
         },
-        [] { PickupLinks::resetControl(); });
+        [] { ElementLevel::ResetControl(); });
 }
 
 void SkinInGame::ApplySkin() {
     const int selected = GameConfig::SelectedSkin();
     GameConfig::SetLastSelectedSkin(GameConfig::IsUnlockedSkin(selected) ? selected : 0);
     GameConfig::SetSelectedSkin(skinIndex);
-    PickupLinks::resetControl();
+    ElementLevel::ResetControl();
     EventDispatcher::PostEvent(EventID::UpdateShopSkin, this);
     gameObject().SetActive(false);
 }

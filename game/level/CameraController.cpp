@@ -177,7 +177,6 @@ void CameraController::VisitFields(ef::FieldVisitor& v) {
     v.Field("offsetVertical", offsetVertical);
     v.Field("followCamera", followCamera);
     v.Field("singleJoystick", singleJoystick);
-    v.Field("smoothnessCam", smoothnessCam);
     v.Field("speedMove", speedMove);
 }
 

@@ -33,7 +33,6 @@ class CameraController final : public ef::Component {
     ef::Ref<ef::CameraFollower2D> _numericBoundaries;  // the follower carrying the boundaries
     float amountOfChangeCameraSize = 4;                // camera size in free look (half height)
     ef::Vec3 cameraPos{};                              // camera when the button was last used
-    ef::Ref<ef::GameObject> cameraTarget;              // not used
     ef::RoutineHandle camSizeCor;                      // the running size change
     float duration = 1;                                // see the size change above
     ef::Ref<ef::GameObject> go;                        // the free-look point
@@ -47,7 +46,6 @@ class CameraController final : public ef::Component {
     float primitiveCameraSize = 0;    // the camera size at creation
     ef::Ref<ef::CameraFollower2D> followCamera;  // layout (default: the main camera's follower)
     ef::Ref<ef::ui::Joystick> singleJoystick;    // layout: the free-look joystick
-    float smoothnessCam = 0.8f;                  // not used
     float speedMove = 0.1f;                      // pace of a size change
     bool stopCam = false;                        // stops a running size change
     ef::Ref<ef::GameObject> TargetTransform;     // the steered character at the last button use

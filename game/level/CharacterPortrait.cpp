@@ -3,10 +3,9 @@
 #include "engine/scene/Fields.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "game/core/pool/PoolingManager.hpp"
+#include "game/level/GameManager.hpp"
 
 namespace ef::game {
-
-std::function<bool()> CharacterPortrait::isFireSteered = [] { return true; };
 
 namespace {
 
@@ -36,7 +35,7 @@ void CharacterPortrait::Start() {
 
 void CharacterPortrait::UpdateImage() {
     StopRoutine(pendingDisableAnim_);
-    const bool fireSteered = isFireSteered ? isFireSteered() : true;
+    const bool fireSteered = GameManager::FireSteered();
     ef::ui::Image* picture = fireSteered ? ima2.Get() : ima1.Get();
     if (ef::ui::Image* portrait = myImage.Get(); portrait && picture) {
         portrait->sprite = picture->sprite;

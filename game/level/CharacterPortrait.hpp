@@ -1,10 +1,10 @@
 #pragma once
 // CharacterPortrait: the level interface's character portrait, a scene singleton on the portrait
-// button. UpdateImage() (at start and after every swap) shows the steered character's picture
-// and icon, and puts a star effect at the newly steered character, only when the steered
-// character actually changed since the last star (so the level's first update shows one).
+// button. UpdateImage() (at start and after every swap) shows the steered character's
+// (GameManager::FireSteered) picture and icon, and puts a star effect at the newly steered
+// character, only when the steered character actually changed since the last star (so the
+// level's first update shows one).
 // The icons' animators run for 0.3 s of scaled time after each update.
-#include <functional>
 #include <string>
 
 #include "engine/anim/Animator.hpp"
@@ -29,10 +29,6 @@ class CharacterPortrait : public SceneSingleton<CharacterPortrait> {
     bool water = true;               // the star may be shown at the ice character
     ef::Ref<ef::Animator> iconFire;  // layout: icons, each with its own animator
     ef::Ref<ef::Animator> iconWater;
-
-    // Whether the fire character is the steered one (the level flow's GameManager.fire). The
-    // level flow installs it; the default answers true.
-    static std::function<bool()> isFireSteered;
 
     void UpdateImage();
     // Stops both icons' animators.

@@ -23,7 +23,6 @@ void DelayedDestroyWithEffect::End() {
 void DelayedDestroyWithEffect::VisitFields(ef::FieldVisitor& v) {
     v.Field("aliveTime", aliveTime);
     v.Field("Effect", Effect);
-    v.Field("timeDie", timeDie);
 }
 
 }  // namespace ef::game

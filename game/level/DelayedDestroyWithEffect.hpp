@@ -12,7 +12,6 @@ class DelayedDestroyWithEffect final : public ef::Component {
   public:
     float aliveTime = 0;  // layout: seconds of scaled game time
     std::string Effect;   // layout: prefab of the effect left behind (empty: none)
-    float timeDie = 0;    // layout; not read
 
     void Start() override;
     void VisitFields(ef::FieldVisitor& v) override;

@@ -5,13 +5,19 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/ui/JumpButton.hpp"
-#include "game/level/LevelUiLinks.hpp"
+#include "game/level/PlayerController.hpp"
 #include "game/level/SwapTouchButton.hpp"
 
 namespace ef::game {
 namespace {
 constexpr int kRunTutorial = 1;
 constexpr int kNoTutorial = 2;
+
+// Whether the level's character holds its key; false without one.
+bool HasKey(bool isFire) {
+    const PlayerController* c = PlayerController::Find(isFire);
+    return c && c->hasKey;
+}
 }  // namespace
 
 void FirstLevelTutorial::FindButtons() {
@@ -55,7 +61,7 @@ void FirstLevelTutorial::Update() {
         ShowStep(0, false);
         ShowStep(1, true);
     }
-    if (!endstep2 && (LevelUiLinks::hasKey(true) || LevelUiLinks::hasKey(false))) {
+    if (!endstep2 && (HasKey(true) || HasKey(false))) {
         endstep2 = true;
         ShowStep(1, false);
         ShowStep(2, true);
@@ -76,7 +82,7 @@ void FirstLevelTutorial::Update() {
         ShowStep(3, false);
         ShowStep(4, true);
     }
-    if (!endstep5 && LevelUiLinks::hasKey(true) && LevelUiLinks::hasKey(false)) {
+    if (!endstep5 && HasKey(true) && HasKey(false)) {
         endstep5 = true;
         ShowStep(4, false);
         ShowStep(5, true);

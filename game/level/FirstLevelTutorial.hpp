@@ -24,7 +24,6 @@ class FirstLevelTutorial final : public ef::Component {
     ef::Ref<ef::GameObject> buttonW;  // the jump button
     ef::Ref<SwapTouchButton> buttonSwap;  // the swap button
     std::vector<ef::Ref<ef::GameObject>> hideObjs;
-    ef::Ref<ef::GameObject> Instance;           // not used
     std::vector<ef::Ref<ef::GameObject>> step;  // the hints of steps 0 .. 5
     bool endstep1 = false, endstep2 = false, endstep3 = false, endstep4 = false, endstep5 = false;
 

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <string_view>
 
-#include "engine/audio/AudioSource.hpp"
 #include "engine/camera2d/CameraFollower2D.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
@@ -15,19 +14,20 @@
 #include "engine/time/Time.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/core/SceneIndex.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcherExtension.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/MainMenuFlags.hpp"
+#include "game/core/SceneIndex.hpp"
 #include "game/core/SceneMgr.hpp"
 #include "game/core/UIManager.hpp"
 #include "game/core/pool/PoolingManager.hpp"
-#include "game/level/FireController.hpp"
-#include "game/level/IceController.hpp"
-#include "game/level/LevelFlowLinks.hpp"
-#include "game/level/PlayerLinks.hpp"
 #include "game/level/CharacterPortrait.hpp"
+#include "game/level/FireController.hpp"
+#include "game/level/GamePlayCanvasController.hpp"
+#include "game/level/IceController.hpp"
+#include "game/level/LevelElements.hpp"
+#include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
 #include "game/services/AttributionEventToken.hpp"
 
@@ -39,63 +39,8 @@ constexpr const char* kIceTag = "PlayerIce";
 constexpr const char* kFireKeyTag = "KeyFire";
 constexpr const char* kIceKeyTag = "KeyIce";
 constexpr const char* kVictoryPage = "VictoryPage";
+constexpr const char* kRevivePage = "RevivePage";
 constexpr const char* kWinCountKey = "win";  // levels won, also read by the daily missions
-
-// --- the links the manager answers while it lives ------------------------------------------------
-// Installed as plain functions, so that a later install (or a test's Reset) is told apart from
-// ours; the link found before ours answers whenever no manager is live.
-
-std::function<bool()> previousIsFireSteered;
-std::function<void()> previousDie;
-std::function<bool()> previousPortraitSteered;
-
-GameManager* Live() {
-    return GameManager::HasInstance() ? GameManager::Instance() : nullptr;
-}
-
-bool LinkIsFireSteered() {
-    if (GameManager* gm = Live()) return gm->fire;
-    return previousIsFireSteered ? previousIsFireSteered() : true;
-}
-bool LinkPortraitSteered() {
-    if (GameManager* gm = Live()) return gm->fire;
-    return previousPortraitSteered ? previousPortraitSteered() : true;
-}
-void LinkDie() {
-    if (GameManager* gm = Live()) {
-        gm->Die();
-        return;
-    }
-    if (previousDie) previousDie();
-}
-
-template <typename Sig>
-bool Holds(const std::function<Sig>& link, Sig* fn) {
-    Sig* const* target = link.template target<Sig*>();
-    return target && *target == fn;
-}
-template <typename Sig>
-void Install(std::function<Sig>& link, Sig* fn, std::function<Sig>& previous) {
-    if (Holds(link, fn)) return;
-    previous = link;
-    link = fn;
-}
-template <typename Sig>
-void Restore(std::function<Sig>& link, Sig* fn, std::function<Sig>& previous) {
-    if (Holds(link, fn)) link = previous;
-    previous = nullptr;
-}
-
-void InstallLinks() {
-    Install(PlayerLinks::isFireSteered, &LinkIsFireSteered, previousIsFireSteered);
-    Install(PlayerLinks::die, &LinkDie, previousDie);
-    Install(CharacterPortrait::isFireSteered, &LinkPortraitSteered, previousPortraitSteered);
-}
-void RestoreLinks() {
-    Restore(PlayerLinks::isFireSteered, &LinkIsFireSteered, previousIsFireSteered);
-    Restore(PlayerLinks::die, &LinkDie, previousDie);
-    Restore(CharacterPortrait::isFireSteered, &LinkPortraitSteered, previousPortraitSteered);
-}
 
 // --- small helpers -------------------------------------------------------------------------------
 
@@ -124,6 +69,14 @@ bool HasPage(const UIManager& ui, const std::string& name) {
     for (const Page& p : ui.pages)
         if (p.name == name) return true;
     return false;
+}
+
+// The highest level that chains straight into the next one: the services facade's live level
+// record, or the record's initial value in a scene without a facade.
+int MergeLevelMax() {
+    if (ef::SceneManager* sm = ef::SceneManager::Instance())
+        if (const API* api = sm->FindObjectOfType<API>(true)) return api->levelRemote.MergeLevelMax;
+    return LevelRemote{}.MergeLevelMax;
 }
 
 int WordCount() {
@@ -206,10 +159,9 @@ void GameManager::Awake() {
     const int level = GameConfig::CurrentLevel();
     if (GameConfig::LastestLevel() < level) {
         GameConfig::SetLastestLevel(level);
-        CoreServices::logEvent("Lv_Start" + std::to_string(level));
+        CoreServices::Get().LogEvent("Lv_Start" + std::to_string(level));
     }
 
-    InstallLinks();
     AimCamera();
     if (const ef::Scene* s = gameObject().scene()) levelIndex = s->buildIndex();
     SetActive(keyFire, false);
@@ -274,12 +226,12 @@ void GameManager::Start() {
     Pfire = FindTagged(scene, kFireTag);
     Pwater = FindTagged(scene, kIceTag);
     isCalWin = false;
-    swap = true;
     if (RefuseIfIncomplete()) return;
 
-    LevelFlowLinks::setLevelText();
+    GamePlayCanvasController* hud = GamePlayCanvasController::Live();
+    if (hud) hud->SetLevelText();
     HandOutLetters();
-    LevelFlowLinks::spawnLetterSlot(letterWordInGame);
+    if (hud) hud->SpawnLetterSlot(letterWordInGame);
     BindSwapButton();
 }
 
@@ -293,7 +245,7 @@ std::vector<std::string> GameManager::MissingPieces() const {
     if (!iceObject || !iceObject->GetComponent<IceController>())
         missing.push_back("the ice character (an IceController tagged \"PlayerIce\")");
     for (const bool isFire : {true, false}) {
-        const LevelGoal goal = LevelFlowLinks::findGoal(isFire);
+        const LevelGoal goal = LevelElements::Get().GoalOf(isFire);
         if (!goal.present) {
             missing.push_back(isFire ? "a door (or cage) for the fire character"
                                      : "a door (or cage) for the ice character");
@@ -326,13 +278,14 @@ void GameManager::HandOutLetters() {
     listLetterInGameController.clear();
     const bool offered = GameConfig::CurrentLevel() > GameConfig::LevelUnlocked() &&
                          GameConfig::CurrentIDWordIngame() < WordCount();
-    const std::vector<ef::GameObject*> pickups = LevelFlowLinks::findLetterPickups();
+    LevelElements& elements = LevelElements::Get();
+    const std::vector<ef::GameObject*> pickups = elements.LetterPickups();
     for (size_t i = 0; i < pickups.size(); ++i) {
         ef::GameObject* p = pickups[i];
         if (!p) continue;
         listLetterInGameController.emplace_back(p);
         if (offered && i < letterCurrentNotCollected.size())
-            LevelFlowLinks::setLetter(*p, letterCurrentNotCollected[i]);
+            elements.SetLetter(*p, letterCurrentNotCollected[i]);
         else
             p->SetActive(false);
     }
@@ -348,12 +301,12 @@ void GameManager::BindSwapButton() {
     });
 }
 
-void GameManager::OnDestroy() {
-    // Another level's manager may already be live (it then answers the links itself).
-    if (!HasInstance() || Instance() == this) RestoreLinks();
-}
-
 // --- the characters ------------------------------------------------------------------------------
+
+bool GameManager::FireSteered() {
+    const GameManager* live = Live();
+    return live ? live->fire : true;
+}
 
 FireController* GameManager::fireController() const {
     const ef::GameObject* o = Pfire ? Pfire.Get() : malePlayer.Get();
@@ -371,7 +324,7 @@ PlayerController* GameManager::Steered() const {
 }
 
 void GameManager::Swap() {
-    CoreServices::playSound("PlayerSwap");
+    CoreServices::Get().PlaySound("PlayerSwap");
     ef::CameraFollower2D* follower = followCamera.Get();
     if (follower) {
         follower->horizontalFollowSmoothness = kSwapFollowSmoothness;
@@ -431,7 +384,23 @@ void GameManager::Swap() {
 
 void GameManager::Die() {
     ef::Time::SetTimeScale(0);
-    LevelFlowLinks::showRevivePanel();
+    if (GamePlayCanvasController* hud = GamePlayCanvasController::Live()) {
+        hud->ShowRevivePanel();
+        return;
+    }
+    UIManager* ui = ScenePages();
+    if (ui && HasPage(*ui, kRevivePage)) {
+        ui->ShowPage(kRevivePage);
+        return;
+    }
+    // Nothing could ever revive the character: leave the level the way giving up does.
+    ef::log::Error(
+        "Level flow: the level has no page \"RevivePage\" to revive from; the level is given up "
+        "(add the page to the level's interface)");
+    ef::Time::SetTimeScale(1);
+    MainMenuFlags::isWin = false;
+    MainMenuFlags::isLose = true;
+    SceneMgr::LoadScene(kHomeSceneIndex, "HomePage", true);
 }
 
 void GameManager::Revive() {
@@ -451,11 +420,11 @@ void GameManager::CollectCoin(int value) {
 
 void GameManager::CheckWin(int newSkinID) {
     if (refused_) return;
-    if (LevelFlowLinks::doorsOpen()) {
+    if (LevelElements::Get().DoorsOpen()) {
         if (newSkinID != 0 && !GameConfig::IsUnlockedSkin(newSkinID)) {
             GameConfig::SetNewSkinID(newSkinID);
             // The cage calls on every step its characters stay in it; it opens once.
-            if (!cageOpened_) LevelFlowLinks::setCageOpenAnimation();
+            if (!cageOpened_) LevelElements::Get().OpenCage();
             cageOpened_ = true;
         }
         win = true;
@@ -488,8 +457,9 @@ ef::Routine GameManager::DoorSequence() {
 
     // Walking needs a door of its own for each character: a rescue level (cage) has none, also
     // when its skin was owned already and no new skin marks it.
-    const bool ownDoors = PlayerLinks::doorVictoryPos(true).has_value() &&
-                          PlayerLinks::doorVictoryPos(false).has_value();
+    const LevelElements& elements = LevelElements::Get();
+    const bool ownDoors =
+        elements.DoorVictoryPos(true).has_value() && elements.DoorVictoryPos(false).has_value();
     if (levelIndex > kWalkIntoDoorsMaxIndex || GameConfig::NewSkinID() != 0 || !ownDoors) {
         if (fc) fc->SetWinAnimation();
         if (ic) ic->SetWinAnimation();
@@ -514,7 +484,7 @@ ef::Routine GameManager::OnDelayVictory(bool isSkip) {
     MainMenuFlags::isLose = false;
     CheckWordVictory();
 
-    const int mergeLevelMax = LevelFlowLinks::mergeLevelMax();
+    const int mergeLevelMax = MergeLevelMax();
     const std::string completed = "Lv_Com" + std::to_string(level);
     if (level > mergeLevelMax) {
         if (isTutorialPet) {
@@ -527,12 +497,12 @@ ef::Routine GameManager::OnDelayVictory(bool isSkip) {
             NextLevel();
             co_return;
         }
-        CoreServices::logEvent(completed);
+        CoreServices::Get().LogEvent(completed);
         ShowVictoryPage();
         co_return;
     }
     if (level == 1) AnalyticsService::TrackAttributionEvent(AttributionEventToken::lv1_completed);
-    CoreServices::logEvent(completed);
+    CoreServices::Get().LogEvent(completed);
     if (isTutorialPet) {
         MainMenuFlags::isTutorialPet = true;
         if (isSkip)
@@ -682,14 +652,12 @@ void GameManager::VisitFields(ef::FieldVisitor& v) {
     v.Field("coinTrans", coinTrans);
     v.Field("keyFTrans", keyFTrans);
     v.Field("keyITrans", keyITrans);
-    v.Field("waterAudioSource", waterAudioSource);
     v.Field("moveButtons", moveButtons);
     v.Field("fireColorMove", fireColorMove);
     v.Field("iceColorMove", iceColorMove);
     v.Field("gameBG", gameBG);
     v.Field("gameBGSprite", gameBGSprite);
     v.Field("isTutorialPet", isTutorialPet);
-    v.Field("newSkinPopup", newSkinPopup);
 }
 
 }  // namespace ef::game

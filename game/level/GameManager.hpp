@@ -19,10 +19,10 @@
 // rescue level, whose cage stands where the doors would be), so a win always ends the level.
 //
 // The home flags for the home screen are MainMenuFlags (the statics of MainMenuManager).
-// While it lives, the manager answers PlayerLinks::isFireSteered and PlayerLinks::die for the
-// characters and CharacterPortrait::isFireSteered for the portrait; the other parts it calls (the
-// level interface, the doors and the cage, the letter pick-ups, the remote record) are reached
-// through LevelFlowLinks (game/level/LevelFlowLinks.hpp).
+// The characters, the interface and the portrait ask the live manager which character is
+// steered (FireSteered); the manager calls the level interface and the services facade
+// directly, and the elements built on the level (doors, cage, letter pick-ups) through
+// LevelElements.
 //
 // Clocks: the door sequence waits on real time before the characters move (0.5 s while a cage
 // opens) and on scaled time after (2 s); the delayed victory waits 3 s of real time, so the
@@ -37,7 +37,6 @@
 #include "game/core/SceneSingleton.hpp"
 
 namespace ef {
-class AudioSource;
 class CameraFollower2D;
 class SpriteRenderer;
 namespace ui {
@@ -91,25 +90,20 @@ class GameManager final : public SceneSingleton<GameManager> {
     ef::Ref<ef::GameObject> Pwater;     // the object tagged "PlayerIce", found at start
     bool wined = false;                 // the victory sequence has started
     bool isCalWin = false;              // guard: the victory runs once
-    bool swap = false;                  // set at start; nothing reads it
-    bool isSale = false;                // not used
     ef::Ref<ef::GameObject> coinTrans;  // layout: read by the three position accessors
     ef::Ref<ef::GameObject> keyFTrans;
     ef::Ref<ef::GameObject> keyITrans;
     static inline int32_t waterCount = 0;             // reset when a level scene is created
-    ef::Ref<ef::AudioSource> waterAudioSource;        // layout; not used here
     std::vector<ef::Ref<ef::ui::Image>> moveButtons;  // layout: tinted for the steered character
     ef::Color fireColorMove = ef::Color::White();     // layout
     ef::Color iceColorMove = ef::Color::White();      // layout
     ef::Ref<ef::SpriteRenderer> gameBG;               // layout: the background
     std::vector<std::string> gameBGSprite;            // layout: sprite per theme, by levelTheme
-    bool justChangetime = false;                      // nothing raises it
     std::vector<LetterInGameInfo> letterWordInGame;   // the word, in word order
     std::vector<LetterInGameInfo> letterCurrentCollected;             // held, in collection order
     std::vector<LetterInGameInfo> letterCurrentNotCollected;          // not held, in word order
     std::vector<ef::Ref<ef::GameObject>> listLetterInGameController;  // the letter pick-ups
-    bool isTutorialPet = false;            // layout: the level that introduces pets
-    ef::Ref<ef::GameObject> newSkinPopup;  // layout; not used here
+    bool isTutorialPet = false;  // layout: the level that introduces pets
 
     // --- operations -----------------------------------------------------------------------------
     void Swap();
@@ -133,6 +127,10 @@ class GameManager final : public SceneSingleton<GameManager> {
     ef::Vec3 GetWordPositionKeyF() const;
     ef::Vec3 GetWordPositionKeyI() const;
 
+    // Whether the fire character is the steered one: the live manager's `fire`; true while no
+    // level flow is live (a scene without one steers the fire character).
+    static bool FireSteered();
+
     // The theme of a scene index: below 26 Theme1, to 50 Theme2, to 75 Theme3, then Theme4.
     static LevelTheme ThemeOfSceneIndex(int sceneIndex);
     // "CurrentLetterIngameCollected" as letters; malformed entries are skipped with a warning.
@@ -143,6 +141,8 @@ class GameManager final : public SceneSingleton<GameManager> {
     std::vector<std::string> MissingPieces() const;
     // Whether the level was refused for a missing piece (and the home scene requested).
     bool refused() const { return refused_; }
+    // Whether the delayed victory is on its way (a win, or a skip by coins).
+    bool victoryStarted() const { return delayedVictoryStarted_; }
 
     FireController* fireController() const;
     IceController* iceController() const;
@@ -150,7 +150,6 @@ class GameManager final : public SceneSingleton<GameManager> {
     // --- lifecycle ------------------------------------------------------------------------------
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void VisitFields(ef::FieldVisitor& v) override;
 
   private:

@@ -13,25 +13,24 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/core/SceneIndex.hpp"
 #include "game/audio/AudioManager.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcherExtension.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/MainMenuFlags.hpp"
+#include "game/core/SceneIndex.hpp"
 #include "game/core/SceneMgr.hpp"
 #include "game/core/TransitionFX.hpp"
 #include "game/core/UIManager.hpp"
 #include "game/core/pool/PoolingManager.hpp"
-#include "game/level/OnScreenControlsLink.hpp"
 #include "game/level/LetterSlotController.hpp"
-#include "game/level/LevelFlowLinks.hpp"
-#include "game/level/LevelUiLinks.hpp"
-#include "game/level/PlayerAnimationController.hpp"
-#include "game/level/PlayerLinks.hpp"
+#include "game/level/OnScreenControlsLink.hpp"
+#include "game/level/PlayerController.hpp"
 #include "game/level/TextData.hpp"
 #include "game/level/TweenAnimation.hpp"
+#include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
+#include "game/services/ToastMgr.hpp"
 
 namespace ef::game {
 namespace {
@@ -48,109 +47,20 @@ constexpr const char* kHeartFake = "HeartFake";
 constexpr const char* kMagnetFake = "MagnetFake";
 constexpr const char* kLetterFake = "LetterFake";
 
-// --- the seams this interface answers while it lives --------------------------------------------
-// Function pointers, so that a link can tell whether it still holds ours (another level's
-// interface may have taken over before this one is destroyed).
-
-GamePlayCanvasController* Live() {
-    return GamePlayCanvasController::HasInstance() ? GamePlayCanvasController::Instance() : nullptr;
-}
-
-void LinkSetLevelText() {
-    if (auto* c = Live()) c->SetLevelText();
-}
-void LinkSpawnLetterSlot(const std::vector<LetterInGameInfo>& letters) {
-    if (auto* c = Live()) c->SpawnLetterSlot(letters);
-}
-void LinkShowRevivePanel() {
-    if (auto* c = Live()) c->ShowRevivePanel();
-}
-void LinkSetActiveControlUIGameplay(bool value) {
-    if (auto* c = Live()) c->SetActiveControlUIGameplay(value);
-}
-void LinkResetControl() {
-    if (auto* c = Live()) c->ResetControl();
-}
-void LinkSetHeartRevive(bool isFire) {
-    if (auto* c = Live()) c->SetHeartRevive(isFire);
-}
-void LinkSetHeartReviveByPet(ef::GameObject* pet, bool isFire) {
-    if (auto* c = Live()) c->SetHeartReviveByPet(pet, isFire);
-}
-void LinkSetPosPet3Revive(ef::GameObject* pet, bool isFire) {
-    if (auto* c = Live()) c->SetPosPet3Revive(pet, isFire);
-}
-float LinkMagnetTime() {
-    return GamePlayCanvasController::useMagnet;
-}
-
-template <typename Sig>
-bool Holds(const std::function<Sig>& link, Sig* fn) {
-    Sig* const* target = link.template target<Sig*>();
-    return target && *target == fn;
-}
-
-// The link as it was before this interface took it, put back when it goes.
-template <typename Sig>
-struct Saved {
-    std::function<Sig>* link;
-    Sig* ours;
-    std::function<Sig> previous;
-
-    void Install() {
-        if (Holds(*link, ours)) return;
-        previous = *link;
-        *link = ours;
-    }
-    void Restore() {
-        if (Holds(*link, ours)) *link = previous;
-        previous = nullptr;
-    }
-};
-
-Saved<void()> savedSetLevelText{&LevelFlowLinks::setLevelText, &LinkSetLevelText, {}};
-Saved<void(const std::vector<LetterInGameInfo>&)> savedSpawnLetterSlot{
-    &LevelFlowLinks::spawnLetterSlot, &LinkSpawnLetterSlot, {}};
-Saved<void()> savedShowRevivePanel{&LevelFlowLinks::showRevivePanel, &LinkShowRevivePanel, {}};
-Saved<void(bool)> savedSetActiveControl{
-    &PlayerLinks::setActiveControlUIGameplay, &LinkSetActiveControlUIGameplay, {}};
-Saved<void()> savedResetControl{&PlayerLinks::resetControl, &LinkResetControl, {}};
-Saved<void(bool)> savedSetHeartRevive{&PlayerLinks::setHeartRevive, &LinkSetHeartRevive, {}};
-Saved<void(ef::GameObject*, bool)> savedHeartByPet{
-    &PlayerLinks::setHeartReviveByPet, &LinkSetHeartReviveByPet, {}};
-Saved<void(ef::GameObject*, bool)> savedPet3{
-    &PlayerLinks::setPosPet3Revive, &LinkSetPosPet3Revive, {}};
-Saved<float()> savedMagnetTime{&PlayerAnimationController::magnetTime, &LinkMagnetTime, {}};
-
-void InstallLinks() {
-    savedSetLevelText.Install();
-    savedSpawnLetterSlot.Install();
-    savedShowRevivePanel.Install();
-    savedSetActiveControl.Install();
-    savedResetControl.Install();
-    savedSetHeartRevive.Install();
-    savedHeartByPet.Install();
-    savedPet3.Install();
-    savedMagnetTime.Install();
-}
-
-void RestoreLinks() {
-    savedSetLevelText.Restore();
-    savedSpawnLetterSlot.Restore();
-    savedShowRevivePanel.Restore();
-    savedSetActiveControl.Restore();
-    savedResetControl.Restore();
-    savedSetHeartRevive.Restore();
-    savedHeartByPet.Restore();
-    savedPet3.Restore();
-    savedMagnetTime.Restore();
-}
-
 // --- small helpers
 // ----------------------------------------------------------------------------------
 
 void SetActive(const ef::Ref<ef::GameObject>& o, bool active) {
     if (ef::GameObject* g = o.Get()) g->SetActive(active);
+}
+
+// The character shows or hides its magnet ring by the level's magnet time.
+void CheckMagnet(bool isFire) {
+    if (PlayerController* c = PlayerController::Find(isFire)) c->CheckMagnet();
+}
+
+void Toast(const std::string& message) {
+    if (ToastMgr* toast = ToastMgr::Instance()) toast->Show(message);
 }
 
 void ShowPage(const char* page) {
@@ -200,12 +110,15 @@ ef::ui::Canvas* CanvasOf(const ef::GameObject& go) {
 
 }  // namespace
 
+float GamePlayCanvasController::LevelMagnetTime() {
+    return Live() ? useMagnet : 0.0f;
+}
+
 // --- lifecycle ----------------------------------------------------------------------------------
 
 void GamePlayCanvasController::Awake() {
     if (!CheckInstance()) return;
-    InstallLinks();
-    CoreServices::hideBanner();
+    CoreServices::Get().HideBanner();
     BindButtons();
     RegisterListener(this, EventID::Victory,
                      MakeListener(this, &GamePlayCanvasController::HideControls));
@@ -234,7 +147,6 @@ void GamePlayCanvasController::OnDestroy() {
                    MakeListener(this, &GamePlayCanvasController::HideControlsAfterDeath));
     RemoveListener(this, EventID::RevivePlayer,
                    MakeListener(this, &GamePlayCanvasController::ShowControls));
-    if (!HasInstance() || Instance() == this) RestoreLinks();
 }
 
 void GamePlayCanvasController::BindButtons() {
@@ -277,7 +189,7 @@ void GamePlayCanvasController::SetLevelText() {
 }
 
 void GamePlayCanvasController::ShowRevivePanel() {
-    LevelUiLinks::showBannerBottom();
+    API::ShowBannerIfLive(BannerPosition::Bottom);
     ShowPage(kRevivePage);
     if (ef::GameObject* panel = revivePanelObject.Get())
         if (auto* anim = panel->GetComponent<TweenAnimation>()) anim->Restart();
@@ -311,7 +223,7 @@ void GamePlayCanvasController::ActiveMagnet(bool isNew) {
         if (justActive) return;  // the running countdown goes on with the new total
         StopRoutine(magnetRoutine);
         justActive = true;
-        LevelUiLinks::checkMagnet(PlayerLinks::isFireSteered());
+        CheckMagnet(GameManager::FireSteered());
     } else {
         if (useMagnet < 0) return;
         StopRoutine(magnetRingRoutine_);
@@ -325,18 +237,18 @@ void GamePlayCanvasController::ActiveMagnet(bool isNew) {
 }
 
 ef::Routine GamePlayCanvasController::DelayedMagnetRing() {
-    const bool fire = PlayerLinks::isFireSteered();
+    const bool fire = GameManager::FireSteered();
     co_await ef::WaitUntil{[] { return TransitionFX::fadeDone; }};
     co_await ef::WaitRealSeconds{kMagnetRingDelay};
-    LevelUiLinks::checkMagnet(fire);
+    CheckMagnet(fire);
 }
 
 ef::Routine GamePlayCanvasController::MagnetCountdown() {
     for (;;) {
         if (useMagnet <= 0) {
             useMagnet = 0;
-            LevelUiLinks::checkMagnet(true);
-            LevelUiLinks::checkMagnet(false);
+            CheckMagnet(true);
+            CheckMagnet(false);
             PostEvent(this, EventID::DeActiveMagnet);
             if (ef::ui::Text* t = timeMagnet.Get())
                 if (ef::Transform* panel = t->transform().parent())
@@ -409,6 +321,10 @@ ef::Vec2 GamePlayCanvasController::InterfaceToWorld(const ef::ui::RectTransform*
          (1.0f - p.y / size.y) * static_cast<float>(camera->pixelHeight())});
 }
 
+ef::Vec2 GamePlayCanvasController::KeyPlace(bool isFire) const {
+    return InterfaceToWorld(isFire ? keyFireRect.Get() : keyIceRect.Get());
+}
+
 ef::Vec2 GamePlayCanvasController::CanvasPointOf(const ef::ui::RectTransform* rect) const {
     return rect ? Centre(CanvasRect(*rect)) : ef::Vec2{};
 }
@@ -447,11 +363,11 @@ void GamePlayCanvasController::Fly(ef::GameObject* copy, ef::Vec2 fromCanvas, ef
 void GamePlayCanvasController::SetPosKey(bool isFire, ef::Vec2 start, ef::Vec2 target,
                                          std::function<void()> call) {
     ef::GameObject* copy = GetFakeObj(isFire ? kKeyFireFake : kKeyIceFake);
-    if (call) CoreServices::playSound("BreakCage");
+    if (call) CoreServices::Get().PlaySound("BreakCage");
     Fly(copy, WorldToCanvas(start), WorldToCanvas(target), kFlightSeconds,
         [isFire, call = std::move(call)] {
             if (call) call();
-            LevelUiLinks::findKey(isFire);
+            if (GameManager* flow = GameManager::Existing()) flow->FindKey(isFire);
         });
 }
 
@@ -468,7 +384,8 @@ void GamePlayCanvasController::SetPosMagnet(ef::Vec2 start) {
 }
 
 ef::Vec2 GamePlayCanvasController::RevivePoint2D(bool isFire) const {
-    return LevelUiLinks::revivePoint(isFire).xy();
+    const PlayerController* character = PlayerController::Find(isFire);
+    return character ? character->RevivePoint().xy() : ef::Vec2{};
 }
 
 void GamePlayCanvasController::SetHeartRevive(bool isFire) {
@@ -503,7 +420,8 @@ ef::Routine GamePlayCanvasController::WordBarRoutine() {
 
 ef::Routine GamePlayCanvasController::WordCheckRoutine() {
     co_await ef::WaitSeconds{kWordCheckSeconds};
-    if (LevelUiLinks::isWordComplete()) SetAnimCompleteLetter();
+    const GameManager* flow = GameManager::Existing();
+    if (flow && flow->IsWordComplete()) SetAnimCompleteLetter();
 }
 
 void GamePlayCanvasController::SetPosLetterInGame(int id, ef::Vec2 start,
@@ -578,21 +496,21 @@ void GamePlayCanvasController::SetAnimCompleteLetter() {
 void GamePlayCanvasController::PauseBtnClick() {
     PostEvent(this, EventID::PauseGame);
     ShowPage(kPausePage);
-    LevelUiLinks::showBannerBottom();
+    API::ShowBannerIfLive(BannerPosition::Bottom);
     ef::Time::SetTimeScale(0);
 }
 
 void GamePlayCanvasController::ResumeBtnClick() {
     PostEvent(this, EventID::ContinueGame);
     ShowPage(kGamePage);
-    CoreServices::hideBanner();
+    CoreServices::Get().HideBanner();
     ef::Time::SetTimeScale(1);
 }
 
 void GamePlayCanvasController::ReplayBtnClick() {
     if (SceneMgr::isLoading || leaving_) return;
     leaving_ = true;
-    LevelUiLinks::showFull([](bool) {
+    API::ShowFullOrSkip([](bool) {
         ef::Time::SetTimeScale(1);
         SceneMgr::LoadScene(LevelSceneIndex(GameConfig::CurrentLevel()), "", true);
     });
@@ -602,8 +520,8 @@ void GamePlayCanvasController::HomeBtnClick() {
     if (SceneMgr::isLoading || leaving_) return;
     leaving_ = true;
     ef::Time::SetTimeScale(1);
-    LevelUiLinks::showFull([](bool) {
-        CoreServices::hideBanner();
+    API::ShowFullOrSkip([](bool) {
+        CoreServices::Get().HideBanner();
         SceneMgr::LoadScene(kHomeSceneIndex, kHomePage, true);
         MainMenuFlags::isHome = true;
         MainMenuFlags::isWin = false;
@@ -615,8 +533,8 @@ void GamePlayCanvasController::NoReviveBtnClick() {
     if (SceneMgr::isLoading || leaving_) return;
     leaving_ = true;
     ef::Time::SetTimeScale(1);
-    LevelUiLinks::showFull([](bool) {
-        CoreServices::hideBanner();
+    API::ShowFullOrSkip([](bool) {
+        CoreServices::Get().HideBanner();
         SceneMgr::LoadScene(kHomeSceneIndex, kHomePage, true);
         MainMenuFlags::isWin = false;
         MainMenuFlags::isLose = true;
@@ -626,13 +544,13 @@ void GamePlayCanvasController::NoReviveBtnClick() {
 void GamePlayCanvasController::ReviveWithAdsBtnClick() {
     AnalyticsService::RewardVideoAd(RewardType::Request, RewardID::Revive);
     ResetControl();
-    LevelUiLinks::showReward([self = ef::Ref<GamePlayCanvasController>(this)](bool success) {
+    API::ShowRewardOrFail([self = ef::Ref<GamePlayCanvasController>(this)](bool success) {
         GamePlayCanvasController* c = self.Get();
         if (success) {
             if (c) c->ResetControl();
             AnalyticsService::RewardVideoAd(RewardType::Completed, RewardID::Revive);
-            CoreServices::hideBanner();
-            LevelUiLinks::revive();
+            CoreServices::Get().HideBanner();
+            if (GameManager* flow = GameManager::Existing()) flow->Revive();
         } else {
             AnalyticsService::RewardVideoAd(RewardType::Cancel, RewardID::Revive);
             if (c) c->ResetControl();
@@ -643,7 +561,7 @@ void GamePlayCanvasController::ReviveWithAdsBtnClick() {
 void GamePlayCanvasController::SkipLevelAdsBtnClick() {
     if (SceneMgr::isLoading || leaving_) return;
     AnalyticsService::RewardVideoAd(RewardType::Request, RewardID::SkipInGame);
-    LevelUiLinks::showReward([self = ef::Ref<GamePlayCanvasController>(this)](bool success) {
+    API::ShowRewardOrFail([self = ef::Ref<GamePlayCanvasController>(this)](bool success) {
         if (!success) {
             AnalyticsService::RewardVideoAd(RewardType::Cancel, RewardID::SkipInGame);
             return;
@@ -652,10 +570,10 @@ void GamePlayCanvasController::SkipLevelAdsBtnClick() {
         if (GameConfig::CurrentLevel() > GameConfig::LevelUnlocked())
             GameConfig::SetLevelUnlocked(GameConfig::CurrentLevel());
         AnalyticsService::RewardVideoAd(RewardType::Completed, RewardID::SkipInGame);
-        CoreServices::logEvent("Lv_Com" + std::to_string(GameConfig::CurrentLevel()));
+        CoreServices::Get().LogEvent("Lv_Com" + std::to_string(GameConfig::CurrentLevel()));
         if (UIManager* ui = UIManager::Instance()) ui->ShowPreviousPage();
         ef::Time::SetTimeScale(1);
-        LevelUiLinks::toast(kSkipLevel);
+        Toast(kSkipLevel);
         GameConfig::SetCurrentLevel(GameConfig::LevelUnlocked() + 1);
         MainMenuFlags::isChooseLevelSelected = false;
         SceneMgr::LoadScene(LevelSceneIndex(GameConfig::CurrentLevel()), "", true);
@@ -665,12 +583,12 @@ void GamePlayCanvasController::SkipLevelAdsBtnClick() {
 void GamePlayCanvasController::SkipLevelCoinBtnClick() {
     if (SceneMgr::isLoading || leaving_) return;
     if (GameConfig::Gold() >= static_cast<float>(SkipPrice)) {
-        CoreServices::hideBanner();
-        LevelUiLinks::victory(false);
+        CoreServices::Get().HideBanner();
+        if (GameManager* flow = GameManager::Existing()) flow->Victory(false);
         AnalyticsService::LogEvent("SkipLevel",
                                    {AnalyticsParameter{GameConfig::CurrentScene(), 1.0}});
     } else {
-        LevelUiLinks::toast(kNoGold);
+        Toast(kNoGold);
     }
 }
 
@@ -698,13 +616,6 @@ void GamePlayCanvasController::VibrateButtonClick() {
 // -----------------------------------------------------------------------------------------
 
 void GamePlayCanvasController::VisitFields(ef::FieldVisitor& v) {
-    v.Field("starsObj", starsObj);
-    v.Field("starSlider", starSlider);
-    v.Field("goldCompleteText", goldCompleteText);
-    v.Field("bonusStarText", bonusStarText);
-    v.Field("reviveCostText", reviveCostText);
-    v.Field("coinRewardText", coinRewardText);
-    v.Field("skipPriceText", skipPriceText);
     v.Field("textlv", textlv);
     v.Field("gamePanel", gamePanel);
     v.Field("pauseButton", pauseButton);

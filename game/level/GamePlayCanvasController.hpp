@@ -2,9 +2,9 @@
 // GamePlayCanvasController: the level's interface, the scene singleton on the level canvas.
 //
 //   creation   hides the banner, binds the buttons, listens to Victory, PlayerDead (twice) and
-//              RevivePlayer, sets the three check marks, and answers the level flow and the
-//              characters through their seams (LevelFlowLinks, PlayerLinks, the animation's
-//              magnet time); the magnet countdown starts at Start (ActiveMagnet(false))
+//              RevivePlayer and sets the three check marks; the level flow, the characters and
+//              the pick-ups call the live interface (Live()); the magnet countdown starts at
+//              Start (ActiveMagnet(false))
 //   buttons    pause / resume (time scale 0 / 1), replay, home, give up (each after an
 //              interstitial, ignored while a load is under way), revive and skip by video,
 //              skip by coins, music, sound effects, haptics
@@ -56,9 +56,6 @@ class GamePlayCanvasController final : public SceneSingleton<GamePlayCanvasContr
     static constexpr const char* kSkipLevel = "Skip Level";
 
     // --- fields (names as the layouts know them) ------------------------------------------------
-    ef::Ref<ef::GameObject> starsObj, starSlider;  // declared; not used
-    ef::Ref<ef::ui::Text> goldCompleteText, bonusStarText, reviveCostText, coinRewardText,
-        skipPriceText;  // declared; not used
     ef::Ref<ef::ui::Text> textlv;
     ef::Ref<ef::ui::RectTransform> gamePanel;  // parent of the flying keys, hearts and magnets
     ef::Ref<ef::ui::Button> pauseButton, resumeButton, skipButton, homeButton, replayButton,
@@ -74,8 +71,11 @@ class GamePlayCanvasController final : public SceneSingleton<GamePlayCanvasContr
     ef::Ref<ef::GameObject> vibrateCheck;
     ef::Ref<ef::ui::Text> timeMagnet;  // its parent object is the magnet timer panel
     std::vector<ef::Ref<ef::GameObject>> listObjFake;
-    // Seconds of magnet left in this level; read by the characters and their animations.
+    // Seconds of magnet left in this level, counted down by the live interface.
     static inline float useMagnet = 0;
+    // What the characters and their animations read: useMagnet while an interface is live,
+    // otherwise 0 (a scene without the interface has no magnet).
+    static float LevelMagnetTime();
     bool justActive = false;
     ef::RoutineHandle magnetRoutine;
     ef::Ref<OnScreenControlsLink> controlinkings;
@@ -109,8 +109,10 @@ class GamePlayCanvasController final : public SceneSingleton<GamePlayCanvasContr
     LetterSlotController* GetLetterSlotCollect(int id) const;
     void SetAnimCompleteLetter();
 
-    // The world position under an interface element (for callers that fly things to it).
+    // The world position under an interface element (for callers that fly things to it), and
+    // under the character's key place (keyFireRect / keyIceRect).
     ef::Vec2 InterfaceToWorld(const ef::ui::RectTransform* rect) const;
+    ef::Vec2 KeyPlace(bool isFire) const;
 
     // --- buttons -----------------------------------------------------------------------------
     void PauseBtnClick();

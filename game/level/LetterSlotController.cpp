@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/pool/PoolingManager.hpp"
-#include "game/level/LevelUiLinks.hpp"
+#include "game/level/GameManager.hpp"
 #include "game/level/TweenAnimation.hpp"
 
 namespace ef::game {
@@ -57,7 +57,8 @@ void LetterSlotController::SetData(LetterInGameInfo info) {
 }
 
 void LetterSlotController::CheckCollected() {
-    if (LevelUiLinks::isIdLetterCollected(letterIngameInfo.id)) ShowTextCollected();
+    const GameManager* flow = GameManager::Existing();
+    if (flow && flow->IsIdLetterCollected(letterIngameInfo.id)) ShowTextCollected();
 }
 
 void LetterSlotController::ShowTextCollected() {

@@ -4,8 +4,8 @@
 // ("CheckPointFire", "CheckPointWater", "CheckPointGeneralUse"); a revive puts the character at
 // its own last checkpoint, or at the world origin when it has reached none yet.
 //
-// While it lives it answers PlayerLinks::setCheckPoint and PlayerLinks::checkPointPos for the
-// characters and the interface's revive effects.
+// The characters record their checkpoints in the live store and ask it where they come back
+// (PlayerController::RevivePoint, which the interface's revive effects use too).
 #include "engine/core/Math.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "game/core/SceneSingleton.hpp"
@@ -22,9 +22,8 @@ class LevelManager final : public SceneSingleton<LevelManager> {
     void SetCheckPoint(bool isFire, ef::GameObject& trans);
     // That character's checkpoint position; the origin when it has none.
     ef::Vec3 GetCheckPointPos(bool isFire) const;
-
-    void Awake() override;
-    void OnDestroy() override;
+    // Whether that character has reached a checkpoint yet.
+    bool HasCheckPoint(bool isFire) const;
 };
 
 }  // namespace ef::game

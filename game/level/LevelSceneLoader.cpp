@@ -6,16 +6,12 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/camera2d/CameraFollower2D.hpp"
-#include "engine/content/ContentComponents.hpp"
 #include "engine/content/LevelMap.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/physics/PhysicsComponents.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/platform/Paths.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/RenderComponents.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
@@ -23,25 +19,14 @@
 #include "engine/tiled/TiledLoader.hpp"
 #include "engine/time/Routine.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/audio/AudioHooks.hpp"
+#include "game/audio/GameAudio.hpp"
 #include "game/core/GameConfig.hpp"
-#include "game/core/pool/PoolComponents.hpp"
 #include "game/core/pool/PoolingManager.hpp"
 #include "game/level/CameraController.hpp"
 #include "game/level/GameManager.hpp"
-#include "game/level/LevelAnimationComponents.hpp"
-#include "game/level/LevelFlowComponents.hpp"
 #include "game/level/LevelManager.hpp"
-#include "game/level/LevelUiComponents.hpp"
 #include "game/level/MixSkinManager.hpp"
-#include "game/level/PlayerComponents.hpp"
 #include "game/level/SolutionPlayer.hpp"
-#if EF_LEVELS_WITH_ELEMENTS
-#include "game/elements/ElementComponents.hpp"
-#endif
-#if EF_LEVELS_WITH_PICKUPS
-#include "game/elements/PickupComponents.hpp"
-#endif
 
 namespace ef::game {
 namespace {
@@ -241,25 +226,6 @@ void AddFlow(ef::Scene& scene, const LevelDesign& design, LevelTheme theme, ef::
 }
 
 }  // namespace
-
-void LevelSceneLoader::RegisterComponents() {
-    ef::RegisterContentComponents();
-    ef::RegisterPhysicsComponents();
-    ef::RegisterRenderComponents();
-    ef::RegisterSkeletonComponents();
-    RegisterPoolComponents();
-    RegisterLevelAnimationComponents();
-    RegisterPlayerComponents();
-    RegisterLevelFlowComponents();
-    RegisterLevelUiComponents();
-#if EF_LEVELS_WITH_ELEMENTS
-    RegisterElementComponents();
-#endif
-#if EF_LEVELS_WITH_PICKUPS
-    RegisterPickupComponents();
-#endif
-    ef::ComponentRegistry::Global().Register<SolutionPlayer>();
-}
 
 fs::path LevelSceneLoader::MapPath(int level) {
     return ef::paths::Content(fmt::format("levels/level_{:03}.tmj", level));

@@ -62,11 +62,6 @@ struct LevelDesign {
 
 class LevelSceneLoader {
   public:
-    // Registers every component class the level maps and the level-wide objects use (the level
-    // flow, characters and their animation, the effect pool, the interface, the elements and
-    // pick-ups, the engine's content, physics, render and skeleton classes). Safe to repeat.
-    static void RegisterComponents();
-
     // content/levels/level_NNN.tmj and its level_NNN.solution.json.
     static std::filesystem::path MapPath(int level);
     static std::filesystem::path SolutionPath(int level);

@@ -6,17 +6,17 @@
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/pool/PoolingManager.hpp"
 #include "game/level/CharacterState.hpp"
+#include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/MixSkinManager.hpp"
 
 namespace ef::game {
-
-std::function<float()> PlayerAnimationController::magnetTime = [] { return 0.0f; };
 
 std::string PlayerAnimationController::FullName(std::string_view name) const {
     std::string full = nameChar;
     full += '_';
     full += name;
-    if (magnetTime && magnetTime() > 0) full += "_magnet";
+    // The level's magnet time selects the "_magnet" form while it runs.
+    if (GamePlayCanvasController::LevelMagnetTime() > 0) full += "_magnet";
     return full;
 }
 

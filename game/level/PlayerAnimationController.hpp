@@ -11,13 +11,12 @@
 //
 // A state without an animation in the skeleton data logs a warning and the skeleton keeps
 // playing what it played.
-#include <functional>
 #include <string>
 #include <string_view>
 
-#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
 
 namespace ef::game {
 
@@ -37,10 +36,6 @@ class PlayerAnimationController : public ef::Component {
     ef::Ref<ef::GameObject> transformSpawSmoke;  // layout: where running smoke appears
     ef::Ref<ef::GameObject> transformPlayer;     // layout: the character; its x scale is the facing
     float timeDelaySpawSmoke = 0;                // seconds until the next smoke puff may appear
-
-    // The level's magnet time in seconds (the level interface's useMagnet); above 0 selects
-    // the "_magnet" form. The level interface installs it; the default reads no magnet.
-    static std::function<float()> magnetTime;
 
     // Plays `name` on track 0 looping as `loop` says at track speed `time`, unless it is the
     // current state and forMagnetActive is false. A Run request tries a smoke puff first.

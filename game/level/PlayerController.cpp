@@ -20,12 +20,18 @@
 #include "game/core/GameConfig.hpp"
 #include "game/core/UIManager.hpp"
 #include "game/core/pool/PoolingManager.hpp"
+#include "game/level/BoxDetector.hpp"
 #include "game/level/CharacterPet.hpp"
 #include "game/level/CharacterState.hpp"
+#include "game/level/FireController.hpp"
+#include "game/level/GameManager.hpp"
+#include "game/level/GamePlayCanvasController.hpp"
+#include "game/level/IceController.hpp"
+#include "game/level/LevelElements.hpp"
+#include "game/level/LevelManager.hpp"
 #include "game/level/PlayerAnimationController.hpp"
-#include "game/level/PlayerLinks.hpp"
 #include "game/level/PlayerTunables.hpp"
-#include "game/level/BoxDetector.hpp"
+#include "game/services/API.hpp"
 
 namespace ef::game {
 
@@ -97,8 +103,15 @@ void PlayerController::Start() {
     Play(CharacterState::Idle, true);
 }
 
+PlayerController* PlayerController::Find(bool isFire) {
+    ef::SceneManager* sm = ef::SceneManager::Instance();
+    if (!sm) return nullptr;
+    if (isFire) return sm->FindObjectOfType<FireController>(true);
+    return sm->FindObjectOfType<IceController>(true);
+}
+
 bool PlayerController::IsSteered() const {
-    return PlayerLinks::isFireSteered() == traits_.isFire;
+    return GameManager::FireSteered() == traits_.isFire;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -158,7 +171,7 @@ void PlayerController::TryJump() {
         audioJump = false;
         StopRoutine(audioJumpReset_);
         audioJumpReset_ = Invoke([this] { audioJump = true; }, kJumpSoundCooldown);
-        CoreServices::playSound(traits_.jumpSound);
+        CoreServices::Get().PlaySound(traits_.jumpSound);
     }
     // Off a moving platform: the jump is the character's own.
     transform().SetParent(nullptr);
@@ -295,7 +308,8 @@ void PlayerController::StepScriptedRun() {
 
 void PlayerController::RunToPos(float x, std::function<void()> callBack, float /*timeMove*/) {
     if (isDead) return;
-    PlayerLinks::setActiveControlUIGameplay(false);
+    if (GamePlayCanvasController* hud = GamePlayCanvasController::Live())
+        hud->SetActiveControlUIGameplay(false);
     FaceTowards(x);
     canJump = false;
     canMove = false;
@@ -330,7 +344,8 @@ void PlayerController::OnTriggerEnter2D(ef::Collider2D& other) {
     }
     if (tag == traits_.keyTag) hasKey = true;
     if (tag == traits_.checkPointTag || tag == kGeneralCheckPointTag)
-        PlayerLinks::setCheckPoint(traits_.isFire, other.gameObject());
+        if (LevelManager* store = LevelManager::Live())
+            store->SetCheckPoint(traits_.isFire, other.gameObject());
     if (tag == kJetTag) {
         isJumpDown = false;
         isJumping = false;
@@ -424,7 +439,7 @@ void PlayerController::SetWithChangePlayer() {
 }
 
 void PlayerController::CheckMagnet() {
-    SetMagnet(PlayerAnimationController::magnetTime && PlayerAnimationController::magnetTime() > 0);
+    SetMagnet(GamePlayCanvasController::LevelMagnetTime() > 0);
 }
 
 void PlayerController::SetMagnet(bool active) {
@@ -463,7 +478,7 @@ void PlayerController::JumpWithSpring(float jumpForce) {
 void PlayerController::CharacterDead() {
     if (isDead) return;  // two deadly contacts in one step die once
     forceJump = false;
-    CoreServices::logEvent("Lv_Failed" + std::to_string(GameConfig::CurrentLevel()));
+    CoreServices::Get().LogEvent("Lv_Failed" + std::to_string(GameConfig::CurrentLevel()));
     isDead = true;
     SetActive(sang, false);
     canJump = false;
@@ -477,15 +492,16 @@ void PlayerController::CharacterDead() {
     }
     const ef::Vec3 p = transform().position();
     ShowEffect(traits_.deadVFX, {p.x, p.y + kDeathEffectRaise, 0});
-    PlayerLinks::hapticFailure();
+    API::Vibrate(HapticTypes::Failure);
+    GamePlayCanvasController* hud = GamePlayCanvasController::Live();
     if (RevivePetUsable()) {
         if (CharacterPet* pp = Pet()) {
             pp->SetPetMoveRandom(false);
             pp->SetPetMove(false);
         }
-        PlayerLinks::setPosPet3Revive(PetObject(), traits_.isFire);
+        if (hud) hud->SetPosPet3Revive(PetObject(), traits_.isFire);
     }
-    CoreServices::playSound("Die");
+    CoreServices::Get().PlaySound("Die");
     Invoke([this] { DecideRevive(); }, kReviveDecisionDelay);
     PostEvent(this, EventID::PlayerDead);
 }
@@ -497,10 +513,17 @@ bool PlayerController::RevivePetUsable() const {
 void PlayerController::DecideRevive() {
     const bool byPet = RevivePetUsable();
     if (!(GameConfig::Heart() > 0) && !byPet) {
-        PlayerLinks::die();
+        if (GameManager* flow = GameManager::Live()) {
+            flow->Die();
+        } else {
+            // Without the level flow nothing offers a revive: the game stops as the revive page
+            // would.
+            ef::Time::SetTimeScale(0);
+            ef::log::Info("level: a character died with no revive left (no level flow)");
+        }
         return;
     }
-    PlayerLinks::resetControl();
+    if (GamePlayCanvasController* hud = GamePlayCanvasController::Live()) hud->ResetControl();
     StartRoutine(DelayedRevive(byPet));
 }
 
@@ -508,15 +531,16 @@ ef::Routine PlayerController::DelayedRevive(bool byPet) {
     // Whatever brings the character back, the pet's revive is spent for this level.
     reviveByPet = true;
     co_await ef::WaitSeconds{kReviveStartDelay};
-    PlayerLinks::resetControl();
+    GamePlayCanvasController* hud = GamePlayCanvasController::Live();
+    if (hud) hud->ResetControl();
     if (byPet) {
         if (CharacterPet* p = Pet()) {
             p->SetPetMove(true);
             p->StartRevivePlayer();
         }
-        PlayerLinks::setHeartReviveByPet(PetObject(), traits_.isFire);
-    } else {
-        PlayerLinks::setHeartRevive(traits_.isFire);
+        if (hud) hud->SetHeartReviveByPet(PetObject(), traits_.isFire);
+    } else if (hud) {
+        hud->SetHeartRevive(traits_.isFire);
     }
     co_await ef::WaitSeconds{kHeartFlightSeconds};
     if (!byPet) GameConfig::SetHeart(GameConfig::Heart() - 1);
@@ -525,7 +549,12 @@ ef::Routine PlayerController::DelayedRevive(bool byPet) {
 }
 
 ef::Vec3 PlayerController::RevivePoint() const {
-    if (std::optional<ef::Vec3> p = PlayerLinks::checkPointPos(traits_.isFire)) return *p;
+    // Before its first checkpoint a character comes back at its last safe ground, as in a level
+    // without a store: the store's "none" point is the world origin, which is usually inside the
+    // ground or off the level.
+    if (const LevelManager* store = LevelManager::Live();
+        store && store->HasCheckPoint(traits_.isFire))
+        return store->GetCheckPointPos(traits_.isFire);
     return hs;
 }
 
@@ -582,7 +611,7 @@ void PlayerController::DelayMoveCenterDoor() {
 }
 
 void PlayerController::MoveCenterDoor() {
-    const std::optional<ef::Vec3> door = PlayerLinks::doorVictoryPos(traits_.isFire);
+    const std::optional<ef::Vec3> door = LevelElements::Get().DoorVictoryPos(traits_.isFire);
     if (!door)
         ef::log::Warningf("{} on \"{}\": no door to walk into; celebrating in place", TypeName(),
                           gameObject().name);
@@ -607,12 +636,11 @@ void PlayerController::MoveCenterDoor() {
 void PlayerController::SetWinAnimation() {
     const std::string cheer = traits_.cheerSound;
     if (traits_.cheerDelay > 0)
-        Invoke([cheer] { CoreServices::playSound(cheer); }, traits_.cheerDelay);
+        Invoke([cheer] { CoreServices::Get().PlaySound(cheer); }, traits_.cheerDelay);
     else
-        CoreServices::playSound(cheer);
+        CoreServices::Get().PlaySound(cheer);
 
-    const bool magnet =
-        PlayerAnimationController::magnetTime && PlayerAnimationController::magnetTime() > 0;
+    const bool magnet = GamePlayCanvasController::LevelMagnetTime() > 0;
     const std::string_view name =
         magnet ? CharacterState::WinsMagnet[static_cast<size_t>(APIExtension::RandomBelow(
                      static_cast<int>(CharacterState::WinsMagnet.size())))]
@@ -705,13 +733,10 @@ void PlayerController::VisitFields(ef::FieldVisitor& v) {
     v.Field("arrow", arrow);
     v.Field("handObject", handObject);
     v.Field("m_AirControl", m_AirControl);
-    v.Field("m_GroundCheck", m_GroundCheck);
     v.Field("m_JumpForce", m_JumpForce);
     v.Field("m_MovementSmoothing", m_MovementSmoothing);
     v.Field("m_WhatIsGround", m_WhatIsGround.value);
     v.Field("Magnet", Magnet);
-    v.Field("maxSpeed", maxSpeed);
-    v.Field("minSpeed", minSpeed);
     v.Field("normalSpeed", normalSpeed);
     v.Reference(
         "pet", pet, [](ef::Object* o) { return dynamic_cast<CharacterPet*>(o) != nullptr; },

@@ -10,19 +10,21 @@
 //                               on things and riding them, snow, springs)
 //   frame (Update)              input of the steered character and the jump, the feet probe,
 //                               the landing countdown, the box probe in front
-// Only the steered character (PlayerLinks::isFireSteered) reads the axes "Horizontal" and
+// Only the steered character (GameManager::FireSteered) reads the axes "Horizontal" and
 // "Jump"; the other stands still. A jump needs ground under the feet; a press in the air is
 // dropped when the character lands, while a held button jumps again as soon as it is grounded.
 //
 // Death: on a trigger of the deadly element or "black". A heart (or, once per level, the revive
 // pet) brings the character back at its checkpoint or 1 above its last safe ground, without
-// control for 0.5 s; otherwise the level flow's revive page takes over (PlayerLinks::die).
+// control for 0.5 s; otherwise the level flow's revive page takes over (GameManager::Die).
 // Victory: OpenDoorrr stops the character, MoveCenterDoor walks it to its door, SetWinAnimation
 // celebrates and (unless the win freed a caged skin) shrinks it into the door.
 //
-// Every delay is on scaled game time. Tunables: game/level/PlayerTunables.hpp. Seams to the
-// level flow, interface, checkpoints and doors: game/level/PlayerLinks.hpp; to the pet:
-// game/level/CharacterPet.hpp.
+// Every delay is on scaled game time. Tunables: game/level/PlayerTunables.hpp. The character
+// calls the live level flow (GameManager: steering, the death without revive), the live level
+// interface (GamePlayCanvasController: controls, the revive's heart and pet), the live
+// checkpoint store (LevelManager) and, for its door, LevelElements; each only when the level
+// has it. The pet: game/level/CharacterPet.hpp.
 #include <functional>
 #include <string_view>
 
@@ -91,14 +93,12 @@ class PlayerController : public ef::Component {
     bool jump = false;          // a jump press is pending
     bool m_AirControl = false;  // layout
     bool m_FacingRight = true;
-    ef::Ref<ef::GameObject> m_GroundCheck;  // layout; not used (the feet are the pivot)
     bool m_Grounded = false;
     float m_JumpForce = player::kDefaultJumpForce;  // layout: vertical speed of a jump, m/s
     float m_MovementSmoothing = player::kDefaultMovementSmoothing;  // layout: seconds
     ef::Ref<ef::Rigidbody2D> m_Body2D;                              // taken at creation
     ef::LayerMask m_WhatIsGround;                                   // layout
     ef::Ref<ef::GameObject> Magnet;                                 // layout: magnet ring
-    float maxSpeed = 0, minSpeed = 0;         // layout; kept for the scenes, not used
     float normalSpeed = 0;                    // layout: the running speed factor
     ef::Ref<ef::Renderer> characterRenderer;  // taken at creation
     bool onAir = false;                       // falling without having jumped
@@ -121,6 +121,9 @@ class PlayerController : public ef::Component {
 
     const PlayerTraits& traits() const { return traits_; }
     bool IsSteered() const;
+    // The level's fire (true) or ice character, found in the loaded scenes and never created;
+    // nullptr when there is none.
+    static PlayerController* Find(bool isFire);
 
     // --- operations for the level flow, the interface, doors, springs and the pet egg ------
     void SetWithChangePlayer();

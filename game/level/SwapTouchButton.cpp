@@ -19,7 +19,7 @@ void SwapTouchButton::OnDestroy() {
 }
 
 void SwapTouchButton::PressDown() {
-    CoreServices::playSound("PlayerSwap");
+    CoreServices::Get().PlaySound("PlayerSwap");
     pressedDown = true;
 }
 

@@ -76,11 +76,11 @@ void UiConfetti::Paint(ef::ui::UiPainter& painter, const ef::ui::RectTransform& 
     const ef::Rect units = rt.rect();
     const float scale = units.width > 0 ? px.width / units.width : 1;
     const ef::Vec2 origin{px.x + px.width * 0.5f, px.y + px.height};  // bottom centre, y down
-    const ef::Color drawTint = DrawColor(rt);
+    const ef::Color drawn = DrawColor(rt);
     for (const Piece& p : pieces_) {
         const float fade = 1.0f - std::max(0.0f, (p.age - lifetime * 0.6f) / (lifetime * 0.4f));
-        ef::Color c{p.color.r * drawTint.r, p.color.g * drawTint.g, p.color.b * drawTint.b,
-                    p.color.a * drawTint.a * fade};
+        ef::Color c{p.color.r * drawn.r, p.color.g * drawn.g, p.color.b * drawn.b,
+                    p.color.a * drawn.a * fade};
         const ef::Vec2 centre{origin.x + p.position.x * scale, origin.y - p.position.y * scale};
         // The piece flutters: its drawn width follows the spin.
         const float w =

@@ -7,11 +7,13 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/core/SceneIndex.hpp"
 #include "game/core/CoreServices.hpp"
+#include "game/core/SceneIndex.hpp"
 #include "game/core/SceneMgr.hpp"
-#include "game/level/LevelUiLinks.hpp"
+#include "game/level/FlyingItemType.hpp"
+#include "game/level/GameManager.hpp"
 #include "game/level/UiConfetti.hpp"
+#include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
 
 namespace ef::game {
@@ -53,8 +55,9 @@ void VictoryPopup::Start() {
 }
 
 void VictoryPopup::OnEnable() {
-    CoreServices::hideBanner();
-    valueCoin = std::max(LevelUiLinks::coinCollectOfLevel(), kMinimumCoins);
+    CoreServices::Get().HideBanner();
+    const GameManager* flow = GameManager::Existing();
+    valueCoin = std::max(flow ? flow->coinCollectOfLevel : 0, kMinimumCoins);
     SetActive(rewardCoinButton.Get(), true);
     if (ef::GameObject* block = blockClickObj.Get()) block->SetActive(false);
     ShowAmounts();
@@ -88,7 +91,7 @@ void VictoryPopup::ShowAmounts() {
 
 ef::Routine VictoryPopup::Celebrate() {
     co_await ef::WaitSeconds{kWinSoundDelay};
-    CoreServices::playSound("Win");
+    CoreServices::Get().PlaySound("Win");
     StartEffect(listEffectWin, 0);
     StartEffect(listEffectWin, 1);
     co_await ef::WaitSeconds{kThirdEffectDelay};
@@ -159,7 +162,7 @@ void VictoryPopup::UpdateSection(bool force) {
         }
     lastSection_ = section;
     ShowAmounts();
-    LevelUiLinks::vibrate(HapticTypes::MediumImpact);
+    API::Vibrate(HapticTypes::MediumImpact);
 }
 
 // --- buttons
@@ -170,7 +173,7 @@ void VictoryPopup::RewardCoinButtonClick() {
     UpdateSection(false);
     StopSlider();
     AnalyticsService::RewardVideoAd(RewardType::Request, RewardID::XRewardVictory);
-    LevelUiLinks::showReward([self = ef::Ref<VictoryPopup>(this)](bool success) {
+    API::ShowRewardOrFail([self = ef::Ref<VictoryPopup>(this)](bool success) {
         VictoryPopup* p = self.Get();
         if (!success) {
             AnalyticsService::RewardVideoAd(RewardType::Cancel, RewardID::XRewardVictory);
@@ -184,7 +187,7 @@ void VictoryPopup::RewardCoinButtonClick() {
         p->StopRoutine(p->noThanksRoutine_);
         SetActive(p->rewardCoinButton.Get(), false);
         SetActive(p->noThanksButton.Get(), false);
-        LevelUiLinks::showFlying(FlyingItemType::Coin, p->valueCoin * p->valueXCoin);
+        CreditFlyingItems(FlyingItemType::Coin, p->valueCoin * p->valueXCoin);
         p->StartRoutine(p->CloseLater());
     });
 }
@@ -192,7 +195,7 @@ void VictoryPopup::RewardCoinButtonClick() {
 void VictoryPopup::NoThanksButtonClick() {
     if (ef::GameObject* block = blockClickObj.Get()) block->SetActive(true);
     StopSlider();
-    LevelUiLinks::showFlying(FlyingItemType::Coin, valueCoin);
+    CreditFlyingItems(FlyingItemType::Coin, valueCoin);
     StartRoutine(CloseLater());
 }
 
@@ -202,7 +205,7 @@ ef::Routine VictoryPopup::CloseLater() {
 }
 
 void VictoryPopup::CloseButtonClick() {
-    LevelUiLinks::showFull([](bool) { SceneMgr::LoadScene(kHomeSceneIndex, "HomePage", true); });
+    API::ShowFullOrSkip([](bool) { SceneMgr::LoadScene(kHomeSceneIndex, "HomePage", true); });
 }
 
 void VictoryPopup::VisitFields(ef::FieldVisitor& v) {

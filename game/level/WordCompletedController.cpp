@@ -2,20 +2,21 @@
 
 #include <algorithm>
 
-#include "engine/skeleton/SkeletonTrack.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/scene/Fields.hpp"
+#include "engine/skeleton/SkeletonImage.hpp"
+#include "engine/skeleton/SkeletonTrack.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/skeleton/SkeletonImage.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/APIExtension.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcherExtension.hpp"
 #include "game/core/GameConfig.hpp"
-#include "game/level/LevelUiLinks.hpp"
+#include "game/level/FlyingItemType.hpp"
 #include "game/level/TweenAnimation.hpp"
+#include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
 
 namespace ef::game {
@@ -40,11 +41,6 @@ int32_t PickAmount(const std::vector<int32_t>& amounts) {
 }
 
 }  // namespace
-
-std::function<float()> WordCompletedController::random01 = [] {
-    return static_cast<float>(APIExtension::RandomBelow(kRandomResolution)) /
-           static_cast<float>(kRandomResolution);
-};
 
 void ItemRewardConfig::VisitFields(ef::FieldVisitor& v) {
     v.Field("rate", rate);
@@ -84,7 +80,7 @@ void WordCompletedController::OnEnable() {
 }
 
 void WordCompletedController::HideBanner() {
-    CoreServices::hideBanner();
+    CoreServices::Get().HideBanner();
 }
 
 void WordCompletedController::Init() {
@@ -125,7 +121,7 @@ void WordCompletedController::OpenButtonClick() {
 
 void WordCompletedController::OpenWithAdsButtonClick() {
     AnalyticsService::RewardVideoAd(RewardType::Request, RewardID::OpenBoxAdsWordCompleted);
-    LevelUiLinks::showReward([self = ef::Ref<WordCompletedController>(this)](bool success) {
+    API::ShowRewardOrFail([self = ef::Ref<WordCompletedController>(this)](bool success) {
         if (!success) {
             AnalyticsService::RewardVideoAd(RewardType::Cancel, RewardID::OpenBoxAdsWordCompleted);
             return;
@@ -140,8 +136,12 @@ void WordCompletedController::OpenWithAdsButtonClick() {
     });
 }
 
-int32_t WordCompletedController::RandomRateReward() {
-    const float r = random01();
+int32_t WordCompletedController::RandomRateReward() const {
+    return RateRewardAt(static_cast<float>(APIExtension::RandomBelow(kRandomResolution)) /
+                        static_cast<float>(kRandomResolution));
+}
+
+int32_t WordCompletedController::RateRewardAt(float r) const {
     float s = 0;
     for (size_t i = 0; i < listItemConfigs.size(); ++i) {
         const float rate = listItemConfigs[i].rate;
@@ -161,7 +161,7 @@ void WordCompletedController::ShowReward(const ef::Ref<ef::GameObject>& display,
 }
 
 void WordCompletedController::GetReward() {
-    CoreServices::playSound("OpenBox");
+    CoreServices::Get().PlaySound("OpenBox");
     HideBanner();
     if (listItemConfigs.empty()) {
         ef::log::Warning(
@@ -231,7 +231,7 @@ void WordCompletedController::SetNoThanksLabel(const char* text) {
 
 void WordCompletedController::GetWithAdsButtonClick() {
     AnalyticsService::RewardVideoAd(RewardType::Request, RewardID::X2RewardWordCompleted);
-    LevelUiLinks::showReward([self = ef::Ref<WordCompletedController>(this)](bool success) {
+    API::ShowRewardOrFail([self = ef::Ref<WordCompletedController>(this)](bool success) {
         if (!success) {
             AnalyticsService::RewardVideoAd(RewardType::Cancel, RewardID::X2RewardWordCompleted);
             return;
@@ -242,15 +242,17 @@ void WordCompletedController::GetWithAdsButtonClick() {
         SetActive(c->getWithAdsButton.Get(), false);
         c->SetNoThanksLabel(kContinues);
         if (c->typeItemReward.typeItem == RewardItemType::COIN)
-            LevelUiLinks::showFlying(FlyingItemType::Coin, 2 * c->valueReward);
+            CreditFlyingItems(FlyingItemType::Coin, 2 * c->valueReward);
         else if (c->typeItemReward.typeItem == RewardItemType::HEART)
-            LevelUiLinks::showFlying(FlyingItemType::Heart, 2 * c->valueReward);
+            CreditFlyingItems(FlyingItemType::Heart, 2 * c->valueReward);
     });
 }
 
 void WordCompletedController::NoThanksButtonClick() {
     countShow += 1;
-    LevelUiLinks::setHomeData();
+    // The home screen refreshes its counters and buttons (MainMenuManager.SetHomeData); until
+    // the home screen is built, every read-out follows UpdateCoin.
+    EventDispatcher::PostEvent(EventID::UpdateCoin, nullptr);
     countShow = 0;
     gameObject().SetActive(false);
 }

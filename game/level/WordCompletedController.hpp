@@ -44,9 +44,6 @@ class WordCompletedController final : public ef::Component {
     static constexpr const char* kContinues = "Continues";
     static constexpr const char* kNoThanks = "No, thanks";
 
-    // Uniform in [0, 1); the helpers' seeded generator unless replaced (tests).
-    static std::function<float()> random01;
-
     ItemRewardConfig typeItemReward;
     std::vector<ItemRewardConfig> listItemConfigs;
     ef::Ref<ef::ui::Text> wordDisplayText;
@@ -73,8 +70,11 @@ class WordCompletedController final : public ef::Component {
     void GetWithAdsButtonClick();
     void NoThanksButtonClick();
     void GetReward();
-    // The index of the drawn entry of listItemConfigs (0 when nothing matches).
-    int32_t RandomRateReward();
+    // The entry of listItemConfigs a draw in [0, 1) picks: the rates laid end to end in list
+    // order, empty ones skipped; a draw past them all picks the first entry.
+    int32_t RateRewardAt(float draw) const;
+    // RateRewardAt with a draw uniform in [0, 1) of the helpers' seeded generator.
+    int32_t RandomRateReward() const;
     // Plays `name` on track 0 of the box; `callBack` runs when it completes (at once when the
     // box cannot play it, so a reward is never lost to missing art).
     void SetBoxAnimation(const std::string& name, bool loop, float time,

@@ -176,6 +176,27 @@ void API::ShowFull(std::function<void(bool)> onClosed) {
     if (onClosed) onClosed(false);
 }
 
+void API::ShowRewardOrFail(std::function<void(bool)> callback) {
+    if (API* api = Live()) {
+        api->ShowReward(std::move(callback));
+        return;
+    }
+    log::Warning("no services facade in the scene, so no rewarded video");
+    if (callback) callback(false);
+}
+
+void API::ShowFullOrSkip(std::function<void(bool)> onClosed) {
+    if (API* api = Live()) {
+        api->ShowFull(std::move(onClosed));
+        return;
+    }
+    if (onClosed) onClosed(false);
+}
+
+void API::ShowBannerIfLive(BannerPosition position) {
+    if (API* api = Live()) api->ShowBanner(position);
+}
+
 Routine API::LoadingThen(float seconds, std::function<void()> onClosed) {
     co_await WaitRealSeconds{seconds};
     if (loadingObj) loadingObj->SetActive(false);

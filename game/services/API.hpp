@@ -103,8 +103,26 @@ class API final : public SceneSingleton<API> {
     void HideBanner();
     bool IsRewardInterReally() const;
 
+    // The same requests from parts of the game that may run in a scene without the facade
+    // (it is made with the game's first scene): the live facade answers; without one a
+    // rewarded video fails at once (with a warning), an interstitial closes at once unshown and
+    // a banner is not shown. None of them makes a facade.
+    static void ShowRewardOrFail(std::function<void(bool)> callback);
+    static void ShowFullOrSkip(std::function<void(bool)> onClosed);
+    static void ShowBannerIfLive(BannerPosition position);
+    // A live record of the live facade (API::RecordOf(&API::gameRemote)), or the record's
+    // initial value without a facade.
+    template <typename R>
+    static const R& RecordOf(R API::*record) {
+        static const R initial{};
+        const API* facade = Live();
+        return facade ? facade->*record : initial;
+    }
+
     // --- device, store, version ---------------------------------------------------------------
-    void Vibrate(HapticTypes type);
+    // Haptic feedback, played while "UseVibrate" is on; the facade's own state plays no part,
+    // so it answers the same with or without a live facade.
+    static void Vibrate(HapticTypes type);
     void GotoStore();
     void GotoGame();
     bool IsAppInstalled(const std::string& packageId);

@@ -6,6 +6,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/time/Time.hpp"
+#include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
@@ -19,20 +20,7 @@ namespace {
 
 constexpr int kMaxRetryExponent = 6;  // the retry delay stops doubling at 2^6 = 64 seconds
 
-void DefaultResetAppOpenTimer() {}
-void DefaultSetMasterVolume(float volume) {
-    log::Debugf("ads: master audio volume {}", volume);
-}
-
 }  // namespace
-
-std::function<void()> AdMediationManager::resetAppOpenTimer = DefaultResetAppOpenTimer;
-std::function<void(float)> AdMediationManager::setMasterVolume = DefaultSetMasterVolume;
-
-void AdMediationManager::ResetHooks() {
-    resetAppOpenTimer = DefaultResetAppOpenTimer;
-    setMasterVolume = DefaultSetMasterVolume;
-}
 
 float AdMediationManager::RetryDelaySeconds(int attempt) {
     return std::pow(2.0f, static_cast<float>(std::min(kMaxRetryExponent, attempt)));
@@ -209,7 +197,7 @@ void AdMediationManager::ShowAdsInterstitial(std::function<void(bool)> onClosed)
     }
     interstitialInProgress_ = true;
     AfterLoading([this] {
-        resetAppOpenTimer();
+        CoreServices::Get().ResetAppOpenTimer();
         LoadInterstitial();
         network_->ShowInterstitial(interstitialID);
     });
@@ -232,12 +220,12 @@ void AdMediationManager::OnInterstitialLoadFailed(const std::string& adUnitId,
 }
 
 void AdMediationManager::OnInterstitialDisplayed(const AdInfo&) {
-    resetAppOpenTimer();
+    CoreServices::Get().ResetAppOpenTimer();
     _lastTimeShowInterstitial = static_cast<float>(Time::SinceStart());
     AnalyticsService::LogEvent("Inter_Impression");
     AnalyticsService::LogEvent("Ads_Impression");
     AnalyticsService::TrackAttributionEvent(AttributionEventToken::inter_impression);
-    setMasterVolume(0);
+    CoreServices::Get().SetMasterVolume(0);
 }
 
 void AdMediationManager::OnInterstitialClicked(const AdInfo&) {
@@ -248,8 +236,8 @@ void AdMediationManager::OnInterstitialClicked(const AdInfo&) {
 
 void AdMediationManager::OnInterstitialHidden(const AdInfo&) {
     interstitialInProgress_ = false;
-    resetAppOpenTimer();
-    setMasterVolume(1);
+    CoreServices::Get().ResetAppOpenTimer();
+    CoreServices::Get().SetMasterVolume(1);
     // A copy: the completion may start the next interstitial, which replaces the stored one.
     if (auto callback = mInterstitialAdCallback) callback(true);
     LoadInterstitial();
@@ -259,7 +247,7 @@ void AdMediationManager::OnInterstitialDisplayFailed(const AdInfo&, const std::s
     interstitialInProgress_ = false;
     log::Debugf("ads: interstitial failed to display ({})", error);
     LoadInterstitial();
-    setMasterVolume(1);
+    CoreServices::Get().SetMasterVolume(1);
     auto callback = std::move(mInterstitialAdCallback);
     mInterstitialAdCallback = nullptr;
     if (callback) callback(false);
@@ -288,7 +276,7 @@ void AdMediationManager::ShowAdsReward(std::function<void(bool)> callback) {
     }
     rewardedInProgress_ = true;
     AfterLoading([this] {
-        resetAppOpenTimer();
+        CoreServices::Get().ResetAppOpenTimer();
         LoadRewardVideoAds();
         network_->ShowRewardedAd(rewardID);
     });
@@ -309,7 +297,7 @@ void AdMediationManager::OnRewardedLoadFailed(const std::string& adUnitId,
 }
 
 void AdMediationManager::OnRewardedDisplayed(const AdInfo&) {
-    resetAppOpenTimer();
+    CoreServices::Get().ResetAppOpenTimer();
     AnalyticsService::TrackAttributionEvent(AttributionEventToken::reward_impression);
     AnalyticsService::LogEvent("Reward_Impression");
     AnalyticsService::LogEvent("Ads_Impression");
@@ -331,9 +319,9 @@ void AdMediationManager::OnRewardedReceivedReward(const AdInfo&) {
 
 void AdMediationManager::OnRewardedHidden(const AdInfo&) {
     rewardedInProgress_ = false;
-    resetAppOpenTimer();
+    CoreServices::Get().ResetAppOpenTimer();
     LoadRewardVideoAds();
-    setMasterVolume(1);
+    CoreServices::Get().SetMasterVolume(1);
     // A copy: the completion may start the next video, which replaces the stored one.
     if (auto callback = mRewardedAdCallback) callback(mHaveRewarded);
 }
@@ -342,7 +330,7 @@ void AdMediationManager::OnRewardedDisplayFailed(const AdInfo&, const std::strin
     rewardedInProgress_ = false;
     log::Debugf("ads: rewarded video failed to display ({})", error);
     LoadRewardVideoAds();
-    setMasterVolume(1);
+    CoreServices::Get().SetMasterVolume(1);
     auto callback = std::move(mRewardedAdCallback);
     mRewardedAdCallback = nullptr;
     if (callback) callback(false);

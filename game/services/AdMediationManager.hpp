@@ -9,9 +9,8 @@
 // shown, a new ShowAdsReward only takes over the completion (the newest caller is answered, and
 // only once); while an interstitial is, a new ShowAdsInterstitial is answered false at once.
 //
-// Hooks into parts that sit elsewhere (both defaults only log):
-//   resetAppOpenTimer  the app-open ad's ResetTimeShowAds, so no app-open ad follows a video
-//   setMasterVolume    the game's master audio volume (0 while an interstitial plays, then 1)
+// Through CoreServices it restarts the app-open ad's spacing after every full-screen ad
+// (ResetAppOpenTimer) and sets the game's master volume (0 while an interstitial plays, then 1).
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,10 +50,6 @@ class AdMediationManager final : public ef::Component, public AdNetworkListener 
     bool startAds = false;
     int retryAttempt = 0;
     bool mHaveRewarded = false;
-
-    static std::function<void()> resetAppOpenTimer;
-    static std::function<void(float volume)> setMasterVolume;
-    static void ResetHooks();
 
     // Seconds before the next interstitial load after `attempt` consecutive failures:
     // 2, 4, 8, 16, 32, 64, then 64.

@@ -6,7 +6,7 @@
 //
 //     ef::Runtime rt;
 //     ef::game::ServicesSystem services(rt);   // registers itself with rt.AddSystem
-//     ef::game::InstallServiceHooks();
+//     ef::game::InstallGame();
 //     ef::game::API::SetDevelopmentHost(options.dev);   // the --dev flag
 //
 // Construction installs the settings (content/config/services.json, unless options give

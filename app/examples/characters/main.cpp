@@ -1,5 +1,8 @@
 // example_characters: the two level characters in a small level built in code — ground, a
-// step, a box, a pit of water, a pool of fire, a moving platform, a spring and a checkpoint.
+// step, a box, a pit of water, a pool of fire, a moving platform, a spring and a checkpoint —
+// with the level flow that steers them (GameManager, which also wants a door and a key for each
+// character: they stand out of the way at the right end) and the checkpoint store
+// (LevelManager).
 //
 //   example_characters                      a window; arrows or A/D move, Space/W/Up jump,
 //                                           Tab swaps the steered character
@@ -18,9 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/examples/common/ExampleCoreServices.hpp"
 #include "app/examples/common/ExampleHost.hpp"
-#include "engine/skeleton/Skeleton2D.hpp"
-#include "engine/skeleton/SkeletonData.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
@@ -32,17 +34,23 @@
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
+#include "engine/skeleton/SkeletonData.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/time/Time.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/GameConfig.hpp"
+#include "game/elements/FireCharacterDoor.hpp"
+#include "game/elements/IceCharacterDoor.hpp"
+#include "game/elements/SceneElements.hpp"
+#include "game/level/BoxDetector.hpp"
 #include "game/level/FireController.hpp"
+#include "game/level/GameManager.hpp"
 #include "game/level/IceController.hpp"
+#include "game/level/LevelManager.hpp"
 #include "game/level/MixSkinManager.hpp"
 #include "game/level/PlayerAnimationController.hpp"
-#include "game/level/PlayerLinks.hpp"
-#include "game/level/BoxDetector.hpp"
 
 namespace {
 
@@ -78,12 +86,6 @@ class SpringPad : public Component {
     void OnCollisionEnter2D(const Collision2D& c) override {
         if (auto* p = c.gameObject->GetComponent<PlayerController>()) p->JumpWithSpring(jumpHeight);
     }
-};
-
-// The checkpoint store: the last checkpoint each character touched.
-struct Checkpoints {
-    bool has[2] = {false, false};
-    Vec3 at[2];
 };
 
 GameObject* Block(Scene& s, const char* name, Vec2 centre, Vec2 size, const char* tag = "Untagged",
@@ -185,6 +187,21 @@ Status BuildLevel(Scene& s, Level& level) {
     if (!girl) return Fail(girl.error());
     level.fire = MakeCharacter<FireController>(s, {-7, 0}, *boy, "boy");
     level.ice = MakeCharacter<IceController>(s, {1.2f, 0}, *girl, "girl");
+
+    // What the level flow checks a level for: a door and a key for each character.
+    for (const char* key : {"KeyFire", "KeyIce"}) {
+        GameObject* k = s.CreateGameObject(key);
+        k->tag = key;
+        k->transform().SetPosition({8.5f, 3, 0});
+    }
+    GameObject* fireDoor = s.CreateGameObject("FireCharacterDoor");
+    fireDoor->transform().SetPosition({8, 0, 0});
+    fireDoor->AddComponent<FireCharacterDoor>();
+    GameObject* iceDoor = s.CreateGameObject("IceCharacterDoor");
+    iceDoor->transform().SetPosition({8.8f, 0, 0});
+    iceDoor->AddComponent<IceCharacterDoor>();
+    s.CreateGameObject("LevelManager")->AddComponent<LevelManager>();
+    s.CreateGameObject("GameManager")->AddComponent<GameManager>();
     return {};
 }
 
@@ -210,7 +227,6 @@ class Director : public Component {
   public:
     Level* level = nullptr;
     bool demo = false;
-    bool fireSteered = true;
     int deaths = 0, revives = 0;
 
     void Update() override {
@@ -220,11 +236,10 @@ class Director : public Component {
         last_ = now;
     }
     void Swap() {
-        fireSteered = !fireSteered;
-        (fireSteered ? static_cast<PlayerController*>(level->ice) : level->fire)
-            ->SetWithChangePlayer();
-        PlayerController* c =
-            fireSteered ? static_cast<PlayerController*>(level->fire) : level->ice;
+        GameManager* flow = GameManager::Live();
+        if (!flow) return;
+        flow->Swap();
+        PlayerController* c = flow->fire ? static_cast<PlayerController*>(level->fire) : level->ice;
         const Vec3 p = c->transform().position();
         std::printf("t=%.2fs swap (%s at %.2f, %.2f)\n", Time::SinceStart(),
                     c->gameObject().name.c_str(), p.x, p.y);
@@ -264,24 +279,15 @@ int main(int argc, char** argv) {
     GameConfig::SetUnlockUseSwordSkill(false);  // as the splash leaves it before any level
     int code = 1;
     {
+        examples::ExampleCoreServices core;  // the characters' sounds and analytics
         examples::ExampleHost host;
         PhysicsSystem physics(host.runtime());
         physics.IgnoreLayerCollision(kPlayerLayer,
                                      kPlayerLayer);  // the two pass through each other
 
-        // The level flow's part: which character is steered, and the checkpoints.
+        SceneElements elements;  // the doors, as the level flow finds them
+        LevelElements::Install(&elements);
         Director* director = nullptr;
-        Checkpoints checkpoints;
-        PlayerLinks::isFireSteered = [&] { return !director || director->fireSteered; };
-        PlayerLinks::setCheckPoint = [&](bool isFire, GameObject& o) {
-            checkpoints.has[isFire] = true;
-            checkpoints.at[isFire] = o.transform().position();
-        };
-        PlayerLinks::checkPointPos = [&](bool isFire) -> std::optional<Vec3> {
-            if (!checkpoints.has[isFire]) return std::nullopt;
-            return checkpoints.at[isFire];
-        };
-
         Level level;
         Status started = host.Start(*options, "Characters", [&](Scene& s) {
             Status built = BuildLevel(s, level);
@@ -316,7 +322,7 @@ int main(int argc, char** argv) {
             director->Summary();
         }
     }
-    PlayerLinks::Reset();
+    LevelElements::Install(nullptr);
     Prefs::Install(nullptr);
     return code;
 }

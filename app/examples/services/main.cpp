@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/examples/common/ExampleCoreServices.hpp"
 #include "app/examples/common/ExampleHost.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
@@ -25,7 +26,6 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/core/CoreServices.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
 #include "game/services/HouseAdNetwork.hpp"
@@ -161,6 +161,7 @@ int main(int argc, char** argv) {
     Prefs::Install(store.get());
     int code = 0;
     {
+        examples::ExampleCoreServices core;  // the house ads are local: the network is always there
         examples::ExampleHost host;
         auto settings = ServicesConfig::Load(paths::Content("config/services.json"));
         if (!settings) {
@@ -175,8 +176,6 @@ int main(int argc, char** argv) {
         services.config = *settings;
         services.openAnalytics = false;  // the events stay in memory: this is a demo
         ServicesSystem system(host.runtime(), services);
-        // The house ads are local: they never need the network.
-        CoreServices::internetAvailable = [] { return true; };
         const bool scripted = options->headless || options->frames > 0;
         Status started = host.Start(*options, "ServicesExample", [scripted](Scene& s) {
             BuildScene(s);

@@ -8,9 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/skeleton/Skeleton2D.hpp"
-#include "engine/skeleton/SkeletonData.hpp"
-#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputSystem.hpp"
@@ -20,18 +17,20 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
+#include "engine/skeleton/SkeletonData.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/tween/TweenSystem.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcher.hpp"
+#include "game/level/BoxDetector.hpp"
 #include "game/level/FireController.hpp"
 #include "game/level/IceController.hpp"
 #include "game/level/MixSkinManager.hpp"
 #include "game/level/PlayerAnimationController.hpp"
-#include "game/level/PlayerLinks.hpp"
-#include "game/level/BoxDetector.hpp"
 
 namespace {
 
@@ -56,7 +55,30 @@ std::shared_ptr<const SkeletonData> Skeleton() {
     return data ? *data : nullptr;
 }
 
+// What the characters ask of the game around them goes nowhere: a bench measures the characters.
+class QuietCoreServices final : public CoreServices {
+  public:
+    void LogEvent(const std::string&) override {}
+    bool SplAdsShowed() override { return false; }
+    void ResetAppOpenTimer() override {}
+    void ShowMoreGames(std::function<void()>) override {}
+    void HideBanner() override {}
+    void PlayMusic(const std::string&) override {}
+    void PlaySound(const std::string&) override {}
+    void SetMasterVolume(float) override {}
+    bool BackPressed() override { return false; }
+    bool HasButton(GameObject&) override { return false; }
+    void PressButton(GameObject&) override {}
+    void OpenUrl(const std::string&) override {}
+    void ExitTransition(std::function<void()> onEnded) override {
+        if (onEnded) onEnded();
+    }
+    bool UseAIG() override { return false; }
+    bool InternetAvailable() override { return false; }
+};
+
 struct Level {
+    QuietCoreServices services;
     std::unique_ptr<SettingsStore> store = SettingsStore::OpenInMemory();
     std::unique_ptr<Runtime> rt = std::make_unique<Runtime>();
     std::unique_ptr<PhysicsSystem> physics = std::make_unique<PhysicsSystem>(*rt);
@@ -69,7 +91,7 @@ struct Level {
     explicit Level(bool controllers) {
         log::SetConsoleEnabled(false);
         Prefs::Install(store.get());
-        CoreServices::playSound = [](const std::string&) {};
+        CoreServices::Install(&services);
         rt->AddSystem(&tweens, TweenSystem::kOrder);
         rt->AddSystem(&skeletons, SkeletonSystem::kOrder);
         rt->scenes().Register(0, "Bench", [this, controllers](Scene& s) {
@@ -91,8 +113,7 @@ struct Level {
         physics.reset();
         rt.reset();
         EventDispatcher::ClearAllListener();
-        CoreServices::Reset();
-        PlayerLinks::Reset();
+        CoreServices::Install(nullptr);
         Input::Reset();
         Prefs::Install(nullptr);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the game audio tests: a headless runtime with the audio and tween systems,
-// the silent audio output, a fresh in-memory settings store and an empty scene.
+// the silent audio output, a fresh in-memory settings store, the game's own CoreServices and an
+// empty scene.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,8 +18,9 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/tween/TweenSystem.hpp"
+#include "game/GameCoreServices.hpp"
+#include "game/GameStart.hpp"
 #include "game/audio/AudioManager.hpp"
-#include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcher.hpp"
 
 namespace ef::game::test {
@@ -30,9 +32,8 @@ class AudioFixture : public ::testing::Test {
         ef::Prefs::Install(store.get());
         ef::AudioOutput::Open(/*silent=*/true);
         ef::AudioOutput::SetPaused(false);
-        EventDispatcher::ClearAllListener();
-        CoreServices::Reset();
-        AudioManager::mixBuffer.clear();
+        ResetGameStatics();
+        CoreServices::Install(&gameServices);
         rt = std::make_unique<ef::Runtime>();
         rt->AddSystem(&audio);
         rt->AddSystem(tweens.get(), ef::TweenSystem::kOrder);
@@ -44,9 +45,7 @@ class AudioFixture : public ::testing::Test {
         tweens.reset();
         ef::Time::SetTimeScale(1);
         ef::AudioOutput::SetPaused(false);
-        EventDispatcher::ClearAllListener();
-        CoreServices::Reset();
-        AudioManager::mixBuffer.clear();
+        ResetGameStatics();
         ef::Prefs::Install(nullptr);
     }
 
@@ -73,6 +72,7 @@ class AudioFixture : public ::testing::Test {
     void RunSeconds(float seconds) { rt->RunFrames(static_cast<int>(seconds * 60 + 0.999f)); }
 
     std::unique_ptr<ef::SettingsStore> store;
+    GameCoreServices gameServices;  // the game's own: its sounds and music reach the manager
     ef::AudioSystem audio;
     std::unique_ptr<ef::TweenSystem> tweens = std::make_unique<ef::TweenSystem>();
     std::unique_ptr<ef::Runtime> rt;

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "game/audio/AudioHooks.hpp"
+#include "game/audio/GameAudio.hpp"
 
 namespace ef::game::test {
 namespace {
@@ -204,9 +204,8 @@ TEST_F(audio_AudioManager, AnUnknownTrackOrAnEmptyNameStopsTheMusic) {
 }
 
 TEST_F(audio_AudioManager, WithoutAManagerTheCreatedOneIsSilent) {
-    InstallAudioHooks();
-    CoreServices::playSound("button");
-    CoreServices::playMusic("BG");
+    CoreServices::Get().PlaySound("button");
+    CoreServices::Get().PlayMusic("BG");
     rt->RunFrames(30);
     EXPECT_TRUE(logs.Contains(ef::log::Level::Error, "AudioManageris nothing"));
     AudioManager* m = AudioManager::Instance();
@@ -216,7 +215,7 @@ TEST_F(audio_AudioManager, WithoutAManagerTheCreatedOneIsSilent) {
     EXPECT_FALSE(m->music->isPlaying());
 }
 
-TEST_F(audio_AudioManager, HooksReachTheSceneManagerAndASecondManagerStandsDown) {
+TEST_F(audio_AudioManager, TheGamesServicesReachTheSceneManagerAndASecondManagerStandsDown) {
     AudioManager* m = MakeManager();
     ef::GameObject* other = scene().CreateGameObject("Second");
     other->AddComponent<ef::AudioSource>();
@@ -226,9 +225,8 @@ TEST_F(audio_AudioManager, HooksReachTheSceneManagerAndASecondManagerStandsDown)
     EXPECT_EQ(other->GetComponent<AudioManager>(), nullptr);
     (void)second;
 
-    InstallAudioHooks();
-    CoreServices::playSound("button");
-    CoreServices::playMusic("BG");
+    CoreServices::Get().PlaySound("button");
+    CoreServices::Get().PlayMusic("BG");
     EXPECT_EQ(m->sfx->oneShotCount(), 1);
     EXPECT_EQ(m->currentTrack, "BG");
 }

@@ -6,9 +6,9 @@
 #include "game/audio/AudioObject.hpp"
 #include "game/audio/ButtonScaler.hpp"
 #include "game/audio/ButtonSound.hpp"
-#include "game/audio/SwitchableElementAudio.hpp"
 #include "game/audio/SliderAudio.hpp"
 #include "game/audio/StickClashAudioManager.hpp"
+#include "game/audio/SwitchableElementAudio.hpp"
 
 namespace ef::game::test {
 namespace {

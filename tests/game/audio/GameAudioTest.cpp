@@ -2,7 +2,8 @@
 
 #include "engine/anim/AnimationSystem.hpp"
 #include "game/GameScenes.hpp"
-#include "game/audio/AudioHooks.hpp"
+#include "game/GameStart.hpp"
+#include "game/audio/GameAudio.hpp"
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
 #include "game/core/TransitionFX.hpp"
@@ -11,28 +12,22 @@
 namespace ef::game::test {
 namespace {
 
-// The game's own scenes on a fresh runtime, with the audio hooks installed as the game does.
+// The game's own scenes on a fresh runtime, set up as the game starts (InstallGame).
 class audio_Game : public AudioFixture {
   protected:
     audio_Game() {
         rt.reset();
-        ResetGameState();
+        ResetGameStatics();
         rt = std::make_unique<ef::Runtime>();
         rt->AddSystem(&audio);
         rt->AddSystem(tweens.get(), ef::TweenSystem::kOrder);
         rt->AddSystem(&animation, ef::AnimationSystem::kOrder);
-        InstallAudioHooks();
+        InstallGame();
         RegisterGameScenes(rt->scenes());
     }
     ~audio_Game() override {
         rt.reset();
-        ResetGameState();
-    }
-    static void ResetGameState() {
-        SceneMgr::isLoading = false;
-        TransitionFX::fadeDone = false;
-        MainMenuFlags::Reset();
-        CustomLocalization::Reset();
+        ResetGameStatics();
     }
     ef::Scene& persistent() { return rt->scenes().persistentScene(); }
 
@@ -57,7 +52,7 @@ TEST_F(audio_Game, TheSplashStartsBGAndItPlaysOnIntoTheFirstLevel) {
     EXPECT_TRUE(m->music->isPlaying());
     EXPECT_GT(m->music->time(), 5.0f);  // not restarted by the scene load
 
-    CoreServices::playSound("button");  // the page manager's back sound, say
+    CoreServices::Get().PlaySound("button");  // the page manager's back sound, say
     EXPECT_EQ(m->sfx->oneShotCount(), 1);
 
     // The splash again (as after a restart of the boot): still one manager, the track goes on.

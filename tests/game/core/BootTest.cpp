@@ -1,7 +1,9 @@
 #include "CoreFixture.hpp"
+#include "game/GameComponents.hpp"
 #include "game/GameScenes.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/TransitionMask.hpp"
+#include "game/elements/SceneElements.hpp"
 
 namespace ef::game::test {
 namespace {
@@ -9,10 +11,8 @@ namespace {
 class Boot : public CoreFixture {
   protected:
     Boot() {
-        CoreServices::logEvent = [this](const std::string& name) { events.push_back(name); };
-        CoreServices::showMoreGames = [this](std::function<void()>) { ++moreGames; };
-        CoreServices::splAdsShowed = [this] { return adShown; };
-        CoreServices::playMusic = [this](const std::string& name) { music.push_back(name); };
+        LevelElements::Install(&elements);  // the splash ends in the first level
+        RegisterGameComponents();
         RegisterGameScenes(rt->scenes());
     }
 
@@ -23,10 +23,11 @@ class Boot : public CoreFixture {
     }
     TransitionMask* Mask() { return rt->scenes().FindObjectOfType<TransitionMask>(true); }
 
-    std::vector<std::string> events;
-    std::vector<std::string> music;
-    int moreGames = 0;
-    bool adShown = false;
+    SceneElements elements;
+    std::vector<std::string>& events = core.events;
+    std::vector<std::string>& music = core.music;
+    int& moreGames = core.moreGames;
+    bool& adShown = core.splAdShown;
 };
 
 using gamecore_Boot = Boot;

@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the core runtime tests: a headless runtime, a fresh in-memory settings
-// store, and every process-wide piece of the core put back to its start state.
+// store, the test CoreServices, and every static of the game put back to its start state
+// (ResetGameStatics) before and after each case.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,13 +14,14 @@
 #include "engine/store/Prefs.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/time/Time.hpp"
-#include "game/core/CoreServices.hpp"
+#include "game/GameStart.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
 #include "game/core/TransitionFX.hpp"
 #include "game/core/UIManager.hpp"
 #include "game/core/UIPanel.hpp"
+#include "tests/support/TestCoreServices.hpp"
 
 namespace ef::game::test {
 
@@ -30,22 +32,13 @@ class CoreFixture : public ::testing::Test {
         rt->AddSystem(&animation, ef::AnimationSystem::kOrder);
         ef::log::SetConsoleEnabled(false);
         ef::Prefs::Install(store.get());
-        ResetCoreState();
+        ResetGameStatics();
+        CoreServices::Install(&core);
     }
     ~CoreFixture() override {
         rt.reset();
-        ResetCoreState();
+        ResetGameStatics();
         ef::Prefs::Install(nullptr);
-    }
-
-    static void ResetCoreState() {
-        EventDispatcher::ClearAllListener();
-        SceneMgr::isLoading = false;
-        TransitionFX::fadeDone = false;
-        UIPanel::uiAnimation = 0;
-        UIManager::onShowPage = {};
-        MainMenuFlags::Reset();
-        CoreServices::Reset();
     }
 
     // An empty scene at index 0 to put objects into.
@@ -57,6 +50,7 @@ class CoreFixture : public ::testing::Test {
     int activeIndex() { return rt->scenes().activeScene()->buildIndex(); }
 
     std::unique_ptr<ef::SettingsStore> store;
+    TestCoreServices core;
     ef::AnimationSystem animation;
     std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>();
     ef::log::LogCapture logs;

@@ -10,7 +10,6 @@ namespace {
 class Pages : public CoreFixture {
   protected:
     Pages() {
-        CoreServices::playSound = [this](const std::string& name) { sounds.push_back(name); };
         rt->scenes().Register(0, "Level", [this](ef::Scene& s) {
             ef::GameObject* canvas = s.CreateGameObject("Canvas");
             ui = canvas->AddComponent<UIManager>();
@@ -62,7 +61,7 @@ class Pages : public CoreFixture {
     UIPanel* game = nullptr;
     UIPanel* pause = nullptr;
     UIPanel* toast = nullptr;
-    std::vector<std::string> sounds;
+    std::vector<std::string>& sounds = core.sounds;
 };
 
 using gamecore_Pages = Pages;
@@ -153,8 +152,7 @@ TEST_F(gamecore_Pages, FrozenAndIgnoredPanelsStayAndShowingClearsTheFreeze) {
 }
 
 TEST_F(gamecore_Pages, OpenStoreNeedsALinkAndMarksTheGameRated) {
-    std::vector<std::string> opened;
-    CoreServices::openUrl = [&](const std::string& url) { opened.push_back(url); };
+    const std::vector<std::string>& opened = core.urls;
     ui->OpenStore();
     EXPECT_TRUE(logs.Contains(ef::log::Level::Warning, "Unable to open URL, invalid OS"));
     EXPECT_FALSE(ui->isRate());

@@ -1,12 +1,18 @@
 #include "CoreFixture.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/InputSystem.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/GameComponents.hpp"
+#include "game/GameCoreServices.hpp"
 #include "game/GameScenes.hpp"
 #include "game/core/APIExtension.hpp"
 #include "game/core/AndroidBackButton.hpp"
 #include "game/core/EventDispatcherExtension.hpp"
 #include "game/core/LoadingPanel.hpp"
-#include "game/core/TimedSceneLoader.hpp"
 #include "game/core/SingletonResource.hpp"
+#include "game/core/TimedSceneLoader.hpp"
 #include "game/core/TransitionMask.hpp"
 
 namespace ef::game::test {
@@ -39,7 +45,7 @@ class Dialog : public SingletonResource<Dialog> {
 class SceneLoading : public CoreFixture {
   protected:
     SceneLoading() {
-        CoreServices::hideBanner = [this] { ++bannerHides; };
+        RegisterGameComponents();
         RegisterGameScenes(rt->scenes());
         // The levels these tests pass through are empty scenes of their own, whatever maps the
         // game ships for them.
@@ -59,7 +65,7 @@ class SceneLoading : public CoreFixture {
     }
     ReplayButton* Replay() { return rt->scenes().FindObjectOfType<ReplayButton>(); }
 
-    int bannerHides = 0;
+    int& bannerHides = core.bannersHidden;
 };
 
 using gamecore_SceneLoading = SceneLoading;
@@ -182,17 +188,43 @@ TEST_F(gamecore_SceneLoading, TimedScreensUseTheirOwnClocks) {
 }
 
 TEST_F(gamecore_SceneLoading, TheBackKeyPressesTheButtonOnItsObject) {
-    bool back = false;
+    // The game's own services: the engine's back key and the object's button.
+    GameCoreServices game;
+    const ScopedCoreServices usingTheGames(game);
+    ef::InputSystem input(*rt);
     int clicks = 0;
-    CoreServices::backPressed = [&] { return back; };
-    CoreServices::buttonClickOf = [&](ef::GameObject&) -> std::function<void()> {
-        return [&] { ++clicks; };
-    };
-    scene().CreateGameObject("Close")->AddComponent<AndroidBackButton>();
+    ef::GameObject* close = scene().CreateGameObject("Close");
+    close->AddComponent<ef::ui::RectTransform>();
+    close->AddComponent<ef::ui::Button>()->onClick.AddListener([&] { ++clicks; });
+    close->AddComponent<AndroidBackButton>();
     rt->RunFrames(3);
-    back = true;
+    EXPECT_EQ(clicks, 0);
+    ef::Input::Feed(ef::InputEvent::KeyPress(ef::Key::Escape));
     rt->RunFrames(1);
     EXPECT_EQ(clicks, 1);
+    ef::Input::Feed(ef::InputEvent::KeyRelease(ef::Key::Escape));
+    rt->RunFrames(2);
+    EXPECT_EQ(clicks, 1) << "one press, one click";
+}
+
+TEST_F(gamecore_SceneLoading, ABackButtonWithoutAButtonIsNamedAndPressesNothing) {
+    GameCoreServices game;
+    const ScopedCoreServices usingTheGames(game);
+    ef::InputSystem input(*rt);
+    ef::GameObject* close = scene().CreateGameObject("Close");
+    close->AddComponent<AndroidBackButton>();
+    EXPECT_TRUE(logs.Contains(ef::log::Level::Warning, "\"Close\" has no button"));
+    ef::Input::Feed(ef::InputEvent::KeyPress(ef::Key::Escape));
+    rt->RunFrames(2);  // nothing to press, and nothing fails
+    // A button added later is not the one it took at creation.
+    int clicks = 0;
+    close->AddComponent<ef::ui::RectTransform>();
+    close->AddComponent<ef::ui::Button>()->onClick.AddListener([&] { ++clicks; });
+    ef::Input::Feed(ef::InputEvent::KeyRelease(ef::Key::Escape));
+    rt->RunFrames(1);
+    ef::Input::Feed(ef::InputEvent::KeyPress(ef::Key::Escape));
+    rt->RunFrames(1);
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST(gamecore_APIExtention, CorrectStringAndShuffle) {

@@ -11,22 +11,20 @@ namespace {
 
 constexpr int kRescueSkin = 6;  // a rescue skin: not owned on a first run
 
-struct KeyFlight {
-    bool isFire;
-    ef::Vec3 to;
-    std::function<void()> arrived;
-};
-
 class CageTest : public ElementFixture {
   protected:
     void SetUp() override {
         LoadLevelScene(16);  // level 15, a rescue level
         Ground();
-        ElementLinks::flyKeyFromHud = [this](bool isFire, ef::Vec3 to,
-                                             std::function<void()> arrived) {
-            flights.push_back({isFire, to, std::move(arrived)});
-        };
+        hud = UnstartedInterfaceThatFlies();  // the keys fly from it into their locks
     }
+    // Keys flying into the locks: the interface's key flights with a lock at their end, each
+    // playing "BreakCage".
+    int Flights() const { return Played("BreakCage"); }
+    bool FireKeyFlying() const { return Flying(hud, "KeyFireFake") == 1; }
+    bool IceKeyFlying() const { return Flying(hud, "KeyIceFake") == 1; }
+    // The flights under way land (0.5 s).
+    void Land() { Seconds(0.55f); }
 
     Cage* MakeCage(float x, int skin) {
         ef::GameObject* o = scene().CreateGameObject("Cage");
@@ -65,7 +63,7 @@ class CageTest : public ElementFixture {
         return t ? t->animation : std::string();
     }
 
-    std::vector<KeyFlight> flights;
+    GamePlayCanvasController* hud = nullptr;
 };
 
 TEST_F(CageTest, EnablingDressesTheCagedPairAndClearsTheFlags) {
@@ -88,31 +86,29 @@ TEST_F(CageTest, BothKeysInTheLocksFreeTheCagedSkinAndOpenTheCage) {
     GameManager* gm = Flow();
     Steps(4);
     ASSERT_FALSE(gm->refused());
-    ASSERT_EQ(flights.size(), 1u) << "a key is sent to its lock once";
-    EXPECT_TRUE(flights[0].isFire);
-    EXPECT_FLOAT_EQ(flights[0].to.x, -0.45f);
+    ASSERT_EQ(Flights(), 1) << "a key is sent to its lock once";
+
+    EXPECT_TRUE(FireKeyFlying());
     EXPECT_TRUE(FireCharacterDoor::openFire);
     EXPECT_TRUE(fire->isDoor);
-    flights[0].arrived();
+    EXPECT_FALSE(cage->fireKey->activeSelf()) << "the lock shows the key when it lands";
+    Land();
     EXPECT_TRUE(cage->fireKey->activeSelf());
     EXPECT_FALSE(gm->win);
 
     MoveTo(ice, 0.5f);
     Steps(4);
-    ASSERT_EQ(flights.size(), 2u);
-    EXPECT_FALSE(flights[1].isFire) << "the ice key flies to the ice lock";
-    EXPECT_FLOAT_EQ(flights[1].to.x, 0.45f);
+    ASSERT_EQ(Flights(), 2);
+    EXPECT_TRUE(IceKeyFlying()) << "the ice key flies to the ice lock";
     EXPECT_TRUE(gm->win) << "with both keys sent the ice character's next stay wins";
     EXPECT_EQ(GameConfig::NewSkinID(), kRescueSkin);
     EXPECT_TRUE(cage->haveOpen);
     EXPECT_EQ(Playing(cage->cageAnimation), "open");
     EXPECT_FALSE(cage->cageAnimation->GetCurrent(0)->loop);
-    flights[1].arrived();
-    EXPECT_TRUE(cage->waterKey->activeSelf());
-
     Seconds(0.4f);
     EXPECT_EQ(Playing(cage->fireSkeleton), "boy_idle");
     Seconds(0.2f);
+    EXPECT_TRUE(cage->waterKey->activeSelf()) << "the ice key has landed";
     EXPECT_EQ(Playing(cage->fireSkeleton).rfind("boy_win_", 0), 0u) << Playing(cage->fireSkeleton);
     EXPECT_EQ(Playing(cage->waterSkeleton).rfind("girl_win_", 0), 0u)
         << Playing(cage->waterSkeleton);
@@ -127,10 +123,10 @@ TEST_F(CageTest, SecondKeyLandingWinsAfterItsCharacterLeft) {
     CharactersWithKeys(-0.5f, 8);
     GameManager* gm = Flow();
     Steps(3);
-    flights.at(0).arrived();
+    Land();
     MoveTo(ice, 0.5f);
-    for (int i = 0; i < 4 && flights.size() < 2; ++i) Steps(1);
-    ASSERT_EQ(flights.size(), 2u);
+    for (int i = 0; i < 4 && Flights() < 2; ++i) Steps(1);
+    ASSERT_EQ(Flights(), 2);
     MoveTo(ice, 8);
     MoveTo(fire, -8);
     Steps(3);
@@ -139,13 +135,14 @@ TEST_F(CageTest, SecondKeyLandingWinsAfterItsCharacterLeft) {
     EXPECT_TRUE(IceCharacterDoor::openIce);
     EXPECT_FALSE(fire->isDoor);
     EXPECT_FALSE(ice->isDoor);
-    flights[1].arrived();
+    Land();
     EXPECT_TRUE(gm->win);
     EXPECT_EQ(GameConfig::NewSkinID(), kRescueSkin);
 }
 
 TEST_F(CageTest, WithoutAnInterfaceTheFireKeyArrivingLastStillWins) {
-    ElementLinks::Reset();  // flights land at once
+    ef::GameObject::Destroy(&hud->gameObject());  // without it the keys land at once
+    Steps(1);
     Cage* cage = MakeCage(0, kRescueSkin);
     CharactersWithKeys(-8, 0.5f);
     GameManager* gm = Flow();
@@ -168,7 +165,7 @@ TEST_F(CageTest, AnOwnedSkinWinsTheLevelWithoutOpeningTheCage) {
     CharactersWithKeys(-0.5f, 0.5f);
     GameManager* gm = Flow();
     Steps(4);
-    for (KeyFlight& f : flights) f.arrived();
+    Land();
     EXPECT_TRUE(gm->win);
     EXPECT_EQ(GameConfig::NewSkinID(), 0);
     EXPECT_FALSE(cage->haveOpen);
@@ -180,7 +177,7 @@ TEST_F(CageTest, CharactersWithoutTheirKeysSendNothing) {
     fire = Character<FireController>({-0.5f, 0});
     ice = Character<IceController>({0.5f, 0});
     Steps(5);
-    EXPECT_TRUE(flights.empty());
+    EXPECT_EQ(Flights(), 0);
     EXPECT_FALSE(FireCharacterDoor::openFire);
     EXPECT_FALSE(IceCharacterDoor::openIce);
 }

@@ -4,14 +4,14 @@
 
 #include <set>
 
-#include "engine/skeleton/Skeleton2D.hpp"
-#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/content/LevelBuilder.hpp"
 #include "engine/platform/Paths.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteMask.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/SceneFile.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "game/elements/DoorController.hpp"
 #include "tests/game/elements/ElementFixture.hpp"
 
@@ -174,7 +174,7 @@ TEST_F(ContentTest, LevelBuilderPlacesTheGoalsByClassName) {
     EXPECT_EQ(cage->fireSkeleton->player().skin().name(), "Char/B6");
     EXPECT_EQ(cage->waterSkeleton->player().skin().name(), "Char/G6");
     EXPECT_FALSE(cage->fireKey->activeSelf());
-    const LevelGoal goal = LevelFlowLinks::findGoal(true);
+    const LevelGoal goal = LevelElements::Get().GoalOf(true);
     EXPECT_TRUE(goal.present && goal.needsKey);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Renderer.hpp"
+#include "game/level/GameTutorial.hpp"
 #include "tests/game/elements/ElementFixture.hpp"
 
 namespace ef::game::test {
@@ -171,12 +172,12 @@ TEST_F(DoorTest, VictoryPositionComesFromTheAnchorOfTheDoorMadeLast) {
     EXPECT_FLOAT_EQ(p.x, 3.1f);
     EXPECT_FLOAT_EQ(p.y, 0.0f);
     EXPECT_FLOAT_EQ(p.z, 0.0f);
-    const auto fromLink = PlayerLinks::doorVictoryPos(false);
-    ASSERT_TRUE(fromLink.has_value());
-    EXPECT_FLOAT_EQ(fromLink->x, iceDoor->GetVictoryPos().x);
+    const auto asked = LevelElements::Get().DoorVictoryPos(false);
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_FLOAT_EQ(asked->x, iceDoor->GetVictoryPos().x);
     ef::GameObject::Destroy(&iceDoor->gameObject());
     Steps(1);
-    EXPECT_FALSE(PlayerLinks::doorVictoryPos(false).has_value())
+    EXPECT_FALSE(LevelElements::Get().DoorVictoryPos(false).has_value())
         << "a destroyed door is no one's door";
 }
 
@@ -199,12 +200,16 @@ TEST_F(DoorTest, RescueRuleReadsTheActiveScene) {
 
 TEST_F(DoorTest, TutorialDoorShowsTheFirstStepWhenItOpens) {
     Ground();
-    std::vector<int> steps;
-    ElementLinks::showTut = [&](int s) { steps.push_back(s); };
+    // The level's tutorial, with one hint waiting to be shown.
+    auto* tutorial = scene().CreateGameObject("GameTutorial")->AddComponent<GameTutorial>();
+    ef::GameObject* hint = scene().CreateGameObject("Hint");
+    hint->SetActive(false);
+    tutorial->tutObjects = {hint};
     Door<FireCharacterDoor>(0, "anim/door_fire.json", [](FireCharacterDoor& d) { d.isTutDoor = true; });
     CharactersWithKeys(0, 5);
     Steps(5);
-    EXPECT_EQ(steps, std::vector<int>{1});
+    EXPECT_TRUE(tutorial->tutOpened) << "step 1: the tutorial's hints";
+    EXPECT_TRUE(hint->activeSelf());
 }
 
 }  // namespace

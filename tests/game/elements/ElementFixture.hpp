@@ -12,20 +12,14 @@
 #include "engine/anim/AnimationSystem.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
-#include "engine/physics/PhysicsComponents.hpp"
-#include "engine/render/RenderComponents.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "game/core/pool/PoolComponents.hpp"
 #include "game/elements/Cage.hpp"
-#include "game/elements/ElementComponents.hpp"
-#include "game/elements/ElementLinks.hpp"
-#include "game/elements/FireCharacterKey.hpp"
-#include "game/elements/IceCharacterKey.hpp"
 #include "game/elements/FireCharacterDoor.hpp"
+#include "game/elements/FireCharacterKey.hpp"
 #include "game/elements/IceCharacterDoor.hpp"
+#include "game/elements/IceCharacterKey.hpp"
 #include "game/elements/SharedDoor.hpp"
 #include "game/level/GameManager.hpp"
-#include "game/level/LevelFlowLinks.hpp"
 #include "tests/game/level/PlayerFixture.hpp"
 
 namespace ef::game::test {
@@ -35,27 +29,12 @@ inline constexpr float kDoorHeight = 1.2f;  // the test doors' trigger, from the
 class ElementFixture : public PlayerFixture {
   protected:
     ElementFixture() {
-        ResetElements();
+        steerTheLastMade = false;
         rt->AddSystem(&animation, ef::AnimationSystem::kOrder);
-        ef::RegisterPhysicsComponents();
-        ef::RegisterRenderComponents();
-        RegisterPoolComponents();
-        RegisterElementComponents();
-        CoreServices::playSound = [this](const std::string& name) { sounds.push_back(name); };
     }
     ~ElementFixture() override {
+        rt->scenes().UnloadAll();
         rt->RemoveSystem(&animation);
-        ResetElements();
-    }
-
-    static void ResetElements() {
-        LevelFlowLinks::Reset();
-        ElementLinks::Reset();
-        FireCharacterDoor::openFire = false;
-        IceCharacterDoor::openIce = false;
-        SharedDoor::openVa = false;
-        FireCharacterDoor::Instance = nullptr;
-        IceCharacterDoor::Instance = nullptr;
     }
 
     // Replaces the level by scene `index` (level index − 1), for the rules that read it.
@@ -97,9 +76,8 @@ class ElementFixture : public PlayerFixture {
     // A key on the ground at x (tag "KeyFire" / "KeyIce").
     template <typename K>
     ef::GameObject* Key(float x) {
-        const bool isFireKey = K::kTraits.isFire;
-        ef::GameObject* k = Zone(isFireKey ? "KeyFire" : "KeyIce", isFireKey ? "KeyFire" : "KeyIce",
-                                 {x, 0.5f}, {0.4f, 0.4f});
+        const char* tag = K::kTraits.isFire ? "KeyFire" : "KeyIce";
+        ef::GameObject* k = Zone(tag, tag, {x, 0.5f}, {0.4f, 0.4f});
         k->AddComponent<K>();
         return k;
     }
@@ -118,13 +96,15 @@ class ElementFixture : public PlayerFixture {
     }
 
     // Both characters on the ground, each with its key taken (keys at x = 20 and 21, out of
-    // the way), the fire one at fireX, the ice one at iceX.
+    // the way; a key's flight to the level interface, where there is one, has landed), the fire
+    // one at fireX, the ice one at iceX.
     void CharactersWithKeys(float fireX, float iceX) {
         Key<FireCharacterKey>(20);
         Key<IceCharacterKey>(22);
         fire = Character<FireController>({20, 0});
         ice = Character<IceController>({22, 0});
         Steps(3);
+        if (GamePlayCanvasController::Live()) Seconds(0.55f);
         fire->transform().SetPosition({fireX, 0, 0});
         ice->transform().SetPosition({iceX, 0, 0});
     }
@@ -138,7 +118,7 @@ class ElementFixture : public PlayerFixture {
     }
 
     ef::AnimationSystem animation;
-    std::vector<std::string> sounds;
+    std::vector<std::string>& sounds = core.sounds;
     FireController* fire = nullptr;
     IceController* ice = nullptr;
     ef::GameObject* hudKeyFire = nullptr;

@@ -7,11 +7,6 @@
 namespace ef::game::test {
 namespace {
 
-struct Flight {
-    bool isFire;
-    ef::Vec3 from;
-};
-
 struct KeyCase {
     bool fireKey;
     bool firePicker;
@@ -19,14 +14,20 @@ struct KeyCase {
 
 class KeyTest : public ElementFixture, public ::testing::WithParamInterface<KeyCase> {
   protected:
+    // The level flow (unstarted: this level has no doors) with the interface's two keys, and
+    // the level interface the keys fly into.
     void SetUp() override {
-        ElementLinks::flyKeyToHud = [this](bool isFire, ef::Vec3 from) {
-            flights.push_back({isFire, from});
-        };
-        ElementLinks::vibrate = [this](HapticTypes t) { haptics.push_back(t); };
+        GameManager* flow = UnstartedFlow(true);
+        hudKeyFire = scene().CreateGameObject("HudKeyFire");
+        hudKeyIce = scene().CreateGameObject("HudKeyIce");
+        hudKeyFire->SetActive(false);
+        hudKeyIce->SetActive(false);
+        flow->keyFire = hudKeyFire;
+        flow->keyIce = hudKeyIce;
+        hud = UnstartedInterfaceThatFlies();
     }
-    std::vector<Flight> flights;
-    std::vector<HapticTypes> haptics;
+    int Haptics() const { return logs.Count("haptic: MediumImpact"); }
+    GamePlayCanvasController* hud = nullptr;
 };
 
 TEST_P(KeyTest, OnlyItsOwnCharacterPicksItUp) {
@@ -45,13 +46,14 @@ TEST_P(KeyTest, OnlyItsOwnCharacterPicksItUp) {
     EXPECT_EQ(picker->hasKey, own);
     EXPECT_EQ(key->activeSelf(), !own) << "the other character leaves the key where it is";
     EXPECT_EQ(Played("KeyCollect"), own ? 1 : 0);
-    EXPECT_EQ(haptics, own ? std::vector<HapticTypes>{HapticTypes::MediumImpact}
-                           : std::vector<HapticTypes>{});
-    ASSERT_EQ(flights.size(), own ? 1u : 0u);
+    EXPECT_EQ(Haptics(), own ? 1 : 0);
+    EXPECT_EQ(Flying(hud, "KeyFireFake"), own && k.fireKey ? 1 : 0)
+        << "each key flies to its own place on the interface";
+    EXPECT_EQ(Flying(hud, "KeyIceFake"), own && !k.fireKey ? 1 : 0);
+    Seconds(0.55f);
+    EXPECT_EQ(hudKeyFire->activeSelf(), own && k.fireKey) << "and shows there when it lands";
+    EXPECT_EQ(hudKeyIce->activeSelf(), own && !k.fireKey);
     if (!own) return;
-    EXPECT_EQ(flights[0].isFire, k.fireKey) << "each key flies to its own place on the interface";
-    EXPECT_FLOAT_EQ(flights[0].from.x, 2.0f);
-    EXPECT_FLOAT_EQ(flights[0].from.y, 0.5f);
     MoveTo(picker, 0);
     Steps(2);
     MoveTo(picker, 2);

@@ -6,7 +6,7 @@
 #include "engine/audio/AudioOutput.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
-#include "game/audio/AudioHooks.hpp"
+#include "game/GameCoreServices.hpp"
 #include "game/audio/AudioManager.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/elements/CoinItem.hpp"
@@ -27,15 +27,15 @@ TEST_F(PickupCoinTest, TouchedCoinIsCollectedOnceAndRemovedByItsAnimation) {
     ef::GameObject* fire = Body(true, {0, 0});
     ef::GameObject* ice = Body(false, {6, 0});
     Steps(2);
-    EXPECT_TRUE(calls.coins.empty());
+    EXPECT_EQ(Collected(), 0);
 
     // Both characters reach the coin in the same step.
     MoveTo(fire, {3, 0});
     MoveTo(ice, {3, 0});
     Steps(2);
-    EXPECT_EQ(calls.coins, std::vector<int>{GameConfig::coinValue});
+    EXPECT_EQ(Collected(), GameConfig::coinValue) << "one coin";
     EXPECT_EQ(Count("Diamon"), 1);
-    EXPECT_EQ(calls.haptics, 1);
+    EXPECT_EQ(logs.Count("haptic: MediumImpact"), 1);
     EXPECT_TRUE(alive) << "the collect animation plays first";
     EXPECT_EQ(item->animator->GetCurrentStateInfo().name, CoinItem::kCollectState);
 
@@ -45,11 +45,11 @@ TEST_F(PickupCoinTest, TouchedCoinIsCollectedOnceAndRemovedByItsAnimation) {
     MoveTo(fire, {3, 0});
     Seconds(0.6f);
     EXPECT_FALSE(alive) << "the end of coinCollect removes the coin";
-    EXPECT_EQ(calls.coins.size(), 1u);
+    EXPECT_EQ(Collected(), GameConfig::coinValue) << "one coin";
 }
 
 TEST_F(PickupCoinTest, TwoCoinsTouchedInOneFrameGiveTwoCollectsAndOneSound) {
-    // The real audio manager behind the sound hook, with its de-duplication window.
+    // The real audio manager behind the game's CoreServices, with its de-duplication window.
     ef::AudioOutput::Open(/*silent=*/true);
     ef::AudioSystem audio;
     rt->AddSystem(&audio);
@@ -58,7 +58,8 @@ TEST_F(PickupCoinTest, TwoCoinsTouchedInOneFrameGiveTwoCollectsAndOneSound) {
     speaker->AddComponent<ef::AudioSource>();
     AudioManager* manager = speaker->AddComponent<AudioManager>();
     manager->sounds.push_back({"Diamon", {ef::AudioClip::Silent("Diamon", 1.0f)}});
-    InstallAudioHooks();
+    GameCoreServices gameServices;
+    const ScopedCoreServices usingGameServices(gameServices);
 
     Place("Coin", {2.9f, 0.4f});
     Place("Coin", {3.1f, 0.6f});
@@ -66,7 +67,7 @@ TEST_F(PickupCoinTest, TwoCoinsTouchedInOneFrameGiveTwoCollectsAndOneSound) {
     Steps(2);
     MoveTo(fire, {3, 0});
     Steps(1);
-    EXPECT_EQ(calls.coins, (std::vector<int>{100, 100}));
+    EXPECT_EQ(Collected(), 200) << "two coins";
     ASSERT_TRUE(manager->sfx);
     EXPECT_EQ(manager->sfx->oneShotCount(), 1);
 
@@ -98,18 +99,18 @@ TEST_F(PickupCoinTest, MagnetDrawnCoinFliesInAndIsCollectedOnlyOnArrival) {
         last = now;
         if (item->isMove && trigger->IsTouching(*capsule)) {
             touchedOnTheWay = true;
-            EXPECT_TRUE(calls.coins.empty()) << "a coin in flight is not collected by a touch";
+            EXPECT_EQ(Collected(), 0) << "a coin in flight is not collected by a touch";
         }
     }
     EXPECT_TRUE(touchedOnTheWay) << "the coin overlapped the character before it arrived";
     EXPECT_LT(ef::Vec3::Distance(coin->transform().position(), aim), CoinItem::kArriveDistance);
-    EXPECT_EQ(calls.coins, std::vector<int>{100});
+    EXPECT_EQ(Collected(), 100) << "one coin";
     EXPECT_EQ(Count("Diamon"), 1);
     // At 0.15 a frame the ~2.9 units take about 20 frames, whatever the frame time.
     EXPECT_NEAR(frames, 20, 2);
     Seconds(0.6f);
     EXPECT_FALSE(alive);
-    EXPECT_EQ(calls.coins.size(), 1u);
+    EXPECT_EQ(Collected(), GameConfig::coinValue) << "one coin";
 }
 
 TEST_F(PickupCoinTest, CoinFollowsItsCharacterAndIsNeverTakenByASecondMagnet) {
@@ -125,7 +126,7 @@ TEST_F(PickupCoinTest, CoinFollowsItsCharacterAndIsNeverTakenByASecondMagnet) {
     // The fire character runs off; the coin follows it there.
     MoveTo(fire, {-4, 0});
     for (int i = 0; i < 100 && item->isMove; ++i) Steps(1);
-    EXPECT_EQ(calls.coins.size(), 1u);
+    EXPECT_EQ(Collected(), GameConfig::coinValue) << "one coin";
     EXPECT_LT(ef::Vec3::Distance(coin->transform().position(), ef::Vec3{-4, 0.2f, 0}), 0.1f);
 }
 

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.hpp"
-#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/content/DynamicBox.hpp"
 #include "engine/content/LevelBuilder.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/time/Time.hpp"
 #include "game/elements/CoinItem.hpp"
 #include "game/elements/HeartInGame.hpp"
@@ -18,6 +18,7 @@
 #include "game/elements/LiquidPool.hpp"
 #include "game/elements/MagnetItem.hpp"
 #include "game/elements/SkinInGame.hpp"
+#include "game/level/LevelManager.hpp"
 #include "tests/game/elements/PickupFixture.hpp"
 
 namespace ef::game::test {
@@ -97,7 +98,7 @@ TEST_F(PickupContentTest, EveryPrefabLoadsWithItsPartsWired) {
 
 TEST_F(PickupContentTest, LevelBuilderPlacesThemByClassWithTheirMapShapes) {
     ef::LevelBuildOptions options;
-    options.prefabFolders = {"", kPickupPrefabFolder, "engine"};
+    options.prefabFolders = {"", "elements", "engine"};
     rt->scenes().Register(
         1, "Pickups",
         ef::LevelSceneBuilder(std::filesystem::path(EF_PICKUP_FIXTURES) / "pickups.tmj", options));
@@ -163,10 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Pools, PoolTest,
                                            PoolCase{"Poison", true, true}));
 
 TEST_F(PickupContentTest, CheckpointsAreReachedByTheirCharactersOnly) {
-    std::vector<std::pair<bool, std::string>> reached;
-    PlayerLinks::setCheckPoint = [&](bool isFire, ef::GameObject& cp) {
-        reached.emplace_back(isFire, cp.name);
-    };
+    auto* checkpoints = scene().CreateGameObject("LevelManager")->AddComponent<LevelManager>();
     Block("Ground", 0, 0, {30, 1});
     FireController* fire = Character<FireController>({-12, 0});
     IceController* ice = Character<IceController>({-12, 0});
@@ -174,19 +172,22 @@ TEST_F(PickupContentTest, CheckpointsAreReachedByTheirCharactersOnly) {
     Place("CheckpointFire", {0, 0});
     Place("CheckpointWater", {6, 0});
     Steps(3);
-    for (const float x : {-6.0f, 0.0f, 6.0f}) {
-        fire->transform().SetPosition({x, 0, 0});
-        ice->transform().SetPosition({x, 0, 0});
+    // Both characters walk over the three in turn; each keeps its own kind and the general one.
+    struct Stop {
+        float x;
+        const char* fireHas;
+        const char* iceHas;
+    };
+    for (const Stop stop : {Stop{-6, "Checkpoint", "Checkpoint"},
+                            Stop{0, "CheckpointFire", "Checkpoint"},
+                            Stop{6, "CheckpointFire", "CheckpointWater"}}) {
+        fire->transform().SetPosition({stop.x, 0, 0});
+        ice->transform().SetPosition({stop.x, 0, 0});
         Steps(2);
+        ASSERT_TRUE(checkpoints->checkPointFire && checkpoints->checkPointWater) << stop.x;
+        EXPECT_EQ(checkpoints->checkPointFire->name, stop.fireHas) << stop.x;
+        EXPECT_EQ(checkpoints->checkPointWater->name, stop.iceHas) << stop.x;
     }
-    const std::vector<std::pair<bool, std::string>> expected = {{true, "Checkpoint"},
-                                                                {false, "Checkpoint"},
-                                                                {true, "CheckpointFire"},
-                                                                {false, "CheckpointWater"}};
-    std::sort(reached.begin(), reached.end(), [](const auto& a, const auto& b) {
-        return a.second != b.second ? a.second < b.second : a.first > b.first;
-    });
-    EXPECT_EQ(reached, expected);
 }
 
 TEST_F(PickupContentTest, PoolSurfaceFlowsOnScaledTimeAndBoxIsPushable) {

@@ -1,5 +1,5 @@
 // Hearts, magnets and trial skins, free and for a rewarded video, through real physics
-// triggers; videos answer at once through the fixture's stand-in.
+// triggers; videos answer at once through the instant ad provider unless held on screen.
 #include <gtest/gtest.h>
 
 #include "engine/skeleton/Skeleton2D.hpp"
@@ -8,10 +8,24 @@
 #include "game/elements/HeartInGame.hpp"
 #include "game/elements/MagnetItem.hpp"
 #include "game/elements/SkinInGame.hpp"
+#include "game/services/AdPrompt.hpp"
 #include "tests/game/elements/PickupFixture.hpp"
 
 namespace ef::game::test {
 namespace {
+
+// An ad prompt popup in the level (AdPrompt): it records what it was asked to offer and keeps
+// what to run once its video is watched.
+class RecordingPrompt : public AdPrompt {
+    EF_COMPONENT(RecordingPrompt)
+  public:
+    std::vector<std::pair<AdPromptItemType, int>> prompts;
+    std::function<void()> watched;
+    void ShowAds(AdPromptItemType type, int id, std::function<void()> onReward) override {
+        prompts.emplace_back(type, id);
+        watched = std::move(onReward);
+    }
+};
 
 class PickupItemTest : public PickupFixture {
   protected:
@@ -57,10 +71,9 @@ TEST_F(PickupItemTest, FreeHeartIsTakenOnceForGood) {
     EXPECT_EQ(GameConfig::Heart(), 1 + GameConfig::HeartAdReward);
     EXPECT_EQ(ef::Prefs::GetInt(HeartInGame::kFreeHeartKey), 1);
     EXPECT_EQ(Count("MagnetCollect"), 1);
-    ASSERT_EQ(calls.heartFlights.size(), 1u);
-    EXPECT_NEAR(calls.heartFlights[0].x, 2, 1e-4f);
+    EXPECT_EQ(Flying(hud, "HeartFake"), 1) << "the heart flies to the interface";
     EXPECT_EQ(updateCoin.size(), 1u);
-    EXPECT_EQ(calls.videos, 0);
+    EXPECT_EQ(Videos(), 0);
 
     // The free heart of the next level does not come up again; a rewarded one does.
     ef::GameObject* next = Place("Heart", {5, 1});
@@ -75,53 +88,55 @@ TEST_F(PickupItemTest, RewardedHeartGrantsOnlyAfterAWatchedVideo) {
     ef::GameObject* heart = Place("HeartAds", {2, 1});
     auto* item = heart->GetComponent<HeartInGame>();
 
-    videoAnswer = false;
-    Touch(true, {2, 1});
+    facade->net->holdOnScreen = true;
+    VideosWatched(false);
+    EXPECT_TRUE(Releases([&] { Touch(true, {2, 1}); })) << "the controls go before the video";
+    EXPECT_TRUE(Releases([&] { facade->net->Close(); })) << "and after its failure";
+    facade->net->holdOnScreen = false;
     EXPECT_TRUE(heart->activeSelf()) << "a failed video leaves the heart in place";
     EXPECT_TRUE(item->canWatchAds);
     EXPECT_EQ(GameConfig::Heart(), 1);
-    EXPECT_EQ(calls.releaseControls, 2) << "before the video and after its failure";
-    EXPECT_EQ(calls.videos, 1);
+    EXPECT_EQ(Videos(), 1);
     EXPECT_EQ(Analytics(), std::vector<std::string>{"RewardVideoAd Cancel=LiveInGame"});
     EXPECT_EQ(AnalyticsService::rewardIDIP, RewardID::LiveInGame) << "the request was logged";
 
-    videoAnswer = true;
-    Touch(false, {2, 1});
+    VideosWatched(true);
+    facade->net->holdOnScreen = true;
+    EXPECT_TRUE(Releases([&] { Touch(false, {2, 1}); }));
+    EXPECT_TRUE(Releases([&] {
+        facade->net->Reward();
+        facade->net->Close();
+    })) << "and after the watched video";
+    facade->net->holdOnScreen = false;
     EXPECT_FALSE(heart->activeSelf());
     EXPECT_FALSE(item->canWatchAds);
     EXPECT_EQ(GameConfig::Heart(), 1 + GameConfig::HeartAdReward);
     EXPECT_EQ(ef::Prefs::GetInt(HeartInGame::kFreeHeartKey), 0)
         << "a rewarded heart is not the free one";
-    EXPECT_EQ(calls.heartFlights.size(), 1u);
-    EXPECT_EQ(calls.releaseControls, 4);
+    EXPECT_EQ(Flying(hud, "HeartFake"), 1);
     EXPECT_EQ(Analytics().back(), "RewardVideoAd Completed=LiveInGame");
 }
 
 TEST_F(PickupItemTest, AdPromptTakesOverWhenTheRemoteAsksForIt) {
-    remote.UseAdsInGameMessage = true;
-    std::vector<std::pair<AdPromptItemType, int>> prompts;
-    std::function<void()> watched;
-    PickupLinks::showAdsPrompt = [&](AdPromptItemType type, int id, std::function<void()> onReward) {
-        prompts.emplace_back(type, id);
-        watched = std::move(onReward);
-        return true;
-    };
+    remote().UseAdsInGameMessage = true;
+    auto* popup = scene().CreateGameObject("AdsMessagePanel")->AddComponent<RecordingPrompt>();
     ef::GameObject* heart = Place("HeartAds", {2, 1});
     Touch(true, {2, 1});
-    ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_EQ(prompts[0].first, AdPromptItemType::Heart);
-    EXPECT_EQ(calls.videos, 0) << "the popup asks for the video itself";
+    ASSERT_EQ(popup->prompts.size(), 1u);
+    EXPECT_EQ(popup->prompts[0].first, AdPromptItemType::Heart);
+    EXPECT_EQ(Videos(), 0) << "the popup asks for the video itself";
     EXPECT_TRUE(heart->activeSelf());
-    watched();
+    popup->watched();
     EXPECT_FALSE(heart->activeSelf());
     EXPECT_EQ(GameConfig::Heart(), 3);
     EXPECT_EQ(Analytics(), std::vector<std::string>{"RewardVideoAd Completed=LiveInGame"});
 
     // Without a popup in the scene the video is asked for directly.
-    PickupLinks::showAdsPrompt = [](AdPromptItemType, int, std::function<void()>) { return false; };
+    ef::GameObject::Destroy(&popup->gameObject());
+    Steps(1);
     Place("HeartAds", {6, 1});
     Touch(true, {6, 1});
-    EXPECT_EQ(calls.videos, 1);
+    EXPECT_EQ(Videos(), 1);
     EXPECT_EQ(GameConfig::Heart(), 5);
 }
 
@@ -138,11 +153,11 @@ TEST_F(PickupItemTest, FreeMagnetIsSilentForTheIceCharacterOnly) {
         Touch(fire, magnet->transform().position().xy());
         EXPECT_FALSE(magnet->activeSelf());
         EXPECT_EQ(Count("MagnetCollect"), fire ? 1 : 0);
-        EXPECT_EQ(GameConfig::MagnetTime(), before + remote.MagnetTime);
+        EXPECT_EQ(GameConfig::MagnetTime(), before + remote().MagnetTime);
         EXPECT_EQ(ef::Prefs::GetInt(MagnetItem::kFreeMagnetKey), taken + 1);
     }
-    EXPECT_EQ(calls.magnetFlights.size(), 2u);
-    EXPECT_EQ(calls.videos, 0);
+    EXPECT_EQ(Flying(hud, "MagnetFake"), 2) << "each magnet flies to the interface";
+    EXPECT_EQ(Videos(), 0);
 }
 
 TEST_F(PickupItemTest, FreeMagnetIsHiddenOnlyWhileExactlyTwoHaveBeenTaken) {
@@ -165,33 +180,31 @@ TEST_F(PickupItemTest, FreeMagnetIsHiddenOnlyWhileExactlyTwoHaveBeenTaken) {
 }
 
 TEST_F(PickupItemTest, RewardedMagnetRetryDependsOnWhoTriedIt) {
-    videoAnswer = false;
+    VideosWatched(false);
     // Fire: locked until 1 s after the failed video.
     ef::GameObject* magnet = Place("MagnetAds", {2, 1});
     auto* item = magnet->GetComponent<MagnetItem>();
-    Touch(true, {2, 1});
+    EXPECT_TRUE(Releases([&] { Touch(true, {2, 1}); })) << "the failed video lets go";
     EXPECT_TRUE(magnet->activeSelf());
     EXPECT_FALSE(item->canWatchAds);
-    EXPECT_EQ(calls.resetControl, 1);
     EXPECT_EQ(Count("MagnetCollect"), 1);
     Touch(true, {2, 1});
-    EXPECT_EQ(calls.videos, 1) << "no second video within the second";
+    EXPECT_EQ(Videos(), 1) << "no second video within the second";
     Seconds(1.0f);
     EXPECT_TRUE(item->canWatchAds);
 
     // Ice: can try again at once.
-    Touch(false, {2, 1});
-    Touch(false, {2, 1});
-    EXPECT_EQ(calls.videos, 3);
+    EXPECT_TRUE(Releases([&] { Touch(false, {2, 1}); }));
+    EXPECT_TRUE(Releases([&] { Touch(false, {2, 1}); }));
+    EXPECT_EQ(Videos(), 3);
     EXPECT_TRUE(item->canWatchAds);
     EXPECT_EQ(GameConfig::MagnetTime(), 0);
 
-    videoAnswer = true;
-    Touch(false, {2, 1});
+    VideosWatched(true);
+    EXPECT_TRUE(Releases([&] { Touch(false, {2, 1}); })) << "every outcome lets go";
     EXPECT_FALSE(magnet->activeSelf());
-    EXPECT_EQ(GameConfig::MagnetTime(), remote.MagnetTime);
-    EXPECT_EQ(calls.magnetFlights.size(), 1u);
-    EXPECT_EQ(calls.resetControl, 4) << "every outcome released the controls";
+    EXPECT_EQ(GameConfig::MagnetTime(), remote().MagnetTime);
+    EXPECT_EQ(Flying(hud, "MagnetFake"), 1);
     EXPECT_EQ(ef::Prefs::GetInt(MagnetItem::kFreeMagnetKey), 0);
     EXPECT_EQ(Analytics().back(), "RewardVideoAd Completed=MagnetGame");
 }
@@ -240,15 +253,14 @@ TEST_F(PickupItemTest, TrialSkinDressesItsPreviewsAndAppliesTheSkin) {
     EXPECT_EQ(skin->boySkeleton->player().skin().name(), "Char/B12");
     EXPECT_EQ(skin->girlSkeleton->player().skin().name(), "Char/G12");
 
-    Touch(false, {2, 1});
+    EXPECT_TRUE(Releases([&] { Touch(false, {2, 1}); })) << "when touched and when applied";
     EXPECT_FALSE(item->activeSelf());
     EXPECT_EQ(GameConfig::SelectedSkin(), 12);
     EXPECT_EQ(GameConfig::LastSelectedSkin(), 0);
     EXPECT_EQ(updateSkin.size(), 1u);
-    EXPECT_EQ(calls.resetControl, 2) << "when touched and when applied";
     EXPECT_EQ(Count("MagnetCollect"), 1);
     EXPECT_EQ(Analytics(), std::vector<std::string>{SkinInGame::kFreeTryEvent});
-    EXPECT_EQ(calls.videos, 0);
+    EXPECT_EQ(Videos(), 0);
 }
 
 TEST_F(PickupItemTest, RewardedTrialSkinAppliesAfterTheVideoAndKeepsTheOwnedSkinToGoBackTo) {
@@ -256,14 +268,16 @@ TEST_F(PickupItemTest, RewardedTrialSkinAppliesAfterTheVideoAndKeepsTheOwnedSkin
     ef::GameObject* item = Place(
         "SkinTry", {2, 1}, [](ef::GameObject& o) { o.GetComponent<SkinInGame>()->skinIndex = 10; });
     Steps(1);
-    videoAnswer = false;
-    Touch(true, {2, 1});
+    facade->net->holdOnScreen = true;
+    VideosWatched(false);
+    EXPECT_TRUE(Releases([&] { Touch(true, {2, 1}); })) << "when touched";
+    EXPECT_TRUE(Releases([&] { facade->net->Close(); })) << "and after the failed video";
+    facade->net->holdOnScreen = false;
     EXPECT_TRUE(item->activeSelf());
     EXPECT_EQ(GameConfig::SelectedSkin(), 5);
-    EXPECT_EQ(calls.resetControl, 2) << "when touched and after the failed video";
     EXPECT_EQ(Analytics(), std::vector<std::string>{"RewardVideoAd Cancel=TrySkinInGame"});
 
-    videoAnswer = true;
+    VideosWatched(true);
     sounds.clear();
     Touch(true, {2, 1});
     EXPECT_FALSE(item->activeSelf());

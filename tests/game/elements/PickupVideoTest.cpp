@@ -10,7 +10,6 @@
 #include "game/core/GameConfig.hpp"
 #include "game/elements/HeartInGame.hpp"
 #include "game/elements/MagnetItem.hpp"
-#include "game/elements/PickupLinks.hpp"
 #include "tests/game/services/ServicesFixture.hpp"
 
 namespace ef::game::test {
@@ -18,12 +17,6 @@ namespace {
 
 class PickupVideoTest : public ServicesFixture {
   protected:
-    PickupVideoTest() {
-        PickupLinks::Reset();
-        CoreServices::playSound = [](const std::string&) {};
-    }
-    ~PickupVideoTest() override { PickupLinks::Reset(); }
-
     // A rewarded item's trigger with its component, and a character body beside it.
     template <typename T>
     T* Item(ef::Vec2 at) {

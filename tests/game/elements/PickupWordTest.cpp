@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/core/pool/PoolingManager.hpp"
 #include "game/elements/HintOfItem.hpp"
 #include "game/elements/LetterInGameController.hpp"
@@ -10,13 +11,22 @@
 namespace ef::game::test {
 namespace {
 
+constexpr const char* kGreenA = "art/ui/hud/icon_heart";
+constexpr const char* kGreenB = "art/ui/hud/icon_coin";
+
 class PickupWordTest : public PickupFixture {
   protected:
     PickupWordTest() {
-        auto* pool = scene().CreateGameObject("Pool")->AddComponent<PoolingManager>();
-        pool->alphabetSprite = {{u'B', "letters/green_B", "letters/gray_B"},
-                                {u'A', "letters/green_A", "letters/gray_A"},
-                                {u'A', "letters/green_A2", "letters/gray_A2"}};
+        PoolingManager* pool = PoolingManager::Find();
+        // Shipped pictures stand for the letters: the interface loads the one it flies.
+        pool->alphabetSprite = {{u'B', kGreenB, "art/ui/hud/icon_cross"},
+                                {u'A', kGreenA, "art/ui/hud/icon_check"},
+                                {u'A', "art/ui/hud/icon_magnet", "art/ui/hud/icon_music"}};
+    }
+    // The picture on the interface's flying letter.
+    std::string FlyingLetterSprite() {
+        ef::GameObject* copy = hud->listObjFake.back().Get();
+        return copy->transform().GetChild(0)->gameObject().GetComponent<ef::ui::Image>()->sprite;
     }
 };
 
@@ -26,8 +36,8 @@ TEST_F(PickupWordTest, LetterIsTakenWithTheFirstMatchingSpriteOfTheAlphabet) {
     ASSERT_TRUE(letter->displayLetterSpriteRender);
     ASSERT_TRUE(letter->myCollider);
     letter->SetLetter({3, u'A'});
-    EXPECT_EQ(letter->shownSprite(), "letters/green_A");
-    EXPECT_EQ(letter->displayLetterSpriteRender->spriteName, "letters/green_A");
+    EXPECT_EQ(letter->shownSprite(), kGreenA);
+    EXPECT_EQ(letter->displayLetterSpriteRender->spriteName, kGreenA);
 
     ef::GameObject* ice = Body(false, {-2, 0});
     Steps(1);
@@ -35,27 +45,25 @@ TEST_F(PickupWordTest, LetterIsTakenWithTheFirstMatchingSpriteOfTheAlphabet) {
     Steps(2);
     EXPECT_FALSE(o->activeSelf());
     EXPECT_EQ(Count("LetterColect"), 1);
-    EXPECT_EQ(calls.letters, (std::vector<LetterInGameInfo>{{3, u'A'}}));
-    ASSERT_EQ(calls.letterFlights.size(), 1u);
-    EXPECT_EQ(calls.letterFlights[0].id, 3);
-    EXPECT_EQ(calls.letterFlights[0].sprite, "letters/green_A");
-    EXPECT_NEAR(calls.letterFlights[0].start.x, 2, 1e-4f);
+    EXPECT_EQ(flow->letterCurrentCollected, (std::vector<LetterInGameInfo>{{3, u'A'}}));
+    ASSERT_EQ(Flying(hud, "LetterFake"), 1) << "the letter flies to the word bar";
+    EXPECT_EQ(FlyingLetterSprite(), kGreenA);
 }
 
 TEST_F(PickupWordTest, LettersStayHiddenWithTheWordFeatureOff) {
-    wordFeature = false;
+    WordFeature(false);
     ef::GameObject* o = Place("Letter", {2, 1});
     EXPECT_FALSE(o->activeSelf());
     // The level flow still finds the pick-up (it hands out letters to every one it finds).
-    const auto found = LevelFlowLinks::findLetterPickups();
+    const auto found = LevelElements::Get().LetterPickups();
     ASSERT_EQ(found.size(), 1u);
-    LevelFlowLinks::setLetter(*found[0], {0, u'B'});
+    LevelElements::Get().SetLetter(*found[0], {0, u'B'});
     EXPECT_FALSE(o->activeSelf());
-    EXPECT_EQ(o->GetComponent<LetterInGameController>()->shownSprite(), "letters/green_B");
+    EXPECT_EQ(o->GetComponent<LetterInGameController>()->shownSprite(), kGreenB);
 
-    wordFeature = true;
+    WordFeature(true);
     EXPECT_TRUE(Place("Letter", {4, 1})->activeSelf());
-    EXPECT_EQ(LevelFlowLinks::findLetterPickups().size(), 2u);
+    EXPECT_EQ(LevelElements::Get().LetterPickups().size(), 2u);
 }
 
 TEST_F(PickupWordTest, LetterWithoutALetterIsNotTaken) {
@@ -65,7 +73,7 @@ TEST_F(PickupWordTest, LetterWithoutALetterIsNotTaken) {
     MoveTo(fire, {2, 0.5f});
     Steps(2);
     EXPECT_TRUE(o->activeSelf());
-    EXPECT_TRUE(calls.letters.empty());
+    EXPECT_TRUE(flow->letterCurrentCollected.empty());
 }
 
 TEST_F(PickupWordTest, HintShowsOnTheFirstVisitOnly) {

@@ -1,23 +1,23 @@
 #pragma once
-// Level characters on the small two-character skeleton of tests/fixtures/skeletons, with the
-// settings store, the skeleton system and (when asked) the effect pool of a level.
+// Level characters on the small two-character skeleton of tests/fixtures/skeletons, in an empty
+// scene of the shared game fixture (GameFixture), with frame animation, the level interface
+// whose magnet time the characters' animations read (unstarted: `magnet` sets its time) and
+// (when asked) the effect pool of a level.
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationSystem.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/skeleton/SkeletonData.hpp"
-#include "engine/skeleton/SkeletonSystem.hpp"
-#include "engine/render/RenderComponents.hpp"
-#include "engine/scene/GameObject.hpp"
 #include "game/core/GameConfig.hpp"
-#include "game/core/pool/PoolComponents.hpp"
 #include "game/core/pool/PoolingManager.hpp"
 #include "game/level/MixSkinManager.hpp"
 #include "game/level/PlayerAnimationController.hpp"
-#include "tests/game/core/CoreFixture.hpp"
+#include "tests/support/GameFixture.hpp"
 
 namespace ef::game::test {
 
@@ -33,19 +33,21 @@ inline std::shared_ptr<const ef::SkeletonData> CharsSkeleton() {
     return data;
 }
 
-class AnimationFixture : public CoreFixture {
+class AnimationFixture : public GameFixture {
   protected:
     AnimationFixture() {
-        rt->AddSystem(&skeletons, ef::SkeletonSystem::kOrder);
-        ef::RegisterRenderComponents();
-        RegisterPoolComponents();
-        PlayerAnimationController::magnetTime = [this] { return magnet; };
+        rt->AddSystem(&animation, ef::AnimationSystem::kOrder);
         GameConfig::SetUnlockUseSwordSkill(false);
-        LoadEmptyScene();
+        rt->scenes().Register(0, "Test", [](ef::Scene&) { return ef::Status{}; });
+        EXPECT_TRUE(rt->scenes().LoadSceneImmediate(0).ok());
+        UnstartedInterface();
     }
     ~AnimationFixture() override {
-        PlayerAnimationController::magnetTime = [] { return 0.0f; };
+        rt->scenes().UnloadAll();
+        rt->RemoveSystem(&animation);
     }
+
+    ef::Scene& scene() { return *rt->scenes().activeScene(); }
 
     // A character object with its skeleton and controller; Start runs on the next frame.
     PlayerAnimationController* MakeCharacter(const std::string& nameChar, const std::string& tag) {
@@ -100,8 +102,8 @@ class AnimationFixture : public CoreFixture {
 
     void RunSeconds(float seconds) { rt->RunFrames(int(seconds * 60.0f + 0.5f)); }
 
-    float magnet = 0;  // the level's magnet time, seconds
-    ef::SkeletonSystem skeletons;
+    ef::AnimationSystem animation;
+    float& magnet = GamePlayCanvasController::useMagnet;  // the level's magnet time, seconds
 };
 
 }  // namespace ef::game::test

@@ -9,7 +9,7 @@ namespace {
 class gamelevel_changeImage : public AnimationFixture {
   protected:
     gamelevel_changeImage() {
-        CharacterPortrait::isFireSteered = [this] { return fireSteered; };
+        flow = UnstartedFlow(true);
         fireChar = scene().CreateGameObject("Fire");
         fireChar->tag = "Player";
         fireChar->transform().SetPosition({-2, 1, 0});
@@ -30,9 +30,6 @@ class gamelevel_changeImage : public AnimationFixture {
         changer->EffectStar = "effects/EffectStar";
         button->SetActive(true);
     }
-    ~gamelevel_changeImage() override {
-        CharacterPortrait::isFireSteered = [] { return true; };
-    }
 
     ef::ui::Image* MakeImage(const std::string& sprite, ef::Color color) {
         auto* img = scene().CreateGameObject(sprite)->AddComponent<ef::ui::Image>();
@@ -47,12 +44,12 @@ class gamelevel_changeImage : public AnimationFixture {
         return out;
     }
     void Swap() {
-        fireSteered = !fireSteered;
+        flow->fire = !flow->fire;
         changer->UpdateImage();
     }
     static bool Shown(ef::Animator* icon) { return icon->gameObject().activeSelf(); }
 
-    bool fireSteered = true;
+    GameManager* flow = nullptr;  // it steers the fire character first
     ef::GameObject* fireChar = nullptr;
     ef::GameObject* iceChar = nullptr;
     ef::ui::Image* portrait = nullptr;

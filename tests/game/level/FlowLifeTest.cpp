@@ -9,13 +9,10 @@ namespace {
 
 class FlowLifeTest : public LevelFlowFixture {
   protected:
-    std::vector<FlowTestLetter*> Letters() {
-        return rt->scenes().FindObjectsOfType<FlowTestLetter>(true);
-    }
     // The player picks up every letter the level offered.
     void CollectOffered() {
-        for (FlowTestLetter* l : Letters())
-            if (l->gameObject().activeSelf() && l->info) flow()->CollectLetterInGame(*l->info);
+        for (LetterInGameController* l : Letters())
+            if (l->gameObject().activeSelf() && Given(l)) flow()->CollectLetterInGame(*Given(l));
     }
     void WinAndWait() {
         IntoDoors();
@@ -29,14 +26,15 @@ TEST_F(FlowLifeTest, PickUpsOfferTheMissingLettersInWordOrder) {
     GameConfig::SetCurrentIDWordIngame(3);  // "RED"
     GameConfig::SetCurrentLetterIngameCollected("1 E;");
     specs[2].letterPickups = 3;
+    specs[2].levelInterface = true;
     Play(2);
-    const std::vector<FlowTestLetter*> letters = Letters();
+    const std::vector<LetterInGameController*> letters = Letters();
     ASSERT_EQ(letters.size(), 3u);
-    ASSERT_TRUE(letters[0]->info && letters[1]->info);
-    EXPECT_EQ(*letters[0]->info, (LetterInGameInfo{0, u'R'}));
-    EXPECT_EQ(*letters[1]->info, (LetterInGameInfo{2, u'D'}));
+    ASSERT_TRUE(Given(letters[0]) && Given(letters[1]));
+    EXPECT_EQ(*Given(letters[0]), (LetterInGameInfo{0, u'R'}));
+    EXPECT_EQ(*Given(letters[1]), (LetterInGameInfo{2, u'D'}));
     EXPECT_FALSE(letters[2]->gameObject().activeSelf()) << "more pick-ups than missing letters";
-    EXPECT_EQ(slots.size(), 3u);
+    EXPECT_EQ(Slots(), 3u);
     EXPECT_TRUE(flow()->IsIdLetterCollected(1));
     EXPECT_FALSE(flow()->IsWordComplete());
 }
@@ -56,8 +54,8 @@ TEST_F(FlowLifeTest, AWinWithoutTheWholeWordSavesTheHeldLettersInOrder) {
     // The next level offers what is still missing.
     ASSERT_EQ(sceneIndex(), 4);
     Steps(1);
-    ASSERT_TRUE(Letters()[0]->info);
-    EXPECT_EQ(*Letters()[0]->info, (LetterInGameInfo{1, u'E'}));
+    ASSERT_TRUE(Given(Letters()[0]));
+    EXPECT_EQ(*Given(Letters()[0]), (LetterInGameInfo{1, u'E'}));
 }
 
 TEST_F(FlowLifeTest, CompletingTheWordMovesToTheNextWordOnce) {
@@ -86,9 +84,10 @@ TEST_F(FlowLifeTest, LettersOfALevelLeftUnwonAreNotSaved) {
 TEST_F(FlowLifeTest, WithEveryWordDoneNoLetterIsInPlay) {
     GameConfig::SetCurrentIDWordIngame(static_cast<int>(GameConfig::ListWordInGame.size()));
     specs[2].letterPickups = 2;
+    specs[2].levelInterface = true;
     Play(2);
-    for (FlowTestLetter* l : Letters()) EXPECT_FALSE(l->gameObject().activeSelf());
-    EXPECT_TRUE(slots.empty());
+    for (LetterInGameController* l : Letters()) EXPECT_FALSE(l->gameObject().activeSelf());
+    EXPECT_EQ(Slots(), 0u);
     EXPECT_FALSE(flow()->IsWordComplete());
 }
 
@@ -124,8 +123,7 @@ TEST_F(FlowLifeTest, SwapHandsInputCameraArrowsAndColoursToTheOtherCharacter) {
         gm->fireColorMove = {1, 0, 0, 1};
         gm->iceColorMove = {0, 0, 1, 1};
     };
-    std::vector<std::string> sounds;
-    CoreServices::playSound = [&](const std::string& n) { sounds.push_back(n); };
+    const std::vector<std::string>& sounds = core.sounds;
     Play(2);
     auto* follower = ef::Camera::main()->gameObject().GetComponent<ef::CameraFollower2D>();
     ASSERT_EQ(follower->targets.size(), 1u);
@@ -163,12 +161,12 @@ TEST_F(FlowLifeTest, ALevelMayStartWithTheIceCharacter) {
         &iceC()->gameObject());
 }
 
-TEST_F(FlowLifeTest, TheLinksGoBackWhenTheLevelIsLeft) {
+TEST_F(FlowLifeTest, LeavingTheLevelLeavesTheFireCharacterSteered) {
     Play(2);
     flow()->Swap();
-    EXPECT_FALSE(PlayerLinks::isFireSteered());
+    EXPECT_FALSE(GameManager::FireSteered());
     ASSERT_TRUE(rt->scenes().LoadSceneImmediate(1).ok());
-    EXPECT_TRUE(PlayerLinks::isFireSteered()) << "the default answers again";
+    EXPECT_TRUE(GameManager::FireSteered()) << "a scene without a level flow steers the fire one";
 }
 
 // --- death and revive ----------------------------------------------------------------------------

@@ -4,10 +4,8 @@
 
 #include <any>
 
-#include "engine/content/ContentComponents.hpp"
 #include "engine/content/LevelBuilder.hpp"
-#include "engine/render/RenderComponents.hpp"
-#include "game/level/LevelFlowComponents.hpp"
+#include "game/GameComponents.hpp"
 #include "game/services/AttributionEventToken.hpp"
 #include "tests/game/level/LevelFlowFixture.hpp"
 
@@ -32,16 +30,16 @@ TEST_F(FlowWinTest, TheWinNeedsBothDoorsAndComesAtTheFireDoorsNextStep) {
 
     Teleport(fireC(), kFireDoorX);
     Steps(10);
-    EXPECT_TRUE(FlowTestDoor::openFire);
+    EXPECT_TRUE(FireCharacterDoor::openFire);
     EXPECT_FALSE(flow()->win) << "the ice door is still closed";
 
     Teleport(iceC(), kIceDoorX);
     int steps = 0;
-    while (!FlowTestDoor::openIce && steps < 10) {
+    while (!IceCharacterDoor::openIce && steps < 10) {
         Steps(1);
         ++steps;
     }
-    ASSERT_TRUE(FlowTestDoor::openIce);
+    ASSERT_TRUE(IceCharacterDoor::openIce);
     // In the step the ice door opened, the fire door may have checked before or after it.
     if (!flow()->win) Steps(1);
     EXPECT_TRUE(flow()->win) << "at the fire door's next stay step";
@@ -125,10 +123,11 @@ TEST_F(FlowWinTest, WinningLevelOneSendsItsAttributionEventOnce) {
 
 TEST_F(FlowWinTest, ANewLevelLogsItsStartOnceAndSetsUpItsInterface) {
     GameConfig::SetLastestLevel(2);
+    specs[3].levelInterface = true;
     Play(3);
     EXPECT_EQ(CountAnalytics("Lv_Start3"), 1);
     EXPECT_EQ(GameConfig::LastestLevel(), 3);
-    EXPECT_EQ(levelTextShown, 1);
+    EXPECT_EQ(LevelText(), "关卡 3");
     EXPECT_FALSE(flow()->keyFire->activeSelf()) << "the interface's keys wait for their pick-ups";
     EXPECT_FALSE(flow()->keyIce->activeSelf());
     flow()->FindKey(false);
@@ -143,12 +142,13 @@ TEST_F(FlowWinTest, ReplayingAWonLevelHidesTheLettersAndLeavesLevelUnlocked) {
     GameConfig::SetLevelUnlocked(7);
     GameConfig::SetCurrentIDWordIngame(3);  // "RED"
     specs[3].letterPickups = 2;
+    specs[3].levelInterface = true;
     Play(3);
-    for (FlowTestLetter* l : rt->scenes().FindObjectsOfType<FlowTestLetter>(true)) {
+    for (LetterInGameController* l : Letters()) {
         EXPECT_FALSE(l->gameObject().activeSelf());
-        EXPECT_FALSE(l->info.has_value());
+        EXPECT_FALSE(Given(l).has_value());
     }
-    EXPECT_EQ(slots.size(), 3u) << "the word's slots are laid out all the same";
+    EXPECT_EQ(Slots(), 3u) << "the word's slots are laid out all the same";
     IntoDoors();
     Seconds(3.1f);
     EXPECT_EQ(GameConfig::LevelUnlocked(), 7);
@@ -248,7 +248,8 @@ TEST_P(FlowDoorSequenceTest, CharactersWalkIntoTheirDoorsOnlyWhereTheLevelHasThe
     const float fireAtWin = fireC()->transform().position().x;
     EXPECT_EQ(GameConfig::NewSkinID(), c.cageOpens ? skin : 0);
     Steps(30);  // 0.6 s: a walk runs from 0.5 s to 0.75 s; a new skin's cage opens for 0.5 s first
-    EXPECT_EQ(cageOpened, c.cageOpens ? 1 : 0) << "the cage opens once, for a skin not owned";
+    EXPECT_EQ(TheCage() && TheCage()->haveOpen, c.cageOpens)
+        << "the cage opens for a skin not owned";
     const std::string state = State(fireC());
     EXPECT_EQ(state.rfind("win", 0) == 0, !c.walks) << c.name << ": " << state;
     if (!c.walks) {
@@ -265,8 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
                       InPlaceCase{"new skin in a cage", 3, 21, false, false, true},
                       InPlaceCase{"owned skin in a cage", 3, 21, true, false, false},
                       InPlaceCase{"level 121", 121, -1, false, false, false}),
-    [](const auto& param) {
-        std::string n = param.param.name;
+    [](const auto& test) {
+        std::string n = test.param.name;
         for (char& ch : n)
             if (ch == ' ') ch = '_';
         return n;
@@ -303,13 +304,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   "the fire key (tag \"KeyFire\")"},
                       MissingCase{"ice_character", [](LevelSpec& s) { s.iceCharacter = false; },
                                   "the ice character"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(FlowWinTest, ARefusedLevelCannotBeWon) {
     specs[2].iceKey = false;
     specs[2].extra = [](ef::Scene& s) {
         s.CreateGameObject("Hook")->AddComponent<FlowTestHook>()->onStart = [] {
-            FlowTestDoor::openFire = FlowTestDoor::openIce = true;
+            FireCharacterDoor::openFire = IceCharacterDoor::openIce = true;
             GameManager::Instance()->CheckWin(0);
             GameManager::Instance()->Victory(false);
         };
@@ -323,9 +324,7 @@ TEST_F(FlowWinTest, ARefusedLevelCannotBeWon) {
 
 TEST_F(FlowWinTest, AMapLevelWithoutItsCharactersIsRefused) {
     ef::ComponentRegistry registry;
-    ef::RegisterContentComponents(registry);
-    ef::RegisterRenderComponents(registry);
-    RegisterLevelFlowComponents(registry);
+    RegisterGameComponents(registry);
     ef::LevelBuildOptions options;
     options.registry = &registry;
     rt->scenes().Register(

@@ -26,7 +26,7 @@ TEST_F(HudButtons, PauseStopsTheClockOverTheGameAndResumeRestartsIt) {
     EXPECT_EQ(ef::Time::TimeScale(), 0);
     EXPECT_EQ(currentPage(), "PausePage");
     EXPECT_EQ(paused, 1);
-    EXPECT_EQ(asked.bannersShown, 1);
+    EXPECT_EQ(BannersShown(), 1);
     EXPECT_TRUE(Active(hud()->gamePanel.Get())) << "the game stays visible under the pause card";
 
     Tap(hud()->resumeButton.Get());
@@ -46,7 +46,7 @@ TEST_F(HudButtons, ReplayAndHomeIgnoreASecondPressWhileTheLoadRuns) {
     EXPECT_EQ(ef::Time::TimeScale(), 1);
     Tap(hud()->replayButton.Get());
     Tap(hud()->homeButton.Get());
-    EXPECT_EQ(asked.interstitials, 1);
+    EXPECT_EQ(InterstitialsShown(), 1);
     Seconds(1.5f);
     EXPECT_EQ(activeIndex(), 3) << "level 2 is scene 3";
     EXPECT_FALSE(SceneMgr::isLoading);
@@ -56,7 +56,7 @@ TEST_F(HudButtons, ReplayAndHomeIgnoreASecondPressWhileTheLoadRuns) {
     Settle();
     Tap(hud()->homeButton.Get());
     Tap(hud()->homeButton.Get());
-    EXPECT_EQ(asked.interstitials, 2);
+    EXPECT_EQ(InterstitialsShown(), 2);
     Seconds(1.5f);
     EXPECT_EQ(activeIndex(), 1);
     EXPECT_TRUE(MainMenuFlags::isHome);
@@ -66,7 +66,7 @@ TEST_F(HudButtons, ReplayAndHomeIgnoreASecondPressWhileTheLoadRuns) {
 
 TEST_F(HudButtons, GivingUpMarksTheLevelLostAndGoesHome) {
     LoadLevel();
-    LevelFlowLinks::showRevivePanel();
+    hud()->ShowRevivePanel();
     Settle();
     ASSERT_EQ(currentPage(), "RevivePage");
     Tap(hud()->noReviveButton.Get());
@@ -83,21 +83,22 @@ TEST_F(HudButtons, SkipByCoinsNeedsTheSkipPriceAndTakesTheVictoryPath) {
     };
     for (const Case c : {Case{300, true}, Case{299, false}, Case{5000, true}}) {
         SCOPED_TRACE(c.gold);
-        asked = {};
         AnalyticsService::Close();
+        logs.Clear();
         GameConfig::SetGold(c.gold);
         GameConfig::SetCurrentScene("Level7");
         LoadLevel();
         Tap(hud()->pauseButton.Get());
         Settle();
         Tap(hud()->skipLevelCoinButton.Get());
+        Frames(1);  // a toast shows on the next frame
         if (c.skips) {
-            EXPECT_EQ(asked.victories, std::vector<bool>{false});
-            EXPECT_TRUE(asked.toasts.empty());
+            EXPECT_TRUE(flow()->victoryStarted()) << "the delayed victory, without the doors";
+            EXPECT_TRUE(Toasts().empty());
             EXPECT_EQ(Analytics(), std::vector<std::string>{"SkipLevel Level7=1"});
         } else {
-            EXPECT_TRUE(asked.victories.empty());
-            EXPECT_EQ(asked.toasts,
+            EXPECT_FALSE(flow()->victoryStarted());
+            EXPECT_EQ(Toasts(),
                       std::vector<std::string>{"You are out of Golds. Visit the Store for more"});
         }
         EXPECT_EQ(GameConfig::Gold(), c.gold) << "the skip itself takes no coins";
@@ -110,11 +111,11 @@ TEST_F(HudButtons, SkipByVideoMovesToTheFirstLevelNotYetWon) {
     LoadLevel();
     Tap(hud()->pauseButton.Get());
     Settle();
-    autoReward = true;
     Tap(hud()->skipButton.Get());
     EXPECT_EQ(GameConfig::LevelUnlocked(), 9);
     EXPECT_EQ(GameConfig::CurrentLevel(), 10);
-    EXPECT_EQ(asked.toasts, std::vector<std::string>{"Skip Level"});
+    Frames(1);  // a toast shows on the next frame
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"Skip Level"});
     EXPECT_EQ(ef::Time::TimeScale(), 1);
     EXPECT_TRUE(SceneMgr::isLoading);
 }
@@ -124,33 +125,29 @@ TEST_F(HudButtons, ReviveByVideoRevivesOnlyWhenTheVideoWasWatched) {
     ef::ui::JumpButton* jump = hud()->controlinkings->simpleButton.Get();
     ASSERT_NE(jump, nullptr);
 
-    // Death: the controls go, the clock stops and the revive page comes up.
-    EventDispatcher::PostEvent(EventID::PlayerDead, nullptr);
-    ef::Time::SetTimeScale(0);
-    LevelFlowLinks::showRevivePanel();
+    // Death with no heart left: the controls go, the clock stops and the revive page comes up.
+    GameConfig::SetHeart(0);
+    Characters();
+    fireC->CharacterDead();
+    Seconds(0.35f);
     Settle();
     EXPECT_FALSE(Active(hud()->controlUIGameplayObject));
     EXPECT_EQ(currentPage(), "RevivePage");
 
     // A video that is not watched to the end changes nothing.
-    Tap(hud()->reviveAdsButton.Get());
+    TapForVideo(hud()->reviveAdsButton.Get());
     AnswerReward(false);
-    EXPECT_EQ(asked.revives, 0);
+    EXPECT_TRUE(fireC->isDead);
     EXPECT_EQ(ef::Time::TimeScale(), 0);
     EXPECT_EQ(Analytics(), std::vector<std::string>{"RewardVideoAd Cancel=Revive"});
 
     // A watched one revives; the characters' revive restarts the clock and shows the controls.
-    LevelUiLinks::revive = [this] {
-        ++asked.revives;
-        ef::Time::SetTimeScale(1);
-        EventDispatcher::PostEvent(EventID::RevivePlayer, nullptr);
-    };
-    const int hidesBefore = asked.bannersHidden;
-    Tap(hud()->reviveAdsButton.Get());
+    const int hidesBefore = core.bannersHidden;
+    TapForVideo(hud()->reviveAdsButton.Get());
     AnswerReward(true);
-    EXPECT_EQ(asked.revives, 1);
+    EXPECT_FALSE(fireC->isDead);
     EXPECT_EQ(ef::Time::TimeScale(), 1);
-    EXPECT_EQ(asked.bannersHidden, hidesBefore + 1);
+    EXPECT_EQ(core.bannersHidden, hidesBefore + 1);
     EXPECT_TRUE(Active(hud()->controlUIGameplayObject));
     EXPECT_EQ(Analytics().back(), "RewardVideoAd Completed=Revive");
 }
@@ -164,7 +161,7 @@ TEST_F(HudButtons, ControlsHideOnDeathAndVictoryAndReturnOnRevive) {
     EXPECT_TRUE(Active(hud()->controlUIGameplayObject));
     EventDispatcher::PostEvent(EventID::Victory, nullptr);
     EXPECT_FALSE(Active(hud()->controlUIGameplayObject));
-    PlayerLinks::setActiveControlUIGameplay(true);  // a scripted run ends
+    hud()->SetActiveControlUIGameplay(true);  // a scripted run ends
     EXPECT_TRUE(Active(hud()->controlUIGameplayObject));
 }
 
@@ -176,7 +173,7 @@ TEST_F(HudButtons, ResetControlLetsGoOfAHeldJump) {
     Frames(2);
     ASSERT_TRUE(jump->pressed());
     EXPECT_EQ(ef::Input::GetAxisRaw("Jump"), 1);
-    PlayerLinks::resetControl();
+    hud()->ResetControl();
     Frames(1);
     EXPECT_FALSE(jump->pressed());
     EXPECT_EQ(ef::Input::GetAxisRaw("Jump"), 0);
@@ -210,7 +207,7 @@ TEST_F(HudButtons, SettingButtonsFlipTheirSettingAndCheckMark) {
 TEST_F(HudButtons, TheLevelTextNamesTheCurrentLevel) {
     GameConfig::SetCurrentLevel(12);
     LoadLevel();
-    LevelFlowLinks::setLevelText();
+    hud()->SetLevelText();
     EXPECT_EQ(hud()->textlv->text, "关卡 12");
 }
 
@@ -231,16 +228,16 @@ TEST_F(HudButtons, TheTKeyPressesTheSwapButtonAndClicksIt) {
     EXPECT_EQ(swap->CurrentState, ButtonState::Released);
     Frames(1);
     EXPECT_EQ(swap->CurrentState, ButtonState::None);
-    EXPECT_EQ(std::count(asked.sounds.begin(), asked.sounds.end(), "PlayerSwap"), 1);
+    EXPECT_EQ(std::count(core.sounds.begin(), core.sounds.end(), "PlayerSwap"), 1);
 }
 
-TEST_F(HudButtons, LeavingTheLevelGivesTheSeamsBack) {
+TEST_F(HudButtons, LeavingTheLevelLeavesTheCharactersNoMagnet) {
     LoadLevel();
     GamePlayCanvasController::useMagnet = 7;
-    EXPECT_EQ(PlayerAnimationController::magnetTime(), 7);
+    EXPECT_EQ(GamePlayCanvasController::LevelMagnetTime(), 7);
     ASSERT_TRUE(rt->scenes().LoadSceneImmediate(1).ok());
     Frames(1);
-    EXPECT_EQ(PlayerAnimationController::magnetTime(), 0) << "the default reads no magnet";
+    EXPECT_EQ(GamePlayCanvasController::LevelMagnetTime(), 0) << "no level interface, no magnet";
 }
 
 }  // namespace

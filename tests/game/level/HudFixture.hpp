@@ -1,9 +1,14 @@
 #pragma once
 // A headless level with the real interface: the level canvas prefab (its five pages), a camera,
-// the fade, the effect pool with the fly-in templates, the input and canvas systems, tweens and
-// skeletons, a fresh in-memory settings store. The seams to the services, the level flow and the
-// characters are stand-ins that record what the interface asked for. Taps are simulated
-// pointer presses on the elements' laid-out rectangles.
+// the fade, the effect pool with the fly-in templates and the level flow (a GameManager linked
+// to the interface's keys as a level links it, unstarted: these levels lack the characters,
+// doors and keys it checks for), on the shared game fixture (GameFixture) with the input,
+// canvas and physics systems and the services as the game runs them (TestFacade: the facade
+// with the instant ad provider, whose ads close at once and whose rewarded videos are watched
+// to the end, except after TapForVideo: that video stays up until AnswerReward). What the
+// interface asks of its neighbours is read off them: the provider's calls, the toasts shown,
+// the coins credited, the flow's keys and victory. Characters() adds the two characters where
+// a test needs them. Taps are simulated pointer presses on the elements' laid-out rectangles.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,28 +19,22 @@
 #include <string>
 #include <vector>
 
-#include "engine/skeleton/SkeletonSystem.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputSystem.hpp"
+#include "engine/physics/PhysicsSystem.hpp"
 #include "engine/platform/Paths.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/runtime/Runtime.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneFile.hpp"
-#include "engine/store/Prefs.hpp"
-#include "engine/store/SettingsStore.hpp"
 #include "engine/time/Time.hpp"
-#include "engine/tween/Tween.hpp"
-#include "engine/tween/TweenSystem.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
-#include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcher.hpp"
+#include "game/core/GameConfig.hpp"
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
 #include "game/core/TransitionFX.hpp"
@@ -43,108 +42,99 @@
 #include "game/core/UIManager.hpp"
 #include "game/core/UIPanel.hpp"
 #include "game/core/pool/PoolingManager.hpp"
+#include "game/level/GameManager.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
-#include "game/level/LevelFlowLinks.hpp"
-#include "game/level/LevelUiComponents.hpp"
-#include "game/level/LevelUiLinks.hpp"
-#include "game/level/PlayerAnimationController.hpp"
-#include "game/level/PlayerLinks.hpp"
 #include "game/level/SwapTouchButton.hpp"
 #include "game/services/AnalyticsService.hpp"
+#include "tests/game/level/PlayerFixture.hpp"
+#include "tests/support/TestFacade.hpp"
 
 namespace ef::game::test {
 
-// What the interface asked of the parts around it.
-struct Requests {
-    int rewards = 0, interstitials = 0, bannersShown = 0, bannersHidden = 0, revives = 0;
-    std::vector<bool> victories;
-    std::vector<bool> keysFound;
-    std::vector<std::string> toasts, sounds;
-    std::vector<std::pair<FlyingItemType, int>> flights;
-    std::vector<bool> magnetChecks;
-};
-
-class HudFixture : public ::testing::Test {
+class HudFixture : public GameFixture {
   protected:
     static constexpr int kLevelScene = 2;  // level 1
     static constexpr int kOtherLevelScene = 3;
 
-    HudFixture() : store(ef::SettingsStore::OpenInMemory()) {
-        ef::log::SetConsoleEnabled(false);
-        ef::Prefs::Install(store.get());
-        ResetShared();
-        RegisterLevelUiComponents();
-        rt->AddSystem(&tweens, ef::TweenSystem::kOrder);
-        rt->AddSystem(&skeletons, ef::SkeletonSystem::kOrder);
-        InstallStandIns();
+    HudFixture() {
         rt->scenes().Register(1, "Home", [](ef::Scene&) { return ef::Status{}; });
         for (int index : {kLevelScene, kOtherLevelScene})
             rt->scenes().Register(index, "Level" + std::to_string(index - 1),
                                   [this](ef::Scene& s) { return BuildLevel(s); });
+        facade = std::make_unique<TestFacade>(*rt, TestConfig(), [](API& api) {
+            // No loading card before an ad, and ads may follow each other at once: what the
+            // level asks for is shown at once.
+            api.AndroidApiInfor.TimeLoading = 0;
+            api.AndroidApiInfor.InterstitialInterval = 0;
+        });
     }
     ~HudFixture() override {
-        rt->RemoveSystem(&tweens);
-        rt->RemoveSystem(&skeletons);
         rt->scenes().UnloadAll();
+        facade.reset();
         ui.reset();
         input.reset();
-        rt.reset();
-        ResetShared();
-        ef::Prefs::Install(nullptr);
+        physics.reset();
     }
 
-    static void ResetShared() {
-        EventDispatcher::ClearAllListener();
-        CoreServices::Reset();
-        LevelUiLinks::Reset();
-        LevelFlowLinks::Reset();
-        PlayerLinks::Reset();
-        SceneMgr::isLoading = false;
-        TransitionFX::fadeDone = false;
-        UIPanel::uiAnimation = 0;
-        MainMenuFlags::Reset();
-        GamePlayCanvasController::useMagnet = 0;
-        ef::Input::Reset();
-        ef::Tween::KillAll();
-        ef::Time::SetTimeScale(1);
-        AnalyticsService::Close();
+    // A tap on a button that asks for a rewarded video, which then stays up; the player watches
+    // it to the end (AnswerReward(true)) or closes it (false).
+    void TapForVideo(const ef::Component* button) {
+        facade->net->holdOnScreen = true;
+        Tap(button);
     }
-
-    void InstallStandIns() {
-        LevelUiLinks::showReward = [this](std::function<void(bool)> cb) {
-            ++asked.rewards;
-            pendingReward = std::move(cb);
-            if (autoReward) AnswerReward(*autoReward);
-        };
-        LevelUiLinks::showFull = [this](std::function<void(bool)> cb) {
-            ++asked.interstitials;
-            if (cb) cb(false);
-        };
-        LevelUiLinks::showBannerBottom = [this] { ++asked.bannersShown; };
-        CoreServices::hideBanner = [this] { ++asked.bannersHidden; };
-        CoreServices::playSound = [this](const std::string& n) { asked.sounds.push_back(n); };
-        LevelUiLinks::vibrate = [](HapticTypes) {};
-        LevelUiLinks::toast = [this](const std::string& m) { asked.toasts.push_back(m); };
-        LevelUiLinks::revive = [this] { ++asked.revives; };
-        LevelUiLinks::victory = [this](bool skip) { asked.victories.push_back(skip); };
-        LevelUiLinks::findKey = [this](bool fire) { asked.keysFound.push_back(fire); };
-        LevelUiLinks::isWordComplete = [this] { return wordComplete; };
-        LevelUiLinks::isIdLetterCollected = [this](int id) {
-            return std::find(held.begin(), held.end(), id) != held.end();
-        };
-        LevelUiLinks::coinCollectOfLevel = [this] { return levelCoins; };
-        LevelUiLinks::checkMagnet = [this](bool fire) { asked.magnetChecks.push_back(fire); };
-        LevelUiLinks::revivePoint = [](bool fire) { return ef::Vec3{fire ? -2.0f : 2.0f, 0, 0}; };
-        LevelUiLinks::hasKey = [this](bool fire) { return fire ? fireKey : iceKey; };
-        LevelUiLinks::showFlying = [this](FlyingItemType t, int n) {
-            asked.flights.emplace_back(t, n);
-        };
+    void AnswerReward(bool watched) {
+        facade->net->holdOnScreen = false;
+        ASSERT_TRUE(facade->net->showing()) << "no rewarded video is up";
+        if (watched) facade->net->Reward();
+        facade->net->Close();
     }
+    // What the interface asked the ad provider for since the level was loaded.
+    int Asked(const std::string& call) const {
+        int n = 0;
+        for (size_t i = callsAtLoad_; i < facade->net->calls.size(); ++i)
+            n += facade->net->calls[i].rfind(call + " ", 0) == 0;
+        return n;
+    }
+    int RewardsShown() const { return Asked("ShowRewardedAd"); }
+    int InterstitialsShown() const { return Asked("ShowInterstitial"); }
+    int BannersShown() const { return Asked("ShowBanner"); }
+    // The toasts shown so far.
+    std::vector<std::string> Toasts() const {
+        std::vector<std::string> out;
+        for (const ef::log::Entry& e : logs.Entries())
+            if (e.text.rfind("toast: ", 0) == 0) out.push_back(e.text.substr(7));
+        return out;
+    }
+    // Coins credited since the level was loaded.
+    float CoinsCredited() const { return GameConfig::Gold() - goldAtLoad_; }
 
-    void AnswerReward(bool success) {
-        auto cb = std::move(pendingReward);
-        pendingReward = nullptr;
-        if (cb) cb(success);
+    // The two characters (skeletons, bodies without gravity, magnet rings) standing where the
+    // interface's revives aim: the fire one's last safe point is (-2, 0), the ice one's (2, 0).
+    // Their start has run when it returns.
+    void Characters() {
+        skeleton = TestCharacterSkeleton();
+        auto ring = [](PlayerController& c) {
+            c.Magnet = c.gameObject().scene()->CreateGameObject("Magnet", &c.transform());
+            c.Magnet->SetActive(false);
+        };
+        fireC = MakeTestCharacter<FireController>(scene(), {-2, 0}, skeleton,
+                                                  [&](FireController& c) { ring(c); });
+        iceC = MakeTestCharacter<IceController>(scene(), {2, 0}, skeleton,
+                                                [&](IceController& c) { ring(c); });
+        for (PlayerController* c :
+             {static_cast<PlayerController*>(fireC), static_cast<PlayerController*>(iceC)}) {
+            c->m_Body2D->SetGravityScale(0);
+            c->hs = c->transform().position();
+        }
+        // The level flow knows its characters as it finds them when it starts.
+        flow()->Pfire = &fireC->gameObject();
+        flow()->Pwater = &iceC->gameObject();
+        Frames(1);
+    }
+    // The letters of the hidden word the level flow holds, by position.
+    void Held(std::initializer_list<int> ids) {
+        flow()->letterCurrentCollected.clear();
+        for (int id : ids) flow()->letterCurrentCollected.push_back({id, u'?'});
     }
 
     ef::Status BuildLevel(ef::Scene& s) {
@@ -166,7 +156,23 @@ class HudFixture : public ::testing::Test {
         auto canvas = ef::InstantiatePrefab("ui/LevelCanvas", s, Options());
         if (!canvas) return ef::Fail(canvas.error());
         if (afterCanvas) afterCanvas(s, **canvas);
+        // The level flow, linked to the interface's keys and coin icon by their names.
+        GameManager* gm = UnstartedFlow(true, &s);
+        gm->keyFire = Child(**canvas, "KeyFire");
+        gm->keyIce = Child(**canvas, "KeyIce");
+        gm->keyFTrans = gm->keyFire.Get();
+        gm->keyITrans = gm->keyIce.Get();
+        gm->coinTrans = Child(**canvas, "CoinIcon");
+        gm->keyFire->SetActive(false);
+        gm->keyIce->SetActive(false);
         return {};
+    }
+    static ef::GameObject* Child(ef::GameObject& root, std::string_view name) {
+        for (ef::Transform* c : root.transform().children()) {
+            if (c->gameObject().name == name) return &c->gameObject();
+            if (ef::GameObject* g = Child(c->gameObject(), name)) return g;
+        }
+        return nullptr;
     }
 
     static ef::SceneFileOptions Options() {
@@ -179,6 +185,9 @@ class HudFixture : public ::testing::Test {
     void LoadLevel(int sceneIndex = kLevelScene) {
         ASSERT_TRUE(rt->scenes().LoadSceneImmediate(sceneIndex).ok());
         Frames(2);
+        callsAtLoad_ = facade->net->calls.size();
+        analyticsAtLoad_ = static_cast<size_t>(AnalyticsService::Queue().Count());
+        goldAtLoad_ = GameConfig::Gold();
     }
 
     ef::Scene& scene() { return *rt->scenes().activeScene(); }
@@ -186,6 +195,7 @@ class HudFixture : public ::testing::Test {
     GamePlayCanvasController* hud() {
         return rt->scenes().FindObjectOfType<GamePlayCanvasController>(true);
     }
+    GameManager* flow() { return GameManager::Live(); }
     UIManager* pages() { return rt->scenes().FindObjectOfType<UIManager>(true); }
     std::string currentPage() { return pages() ? pages()->GetCurrentPage() : ""; }
 
@@ -213,11 +223,14 @@ class HudFixture : public ::testing::Test {
     }
     static bool Active(const ef::Component* c) { return c && c->gameObject().activeInHierarchy(); }
 
-    // The analytics events queued so far, but the button-click reports.
+    // The analytics events queued since the level was loaded, but the button-click reports and
+    // the facade's own bookkeeping of the ads it showed.
     std::vector<std::string> Analytics() {
         std::vector<std::string> out;
-        for (const QueuedEvent& e : AnalyticsService::Queue().Peek(-1)) {
-            if (e.name == "ChannelFollow") continue;
+        const std::vector<QueuedEvent> queued = AnalyticsService::Queue().Peek(-1);
+        for (size_t i = std::min(analyticsAtLoad_, queued.size()); i < queued.size(); ++i) {
+            const QueuedEvent& e = queued[i];
+            if (e.name == "ChannelFollow" || TestFacade::IsAdBookkeeping(e)) continue;
             std::string line = e.name;
             for (const AnalyticsParameter& p : e.params) {
                 line += " " + p.name + "=";
@@ -231,22 +244,19 @@ class HudFixture : public ::testing::Test {
         return out;
     }
 
-    std::unique_ptr<ef::SettingsStore> store;
-    std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>();
+    std::unique_ptr<ef::PhysicsSystem> physics = std::make_unique<ef::PhysicsSystem>(*rt);
     std::unique_ptr<ef::InputSystem> input = std::make_unique<ef::InputSystem>(*rt);
-    std::unique_ptr<ef::ui::UiSystem> ui = std::make_unique<ef::ui::UiSystem>(*rt);
-    ef::TweenSystem tweens;
-    ef::SkeletonSystem skeletons;
-    ef::log::LogCapture logs;
-
-    Requests asked;
-    std::function<void(bool)> pendingReward;
-    std::optional<bool> autoReward;
+    std::unique_ptr<TestFacade> facade;
+    std::shared_ptr<const ef::SkeletonData> skeleton;
+    FireController* fireC = nullptr;
+    IceController* iceC = nullptr;
     std::function<void(ef::Scene&)> beforeCanvas;
     std::function<void(ef::Scene&, ef::GameObject& canvas)> afterCanvas;
-    bool wordComplete = false, fireKey = false, iceKey = false;
-    std::vector<int> held;
-    int levelCoins = 0;
+
+  private:
+    size_t callsAtLoad_ = 0;
+    size_t analyticsAtLoad_ = 0;
+    float goldAtLoad_ = 0;
 };
 
 }  // namespace ef::game::test

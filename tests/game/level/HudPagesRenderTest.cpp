@@ -70,11 +70,11 @@ TEST_F(HudPagesRender, EveryPageDrawsWithItsArt) {
     GameConfig::SetHeart(3);
     GameConfig::SetMagnetTime(42);
     GameConfig::SetCurrentLevel(8);
-    held = {0, 2};
-    levelCoins = 350;
     LoadLevel();
-    LevelFlowLinks::setLevelText();
-    LevelFlowLinks::spawnLetterSlot({{0, u'B'}, {1, u'L'}, {2, u'U'}, {3, u'E'}});
+    Held({0, 2});
+    flow()->coinCollectOfLevel = 350;
+    hud()->SetLevelText();
+    hud()->SpawnLetterSlot({{0, u'B'}, {1, u'L'}, {2, u'U'}, {3, u'E'}});
     hud()->SetPosLetterInGame(2, {0, 0}, "");
     hud()->keyFireRect->transform().GetChild(0)->gameObject().SetActive(
         true);  // the fire key is held

@@ -64,7 +64,7 @@ TEST_F(HudReadouts, StoredMagnetTimeCountsDownOnGameTime) {
     EXPECT_EQ(timer->text, "01:05");
     EXPECT_TRUE(Active(timer));
     EXPECT_EQ(activated, 1);
-    EXPECT_EQ(PlayerAnimationController::magnetTime(), 64)
+    EXPECT_EQ(GamePlayCanvasController::LevelMagnetTime(), 64)
         << "the animations see the level's magnet";
 
     Seconds(2);
@@ -92,6 +92,7 @@ TEST_F(HudReadouts, MagnetPickUpsJoinOneCountdown) {
         EventID::DeActiveMagnet,
         MakeListener(this, 2, [&](ef::Component*, const std::any&) { ++deactivated; }));
     LoadLevel();
+    Characters();
     // No stored time: on and at once off again.
     EXPECT_EQ(activated, 1);
     EXPECT_EQ(deactivated, 1);
@@ -105,7 +106,7 @@ TEST_F(HudReadouts, MagnetPickUpsJoinOneCountdown) {
     EXPECT_EQ(activated, 2);
     EXPECT_TRUE(Active(hud()->timeMagnet.Get()));
     EXPECT_EQ(hud()->timeMagnet->text, "00:10");
-    EXPECT_EQ(asked.magnetChecks.back(), true) << "the steered (fire) character shows its ring";
+    EXPECT_TRUE(fireC->Magnet->activeSelf()) << "the steered (fire) character shows its ring";
 
     Seconds(2);
     GameConfig::SetMagnetTime(GameConfig::MagnetTime() + 30);
@@ -122,11 +123,11 @@ TEST_F(HudReadouts, MagnetPickUpsJoinOneCountdown) {
 }
 
 TEST_F(HudReadouts, LetterSlotsAreLaidOutAlongTheWordBar) {
-    held = {1, 4};
     LoadLevel();
+    Held({1, 4});
     std::vector<LetterInGameInfo> word;
     for (int i = 0; i < 6; ++i) word.push_back({i, static_cast<char16_t>(u"QUENZO"[i])});
-    LevelFlowLinks::spawnLetterSlot(word);
+    hud()->SpawnLetterSlot(word);
     ef::ui::RectTransform* bar = hud()->wordParentRect.Get();
     EXPECT_EQ(bar->sizeDelta, (ef::Vec2{350, 50}));
     ASSERT_EQ(hud()->listLetterSlotController.size(), 6u);
@@ -142,7 +143,7 @@ TEST_F(HudReadouts, LetterSlotsAreLaidOutAlongTheWordBar) {
     EXPECT_EQ(hud()->GetLetterSlotCollect(9), nullptr);
 
     // One slot per letter of a shorter word; the old slots go.
-    LevelFlowLinks::spawnLetterSlot({{0, u'R'}, {1, u'E'}, {2, u'D'}});
+    hud()->SpawnLetterSlot({{0, u'R'}, {1, u'E'}, {2, u'D'}});
     Frames(1);
     EXPECT_EQ(hud()->wordParentRect->sizeDelta.x, 170);
     EXPECT_EQ(rt->scenes().FindObjectsOfType<LetterSlotController>(true).size(), 3u);
@@ -150,16 +151,16 @@ TEST_F(HudReadouts, LetterSlotsAreLaidOutAlongTheWordBar) {
 
 TEST_F(HudReadouts, TheLastLetterCompletesTheWordHalfASecondLater) {
     LoadLevel();
-    LevelFlowLinks::spawnLetterSlot({{0, u'R'}, {1, u'E'}, {2, u'D'}});
-    held = {0, 1};
-    wordComplete = true;
+    flow()->letterWordInGame = {{0, u'R'}, {1, u'E'}, {2, u'D'}};
+    hud()->SpawnLetterSlot(flow()->letterWordInGame);
+    Held({0, 1});
     hud()->SetPosLetterInGame(2, {4, 2}, "");
     // The bar shows, and its slots pop in one after the other (0.3 s each, 0.1 s apart).
     EXPECT_TRUE(Active(hud()->wordParentRect.Get()));
     LetterSlotController* first = hud()->listLetterSlotController.front().Get();
     Seconds(0.4f);
     EXPECT_FALSE(first->tweenAnim->isPlaying());
-    held = {0, 1, 2};
+    Held({0, 1, 2});
     Seconds(0.15f);
     for (const auto& s : hud()->listLetterSlotController)
         EXPECT_TRUE(s->tweenAnim->isPlaying()) << "completed";
@@ -174,30 +175,32 @@ TEST_F(HudReadouts, KeysFlyToTheInterfaceAndShowTheLevelsKey) {
     int calls = 0;
     hud()->SetPosKey(true, {2, 1}, hud()->InterfaceToWorld(hud()->keyFireRect.Get()),
                      [&] { ++calls; });
-    EXPECT_EQ(asked.sounds, std::vector<std::string>{"BreakCage"});
+    EXPECT_EQ(core.sounds, std::vector<std::string>{"BreakCage"});
     ef::GameObject* copy = hud()->GetFakeObj("KeyFireFake");
     ASSERT_NE(copy, nullptr) << "the flying copy is a second one while the first flies";
     Seconds(0.55f);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(asked.keysFound, std::vector<bool>{true});
+    EXPECT_TRUE(Active(flow()->keyFire)) << "the level's fire key shows on the interface";
+    EXPECT_FALSE(Active(flow()->keyIce));
     // The copy that landed is hidden and reused.
     EXPECT_EQ(hud()->GetFakeObj("KeyFireFake"), hud()->listObjFake.front().Get());
     EXPECT_EQ(hud()->GetFakeObj("Coin"), nullptr);
 
     hud()->SetPosKey(false, {2, 1}, {0, 4});
     Seconds(0.55f);
-    EXPECT_EQ(asked.keysFound, (std::vector<bool>{true, false}));
-    EXPECT_EQ(asked.sounds.size(), 1u) << "only a cage's key breaks it";
+    EXPECT_TRUE(Active(flow()->keyIce));
+    EXPECT_EQ(core.sounds.size(), 1u) << "only a cage's key breaks it";
 }
 
 TEST_F(HudReadouts, RevivesPutThePetNextToTheRevivePoint) {
     LoadLevel();
+    Characters();
     ef::GameObject* pet = scene().CreateGameObject("Pet");
-    PlayerLinks::setHeartReviveByPet(pet, true);
+    hud()->SetHeartReviveByPet(pet, true);
     EXPECT_EQ(pet->transform().position().xy(), (ef::Vec2{-2.5f, 1}));
-    PlayerLinks::setPosPet3Revive(pet, false);
+    hud()->SetPosPet3Revive(pet, false);
     EXPECT_EQ(pet->transform().position().xy(), (ef::Vec2{1.5f, 1}));
-    PlayerLinks::setHeartRevive(false);
+    hud()->SetHeartRevive(false);
     Seconds(1.05f);
     for (const auto& f : hud()->listObjFake)
         EXPECT_FALSE(f->activeSelf()) << "every heart has landed";

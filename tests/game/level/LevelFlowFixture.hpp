@@ -1,14 +1,12 @@
 #pragma once
 // Headless levels for the level-flow tests, loaded through the scene manager as the game does:
 // scene 1 is the home scene, scene N + 1 level N. Each level is built in code from a LevelSpec:
-// ground, the two characters (their keys under their feet, so they hold them after the first
-// step), a fire and an ice door (or a cage), a page manager with "GamePage", "RevivePage" and
-// "VictoryPage", the main camera with its follower and the GameManager.
-//
-// The doors, the cage and the letter pick-ups are not built yet: small stand-ins do what the
-// level flow needs of them through LevelFlowLinks. A stand-in door raises its flag every
-// physics step its character stays in it with its key; only the fire door runs CheckWin, so
-// the ice door's flag is seen at the fire door's next step.
+// ground, the two characters (their keys, triggers tagged "KeyFire" and "KeyIce", under their
+// feet, so they hold them after the first step), the shipped fire and ice doors (or the shipped
+// cage) and letter pick-ups, a page manager with "GamePage", "RevivePage" and "VictoryPage",
+// the main camera with its follower and the GameManager. The fire door runs the win check on
+// every physics step its character stays in it with its key; the ice door's flag is seen at
+// the fire door's next step.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,71 +16,34 @@
 
 #include "engine/camera2d/CameraFollower2D.hpp"
 #include "engine/camera2d/CameraWindow2D.hpp"
+#include "engine/platform/Paths.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneFile.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
 #include "game/core/UIManager.hpp"
 #include "game/core/UIPanel.hpp"
+#include "game/elements/Cage.hpp"
+#include "game/elements/FireCharacterDoor.hpp"
+#include "game/elements/IceCharacterDoor.hpp"
+#include "game/elements/LetterInGameController.hpp"
 #include "game/level/GameManager.hpp"
-#include "game/level/LevelFlowLinks.hpp"
+#include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/LevelManager.hpp"
 #include "tests/game/level/PlayerFixture.hpp"
 
 namespace ef::game::test {
 
-// A door of one character: raises its flag while that character stays in it with its key.
-class FlowTestDoor : public ef::Component {
-    EF_COMPONENT(FlowTestDoor)
-  public:
-    static inline bool openFire = false;
-    static inline bool openIce = false;
-    bool isFire = true;
-
-    void Awake() override { Flag() = false; }
-    void OnTriggerStay2D(ef::Collider2D& other) override {
-        if (!Holder(other)) return;
-        Flag() = true;
-        if (isFire) GameManager::Instance()->CheckWin(0);
-    }
-    void OnTriggerExit2D(ef::Collider2D& other) override {
-        if (!Holder(other)) return;
-        Flag() = false;
-        if (isFire) GameManager::Instance()->CheckWin(0);
-    }
-
-  private:
-    bool& Flag() { return isFire ? openFire : openIce; }
-    bool Holder(ef::Collider2D& other) const {
-        const ef::GameObject& o = other.gameObject();
-        const PlayerController* c = o.GetComponent<PlayerController>();
-        return o.CompareTag(isFire ? "Player" : "PlayerIce") && c && c->hasKey;
-    }
-};
-
-// A rescue cage: each character that stays in it with its key raises its flag, and every such
-// step runs CheckWin with the cage's skin.
-class FlowTestCage : public ef::Component {
-    EF_COMPONENT(FlowTestCage)
-  public:
-    int skinID = 0;
-    void Awake() override { FlowTestDoor::openFire = FlowTestDoor::openIce = false; }
-    void OnTriggerStay2D(ef::Collider2D& other) override {
-        const ef::GameObject& o = other.gameObject();
-        const PlayerController* c = o.GetComponent<PlayerController>();
-        if (!c || !c->hasKey) return;
-        (o.CompareTag("Player") ? FlowTestDoor::openFire : FlowTestDoor::openIce) = true;
-        GameManager::Instance()->CheckWin(skinID);
-    }
-};
-
-// A letter pick-up: remembers the letter the level gave it.
-class FlowTestLetter : public ef::Component {
-    EF_COMPONENT(FlowTestLetter)
-  public:
-    std::optional<LetterInGameInfo> info;
-};
+// The letter the level gave a pick-up, if it gave one.
+inline std::optional<LetterInGameInfo> Given(const LetterInGameController* letter) {
+    if (letter->letterIngameInfo.letter == 0) return std::nullopt;
+    return letter->letterIngameInfo;
+}
 
 // Runs a test's code at start, after the GameManager's own start (it is created later).
 class FlowTestHook : public ef::Component {
@@ -102,24 +63,18 @@ struct LevelSpec {
     int letterPickups = 0;
     bool victoryPage = true;
     bool levelManager = false;
+    bool levelInterface = false;  // the level interface's level text and word bar
     bool fireSteered = true;
     std::function<void(ef::Scene&)> extra;
 };
 
-class LevelFlowFixture : public ::testing::Test {
+class LevelFlowFixture : public GameFixture {
   protected:
     static constexpr float kFireStart = -6, kIceStart = 6;
     static constexpr float kFireDoorX = -3, kIceDoorX = 3;
 
-    LevelFlowFixture() : store(ef::SettingsStore::OpenInMemory()) {
-        ef::log::SetConsoleEnabled(false);
-        ef::Prefs::Install(store.get());
-        ResetShared();
-        rt->AddSystem(&tweens, ef::TweenSystem::kOrder);
-        rt->AddSystem(&skeletons, ef::SkeletonSystem::kOrder);
+    LevelFlowFixture() {
         skeleton = TestCharacterSkeleton();
-        CoreServices::logEvent = [this](const std::string& name) { analytics.push_back(name); };
-        InstallStandIns();
 
         rt->scenes().Register(1, "Home", [](ef::Scene& s) {
             s.CreateGameObject("HomeMarker");
@@ -132,57 +87,9 @@ class LevelFlowFixture : public ::testing::Test {
     }
 
     ~LevelFlowFixture() override {
-        rt->RemoveSystem(&tweens);
-        rt->RemoveSystem(&skeletons);
+        rt->scenes().UnloadAll();
         input.reset();
         physics.reset();
-        rt.reset();
-        ResetShared();
-        ef::Prefs::Install(nullptr);
-    }
-
-    static void ResetShared() {
-        EventDispatcher::ClearAllListener();
-        CoreServices::Reset();
-        PlayerLinks::Reset();
-        LevelFlowLinks::Reset();
-        MainMenuFlags::Reset();
-        ef::Input::Reset();
-        ef::Tween::KillAll();
-        ef::Time::SetTimeScale(1);
-        SceneMgr::isLoading = false;
-        FlowTestDoor::openFire = FlowTestDoor::openIce = false;
-        PlayerAnimationController::magnetTime = [] { return 0.0f; };
-    }
-
-    void InstallStandIns() {
-        LevelFlowLinks::doorsOpen = [] { return FlowTestDoor::openFire && FlowTestDoor::openIce; };
-        LevelFlowLinks::setCageOpenAnimation = [this] { ++cageOpened; };
-        LevelFlowLinks::findGoal = [this](bool isFire) {
-            for (FlowTestDoor* d : rt->scenes().FindObjectsOfType<FlowTestDoor>(true))
-                if (d->isFire == isFire) return LevelGoal{true, true};
-            if (scene().FindObjectOfType<FlowTestCage>(true)) return LevelGoal{true, true};
-            return LevelGoal{};
-        };
-        PlayerLinks::doorVictoryPos = [this](bool isFire) -> std::optional<ef::Vec3> {
-            for (FlowTestDoor* d : rt->scenes().FindObjectsOfType<FlowTestDoor>(true))
-                if (d->isFire == isFire) return d->transform().position();
-            return std::nullopt;
-        };
-        LevelFlowLinks::findLetterPickups = [this] {
-            std::vector<ef::GameObject*> out;
-            for (FlowTestLetter* l : rt->scenes().FindObjectsOfType<FlowTestLetter>(true))
-                out.push_back(&l->gameObject());
-            return out;
-        };
-        LevelFlowLinks::setLetter = [](ef::GameObject& g, const LetterInGameInfo& info) {
-            g.GetComponent<FlowTestLetter>()->info = info;
-        };
-        LevelFlowLinks::setLevelText = [this] { ++levelTextShown; };
-        LevelFlowLinks::spawnLetterSlot = [this](const std::vector<LetterInGameInfo>& l) {
-            slots = l;
-        };
-        LevelFlowLinks::mergeLevelMax = [this] { return mergeLevelMax; };
     }
 
     ef::Scene& scene() { return *rt->scenes().activeScene(); }
@@ -192,12 +99,14 @@ class LevelFlowFixture : public ::testing::Test {
     IceController* iceC() { return scene().FindObjectOfType<IceController>(true); }
     UIManager* pages() { return scene().FindObjectOfType<UIManager>(true); }
     std::string page() {
-        UIManager* ui = pages();
-        return ui ? ui->GetCurrentPage() : "";
+        UIManager* manager = pages();
+        return manager ? manager->GetCurrentPage() : "";
     }
 
     // Plays level `level` from the settings as they stand ("CurrentLevel" is set to it).
     void Play(int level) {
+        if (!facade) facade = UnstartedFacade();
+        facade->levelRemote.MergeLevelMax = mergeLevelMax;
         GameConfig::SetCurrentLevel(level);
         ASSERT_TRUE(rt->scenes().LoadSceneImmediate(level + 1).ok());
         Steps(1);
@@ -246,21 +155,22 @@ class LevelFlowFixture : public ::testing::Test {
         if (spec.fireKey) Zone(s, "KeyFire", "KeyFire", {kFireStart, 0.5f}, {0.6f, 0.6f});
         if (spec.iceKey) Zone(s, "KeyIce", "KeyIce", {kIceStart, 0.5f}, {0.6f, 0.6f});
         if (spec.cageSkin >= 0) {
-            Zone(s, "Cage", "Untagged", {0, 0.5f}, {1, 1})->AddComponent<FlowTestCage>()->skinID =
-                spec.cageSkin;
+            ef::GameObject* cage = Element(s, "Cage", {0, 0});
+            if (!cage) return ef::Fail("the cage prefab did not load");
+            cage->GetComponent<Cage>()->skinID = spec.cageSkin;
         } else {
-            if (spec.fireDoor)
-                Zone(s, "FireDoor", "Untagged", {kFireDoorX, 0.5f}, {1, 1})
-                    ->AddComponent<FlowTestDoor>();
-            if (spec.iceDoor)
-                Zone(s, "IceDoor", "Untagged", {kIceDoorX, 0.5f}, {1, 1})
-                    ->AddComponent<FlowTestDoor>()
-                    ->isFire = false;
+            if (spec.fireDoor && !Element(s, "FireCharacterDoor", {kFireDoorX, 0}))
+                return ef::Fail("the fire door prefab did not load");
+            if (spec.iceDoor && !Element(s, "IceCharacterDoor", {kIceDoorX, 0}))
+                return ef::Fail("the ice door prefab did not load");
         }
+        // High above the characters' way, so they never take one.
         for (int i = 0; i < spec.letterPickups; ++i)
-            s.CreateGameObject("Letter" + std::to_string(i))->AddComponent<FlowTestLetter>();
+            if (!Element(s, "Letter", {10.0f + 2.0f * static_cast<float>(i), 6}))
+                return ef::Fail("the letter prefab did not load");
         if (spec.levelManager) s.CreateGameObject("LevelManager")->AddComponent<LevelManager>();
         Interface(s, spec.victoryPage);
+        if (spec.levelInterface) LevelInterface(s);
 
         ef::GameObject* keysHud = s.CreateGameObject("HudKeys");
         ef::GameObject* hudFire = s.CreateGameObject("HudKeyFire", &keysHud->transform());
@@ -272,6 +182,21 @@ class LevelFlowFixture : public ::testing::Test {
         if (spec.extra) spec.extra(s);
         return {};
     }
+
+    // A copy of the shipped prefab content/prefabs/elements/<name> at `at` (its root's position).
+    static ef::GameObject* Element(ef::Scene& s, const std::string& name, ef::Vec2 at) {
+        ef::SceneFileOptions options;
+        options.prefabRoot = ef::paths::Content("prefabs");
+        ef::Result<ef::GameObject*> made = ef::InstantiatePrefab("elements/" + name, s, options);
+        EXPECT_TRUE(made) << made.error();
+        if (!made) return nullptr;
+        (*made)->transform().SetPosition({at.x, at.y, 0});
+        return *made;
+    }
+    std::vector<LetterInGameController*> Letters() {
+        return rt->scenes().FindObjectsOfType<LetterInGameController>(true);
+    }
+    Cage* TheCage() { return scene().FindObjectOfType<Cage>(true); }
 
     static ef::GameObject* Zone(ef::Scene& s, const std::string& name, const std::string& tag,
                                 ef::Vec2 at, ef::Vec2 size) {
@@ -292,36 +217,35 @@ class LevelFlowFixture : public ::testing::Test {
         o->AddComponent<ef::BoxCollider2D>()->SetSize({60, 1});
     }
 
+    // A character as the player tests make it (MakeTestCharacter), with the markers a level's
+    // character carries.
     template <typename T>
     T* MakeCharacter(ef::Scene& s, float x) {
-        const bool fire = T::kTraits.isFire;
-        ef::GameObject* o = s.CreateGameObject(fire ? "Fire" : "Ice");
-        o->tag = T::kTraits.tag;
-        o->layer = kPlayerLayer;
-        o->transform().SetPosition({x, 0, 0});
-        auto* body = o->AddComponent<ef::Rigidbody2D>();
-        body->SetFreezeRotation(true);
-        body->SetGravityScale(2);
-        auto* capsule = o->AddComponent<ef::CapsuleCollider2D>();
-        capsule->SetSize({0.5f, 1.0f});
-        capsule->SetOffset({0, 0.5f});
-        auto* ske = o->AddComponent<ef::Skeleton2D>();
-        ske->player().SetData(skeleton);
-        auto* anim = o->AddComponent<PlayerAnimationController>();
-        anim->nameChar = fire ? "boy" : "girl";
-        anim->playerSkeleton = ske;
-        o->AddComponent<BoxDetector>();
-        T* c = o->AddComponent<T>();
-        c->normalSpeed = 200;
-        c->m_JumpForce = 7;
-        c->m_WhatIsGround = 1 << kGroundLayer;
-        c->arrow =
-            s.CreateGameObject(std::string(fire ? "Fire" : "Ice") + "Arrow", &o->transform());
-        c->sang = s.CreateGameObject(std::string(fire ? "Fire" : "Ice") + "Sang", &o->transform());
-        c->Magnet =
-            s.CreateGameObject(std::string(fire ? "Fire" : "Ice") + "Magnet", &o->transform());
-        return c;
+        const std::string name = T::kTraits.isFire ? "Fire" : "Ice";
+        return MakeTestCharacter<T>(s, {x, 0}, skeleton, [&](T& c) {
+            ef::Transform* t = &c.transform();
+            c.arrow = s.CreateGameObject(name + "Arrow", t);
+            c.sang = s.CreateGameObject(name + "Sang", t);
+            c.Magnet = s.CreateGameObject(name + "Magnet", t);
+        });
     }
+
+    // The level interface (unstarted) with what the flow sets up at start: the level text and
+    // the word bar of the shipped letter slots.
+    void LevelInterface(ef::Scene& s) {
+        GamePlayCanvasController* hud = UnstartedInterface(&s);
+        ef::GameObject* canvas = &hud->gameObject();
+        canvas->AddComponent<ef::ui::RectTransform>();
+        canvas->AddComponent<ef::ui::Canvas>();
+        hud->textlv =
+            s.CreateGameObject("LevelText", &canvas->transform())->AddComponent<ef::ui::Text>();
+        hud->wordParentRect =
+            ef::ui::RectTransform::Create("WordBar", canvas->GetComponent<ef::ui::RectTransform>());
+        hud->letterSlotTemplate = "ui/LetterSlot";
+    }
+    GamePlayCanvasController* hud() { return GamePlayCanvasController::Live(); }
+    std::string LevelText() { return hud() && hud()->textlv ? hud()->textlv->text : ""; }
+    size_t Slots() { return hud() ? hud()->listLetterSlotController.size() : 0; }
 
     static void Interface(ef::Scene& s, bool victoryPage) {
         ef::GameObject* canvas = s.CreateGameObject("Canvas");
@@ -340,20 +264,13 @@ class LevelFlowFixture : public ::testing::Test {
         if (victoryPage) ui->pages.push_back(page("VictoryPage", "Victory"));
     }
 
-    std::unique_ptr<ef::SettingsStore> store;
-    std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>();
     std::unique_ptr<ef::PhysicsSystem> physics = std::make_unique<ef::PhysicsSystem>(*rt);
     std::unique_ptr<ef::InputSystem> input = std::make_unique<ef::InputSystem>(*rt);
-    ef::TweenSystem tweens;
-    ef::SkeletonSystem skeletons;
     std::shared_ptr<const ef::SkeletonData> skeleton;
     std::map<int, LevelSpec> specs;
-    std::vector<std::string> analytics;
-    std::vector<LetterInGameInfo> slots;
-    int mergeLevelMax = 5;
-    int cageOpened = 0;
-    int levelTextShown = 0;
-    ef::log::LogCapture logs;
+    std::vector<std::string>& analytics = core.events;
+    int mergeLevelMax = 5;  // the facade's remote level record when a level is played
+    API* facade = nullptr;
 };
 
 }  // namespace ef::game::test

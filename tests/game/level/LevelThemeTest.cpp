@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/TerrainPath.hpp"
-#include "engine/render/RenderComponents.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/core/pool/PoolComponents.hpp"
+#include "game/GameComponents.hpp"
 #include "game/level/DelayedDestroyWithEffect.hpp"
-#include "game/level/EffectStar.hpp"
 #include "game/level/EffectHeart.hpp"
+#include "game/level/EffectStar.hpp"
 #include "game/level/TerrainController.hpp"
 #include "tests/game/level/LevelFlowFixture.hpp"
 
@@ -83,8 +82,7 @@ TEST_F(LevelThemeTest, ATerrainControllerWithoutAnEntryForTheThemeLeavesTheTerra
 // --- one-off effects ---------------------------------------------------------------------------
 
 TEST_F(LevelThemeTest, EffectsRemoveThemselvesWhenTheirTimeOrTheirLoopsAreUp) {
-    ef::RegisterRenderComponents();
-    RegisterPoolComponents();
+    RegisterGameComponents();
     Play(2);
     ef::GameObject* star = scene().CreateGameObject("Star");
     auto* starFx = star->AddComponent<EffectStar>();

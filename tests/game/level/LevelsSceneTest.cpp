@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "engine/anim/AnimationSystem.hpp"
-#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/camera2d/CameraFollower2D.hpp"
 #include "engine/content/LevelMap.hpp"
 #include "engine/content/LevelProjectCheck.hpp"
@@ -22,6 +21,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/time/Time.hpp"
@@ -29,14 +29,16 @@
 #include "engine/tween/TweenSystem.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "game/GameComponents.hpp"
 #include "game/GameScenes.hpp"
-#include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
 #include "game/core/pool/PoolingManager.hpp"
+#include "game/level/BoxDetector.hpp"
 #include "game/level/FireController.hpp"
+#include "game/level/FirstLevelTutorial.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/IceController.hpp"
 #include "game/level/LevelManager.hpp"
@@ -44,8 +46,7 @@
 #include "game/level/MixSkinManager.hpp"
 #include "game/level/PlayerAnimationController.hpp"
 #include "game/level/SolutionPlayer.hpp"
-#include "game/level/BoxDetector.hpp"
-#include "game/level/FirstLevelTutorial.hpp"
+#include "tests/support/GameFixture.hpp"
 
 namespace ef::game {
 namespace {
@@ -53,38 +54,18 @@ namespace {
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
-class LevelsScene : public ::testing::Test {
+class LevelsScene : public test::GameFixture {
   protected:
-    LevelsScene() : store(ef::SettingsStore::OpenInMemory()) {
-        ef::log::SetConsoleEnabled(false);
-        ef::Prefs::Install(store.get());
-        Reset();
-        rt->AddSystem(&tweens, ef::TweenSystem::kOrder);
+    LevelsScene() {
         rt->AddSystem(&animation, ef::AnimationSystem::kOrder);
-        rt->AddSystem(&skeletons, ef::SkeletonSystem::kOrder);
         RegisterGameScenes(rt->scenes());
     }
     ~LevelsScene() override {
         rt->scenes().UnloadAll();
-        rt->RemoveSystem(&tweens);
         rt->RemoveSystem(&animation);
-        rt->RemoveSystem(&skeletons);
         ui.reset();
         input.reset();
         physics.reset();
-        rt.reset();
-        LevelSceneLoader::SetSolutionRun(nullptr);
-        Reset();
-        ef::Prefs::Install(nullptr);
-    }
-    static void Reset() {
-        EventDispatcher::ClearAllListener();
-        CoreServices::Reset();
-        MainMenuFlags::Reset();
-        ef::Input::Reset();
-        ef::Tween::KillAll();
-        ef::Time::SetTimeScale(1);
-        SceneMgr::isLoading = false;
     }
 
     ef::Scene& scene() { return *rt->scenes().activeScene(); }
@@ -105,14 +86,9 @@ class LevelsScene : public ::testing::Test {
         return run;
     }
 
-    std::unique_ptr<ef::SettingsStore> store;
-    std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>();
     std::unique_ptr<ef::PhysicsSystem> physics = std::make_unique<ef::PhysicsSystem>(*rt);
     std::unique_ptr<ef::InputSystem> input = std::make_unique<ef::InputSystem>(*rt);
-    std::unique_ptr<ef::ui::UiSystem> ui = std::make_unique<ef::ui::UiSystem>(*rt);
-    ef::TweenSystem tweens;
     ef::AnimationSystem animation;
-    ef::SkeletonSystem skeletons;
 };
 
 TEST_F(LevelsScene, LevelOneIsBuiltFromItsMapWithEverythingALevelHasAroundIt) {

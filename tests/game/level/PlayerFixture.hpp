@@ -1,8 +1,8 @@
 #pragma once
-// A headless level for the character tests: the runtime with physics, input, tweens and
-// skeletons, a fresh in-memory settings store, a small skeleton with every animation the
-// characters play, and builders for ground, boxes, element triggers and the two characters.
-// Each physics step is one frame of 0.02 s, so Update and FixedUpdate alternate one to one.
+// A headless level for the character tests: the shared game fixture (GameFixture) with physics
+// and input, a small skeleton with every animation the characters play, and builders for
+// ground, boxes, element triggers and the two characters. Each physics step is one frame of
+// 0.02 s, so Update and FixedUpdate alternate one to one.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -11,9 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/skeleton/Skeleton2D.hpp"
-#include "engine/skeleton/SkeletonData.hpp"
-#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputSystem.hpp"
@@ -23,20 +20,22 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
+#include "engine/skeleton/SkeletonData.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/tween/Tween.hpp"
 #include "engine/tween/TweenSystem.hpp"
-#include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcher.hpp"
+#include "game/level/BoxDetector.hpp"
 #include "game/level/CharacterState.hpp"
 #include "game/level/FireController.hpp"
 #include "game/level/IceController.hpp"
 #include "game/level/MixSkinManager.hpp"
 #include "game/level/PlayerAnimationController.hpp"
-#include "game/level/PlayerLinks.hpp"
-#include "game/level/BoxDetector.hpp"
+#include "tests/support/GameFixture.hpp"
 
 namespace ef::game::test {
 
@@ -107,14 +106,51 @@ inline const std::string& State(const PlayerController* c) {
     return c->playerAnimationControl->currentAnimationState;
 }
 
-class PlayerFixture : public ::testing::Test {
+// A character with its feet at `at` in `scene`: body, capsule (bottom at the feet), skeleton,
+// animation controller, box detector and the controller itself, laid out as a level does, on
+// `skeleton`. `layout` sets further fields before the character wakes up, as a scene file
+// would.
+inline constexpr float kTestNormalSpeed = 200.0f;  // × 0.02 s step: 4 m/s
+inline constexpr float kTestJumpForce = 7.0f;      // m/s
+inline constexpr float kTestGravityScale = 2.0f;
+
+template <typename T>
+T* MakeTestCharacter(ef::Scene& scene, ef::Vec2 at,
+                     const std::shared_ptr<const ef::SkeletonData>& skeleton,
+                     const std::function<void(T&)>& layout = {}) {
+    const bool fire = T::kTraits.isFire;
+    ef::GameObject* o = scene.CreateGameObject(fire ? "Fire" : "Ice");
+    o->SetActive(false);
+    o->tag = T::kTraits.tag;
+    o->layer = kPlayerLayer;
+    o->transform().SetPosition({at.x, at.y, 0});
+    auto* body = o->AddComponent<ef::Rigidbody2D>();
+    body->SetFreezeRotation(true);
+    body->SetGravityScale(kTestGravityScale);
+    auto* capsule = o->AddComponent<ef::CapsuleCollider2D>();
+    capsule->SetSize({0.5f, 1.0f});
+    capsule->SetOffset({0, 0.5f});
+    capsule->SetMaterial({0.0f, 0.0f});
+    auto* ske = o->AddComponent<ef::Skeleton2D>();
+    ske->player().SetData(skeleton);
+    auto* anim = o->AddComponent<PlayerAnimationController>();
+    anim->nameChar = fire ? "boy" : "girl";
+    anim->playerSkeleton = ske;
+    o->AddComponent<BoxDetector>();
+    T* c = o->AddComponent<T>();
+    c->normalSpeed = kTestNormalSpeed;
+    c->m_JumpForce = kTestJumpForce;
+    c->m_WhatIsGround = (1 << kGroundLayer) | (1 << kBoxLayer);
+    c->whatIsObstaclePush = 1 << kBoxLayer;
+    c->pushOffset = 0.35f;
+    if (layout) layout(*c);
+    o->SetActive(true);
+    return c;
+}
+
+class PlayerFixture : public GameFixture {
   protected:
-    PlayerFixture() : store(ef::SettingsStore::OpenInMemory()) {
-        ef::log::SetConsoleEnabled(false);
-        ef::Prefs::Install(store.get());
-        ResetShared();
-        rt->AddSystem(&tweens, ef::TweenSystem::kOrder);
-        rt->AddSystem(&skeletons, ef::SkeletonSystem::kOrder);
+    PlayerFixture() {
         skeleton = TestCharacterSkeleton();
         rt->scenes().Register(0, "Level", [](ef::Scene&) { return ef::Status{}; });
         EXPECT_TRUE(rt->scenes().LoadSceneImmediate(0).ok());
@@ -122,22 +158,8 @@ class PlayerFixture : public ::testing::Test {
         events.Register();
     }
     ~PlayerFixture() override {
-        rt->RemoveSystem(&tweens);
-        rt->RemoveSystem(&skeletons);
         input.reset();
         physics.reset();
-        rt.reset();
-        ResetShared();
-        ef::Prefs::Install(nullptr);
-    }
-
-    static void ResetShared() {
-        EventDispatcher::ClearAllListener();
-        CoreServices::Reset();
-        PlayerLinks::Reset();
-        ef::Input::Reset();
-        ef::Tween::KillAll();
-        PlayerAnimationController::magnetTime = [] { return 0.0f; };
     }
 
     ef::Scene& scene() { return *rt->scenes().activeScene(); }
@@ -174,56 +196,36 @@ class PlayerFixture : public ::testing::Test {
         return o;
     }
 
-    // A character with its feet at `at`: body, capsule (bottom at the feet), skeleton, animation
-    // controller, box detector and the controller itself, laid out as a level does.
-    // `layout` sets further fields before the character wakes up, as a scene file would. The
-    // character made last is the steered one.
+    // MakeTestCharacter in the level; the character made last is the steered one (Steer).
     template <typename T>
     T* Character(ef::Vec2 at, const std::function<void(T&)>& layout = {}) {
-        const bool fire = T::kTraits.isFire;
-        ef::GameObject* o = scene().CreateGameObject(fire ? "Fire" : "Ice");
-        o->SetActive(false);
-        o->tag = T::kTraits.tag;
-        o->layer = kPlayerLayer;
-        o->transform().SetPosition({at.x, at.y, 0});
-        auto* body = o->AddComponent<ef::Rigidbody2D>();
-        body->SetFreezeRotation(true);
-        body->SetGravityScale(kGravityScale);
-        auto* capsule = o->AddComponent<ef::CapsuleCollider2D>();
-        capsule->SetSize({0.5f, 1.0f});
-        capsule->SetOffset({0, 0.5f});
-        capsule->SetMaterial({0.0f, 0.0f});
-        auto* ske = o->AddComponent<ef::Skeleton2D>();
-        ske->player().SetData(skeleton);
-        auto* anim = o->AddComponent<PlayerAnimationController>();
-        anim->nameChar = fire ? "boy" : "girl";
-        anim->playerSkeleton = ske;
-        o->AddComponent<BoxDetector>();
-        T* c = o->AddComponent<T>();
-        c->normalSpeed = kNormalSpeed;
-        c->m_JumpForce = kJumpForce;
-        c->m_WhatIsGround = (1 << kGroundLayer) | (1 << kBoxLayer);
-        c->whatIsObstaclePush = 1 << kBoxLayer;
-        c->pushOffset = 0.35f;
-        if (layout) layout(*c);
-        o->SetActive(true);
-        PlayerLinks::isFireSteered = [fire] { return fire; };
+        T* c = MakeTestCharacter<T>(scene(), at, skeleton, layout);
+        // Without a level flow the fire character is the steered one.
+        if (steerTheLastMade && (GameManager::Live() || !T::kTraits.isFire))
+            Steer(T::kTraits.isFire);
         return c;
     }
 
-    static constexpr float kNormalSpeed = 200.0f;  // × 0.02 s step: 4 m/s
-    static constexpr float kJumpForce = 7.0f;      // m/s
-    static constexpr float kGravityScale = 2.0f;
+    // The level flow steers the fire (true) or the ice character from now on; made the first
+    // time, unstarted (GameFixture::UnstartedFlow).
+    void Steer(bool fire) {
+        if (GameManager* flow = GameManager::Live())
+            flow->fire = fire;
+        else
+            UnstartedFlow(fire);
+    }
 
-    std::unique_ptr<ef::SettingsStore> store;
-    std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>();
+    static constexpr float kNormalSpeed = kTestNormalSpeed;
+    static constexpr float kJumpForce = kTestJumpForce;
+    static constexpr float kGravityScale = kTestGravityScale;
+
     std::unique_ptr<ef::PhysicsSystem> physics = std::make_unique<ef::PhysicsSystem>(*rt);
     std::unique_ptr<ef::InputSystem> input = std::make_unique<ef::InputSystem>(*rt);
-    ef::TweenSystem tweens;
-    ef::SkeletonSystem skeletons;
     std::shared_ptr<const ef::SkeletonData> skeleton;
     EventCounter events;
-    ef::log::LogCapture logs;
+    // Character() makes the character it made the steered one. Off where a test builds the
+    // level flow itself and never steers with input (the elements' tests).
+    bool steerTheLastMade = true;
 
   private:
     int jumpSource_ = 0;

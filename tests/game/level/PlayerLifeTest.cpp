@@ -2,6 +2,7 @@
 // page), and the victory walk into the door.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -11,7 +12,11 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/Renderer.hpp"
 #include "game/core/GameConfig.hpp"
+#include "game/core/UIManager.hpp"
+#include "game/core/UIPanel.hpp"
+#include "game/elements/FireCharacterDoor.hpp"
 #include "game/level/CharacterPet.hpp"
+#include "game/level/LevelManager.hpp"
 #include "tests/game/level/PlayerFixture.hpp"
 
 namespace ef::game::test {
@@ -30,8 +35,45 @@ class RecordingPet : public ef::Component, public CharacterPet {
     void SetGoDoor(bool v) override { calls.push_back(v ? "goDoor" : "noDoor"); }
 };
 
+// Counts the times its object (a page's panel) is shown.
+class ShowCounter : public ef::Component {
+    EF_COMPONENT(ShowCounter)
+  public:
+    int shown = 0;
+    void OnEnable() override { ++shown; }
+};
+
 class PlayerLifeTest : public PlayerFixture {
   protected:
+    // The level's checkpoint store.
+    LevelManager* Checkpoints() {
+        return scene().CreateGameObject("LevelManager")->AddComponent<LevelManager>();
+    }
+    GamePlayCanvasController* Interface() { return UnstartedInterfaceThatFlies(); }
+    static int HeartsFlying(const GamePlayCanvasController* hud) {
+        return Flying(hud, "HeartFake");
+    }
+    // The level's pages, "GamePage" and "RevivePage", as the level flow shows them; answers the
+    // counter of the revive page's showings.
+    ShowCounter* RevivePage() {
+        ef::GameObject* canvas = scene().CreateGameObject("Canvas");
+        auto* manager = canvas->AddComponent<UIManager>();
+        ShowCounter* counter = nullptr;
+        auto page = [&](const char* name, const char* panelName) {
+            Page p;
+            p.name = name;
+            ef::GameObject* panel = scene().CreateGameObject(panelName, &canvas->transform());
+            panel->SetActive(false);
+            p.panels = {panel->AddComponent<UIPanel>()};
+            if (std::string_view(name) == "RevivePage")
+                counter = panel->AddComponent<ShowCounter>();
+            return p;
+        };
+        manager->pages = {page("GamePage", "Game"), page("RevivePage", "Revive")};
+        manager->pages[0].default_page = true;
+        return counter;
+    }
+
     // A hazard that falls on the character: a "black" trigger that appears on it, then breaks.
     void Hit(PlayerController* c) {
         ef::GameObject* h = Zone("Spikes", "black", {X(c), Y(c) + 0.5f}, {0.4f, 0.4f});
@@ -65,8 +107,8 @@ TEST_P(ElementTest, DeadlyElementsKillAndTheOwnOneShelters) {
         EXPECT_FALSE(c->characterRenderer->enabled());
         EXPECT_EQ(c->m_Body2D->bodyType(), ef::RigidbodyType2D::Static);
         EXPECT_FALSE(c->canMove);
-        EXPECT_TRUE(logs.Contains("analytics: Lv_Failed1"));
-        EXPECT_TRUE(logs.Contains("audio: sound Die"));
+        EXPECT_EQ(core.Count(core.events, "Lv_Failed1"), 1);
+        EXPECT_EQ(core.Count(core.sounds, "Die"), 1);
         return;
     }
     EXPECT_EQ(c->characterRenderer->sortingLayerName, "Default");
@@ -97,29 +139,41 @@ INSTANTIATE_TEST_SUITE_P(
                       ElementCase{false, "watter", false}, ElementCase{false, "black", true}));
 
 TEST_F(PlayerLifeTest, KeysCheckpointsAndJetsByCharacter) {
-    std::vector<std::pair<bool, std::string>> checkpoints;
-    PlayerLinks::setCheckPoint = [&](bool isFire, ef::GameObject& o) {
-        checkpoints.emplace_back(isFire, o.name);
-    };
+    LevelManager* checkpoints = Checkpoints();
     Block("Ground", 0, 0, {40, 1});
     auto* fire = Character<FireController>({-10, 0});
     auto* ice = Character<IceController>({10, 0});
     Steps(5);
     for (PlayerController* c :
-         {static_cast<PlayerController*>(fire), static_cast<PlayerController*>(ice)}) {
-        const float x = X(c);
-        for (const char* tag :
-             {"KeyFire", "KeyIce", "CheckPointFire", "CheckPointWater", "CheckPointGeneralUse"})
-            Zone(std::string(c == fire ? "f-" : "i-") + tag, tag, {x, 0.5f}, {1, 1});
-    }
+         {static_cast<PlayerController*>(fire), static_cast<PlayerController*>(ice)})
+        for (const char* tag : {"KeyFire", "KeyIce"}) Zone(tag, tag, {X(c), 0.5f}, {1, 1});
     Steps(2);
     EXPECT_TRUE(fire->hasKey);
     EXPECT_TRUE(ice->hasKey);
-    const std::set<std::pair<bool, std::string>> got(checkpoints.begin(), checkpoints.end());
-    EXPECT_EQ(got, (std::set<std::pair<bool, std::string>>{{true, "f-CheckPointFire"},
-                                                           {true, "f-CheckPointGeneralUse"},
-                                                           {false, "i-CheckPointWater"},
-                                                           {false, "i-CheckPointGeneralUse"}}));
+    // Each checkpoint in turn under a character: the checkpoints records only the character's own
+    // kind and the general one.
+    struct Case {
+        bool isFire;
+        const char* tag;
+        bool recorded;
+    };
+    for (const Case k :
+         {Case{true, "CheckPointFire", true}, Case{true, "CheckPointWater", false},
+          Case{true, "CheckPointGeneralUse", true}, Case{false, "CheckPointFire", false},
+          Case{false, "CheckPointWater", true}, Case{false, "CheckPointGeneralUse", true}}) {
+        PlayerController* c = k.isFire ? static_cast<PlayerController*>(fire) : ice;
+        checkpoints->checkPointFire = checkpoints->checkPointWater = nullptr;
+        ef::GameObject* zone = Zone(k.tag, k.tag, {X(c), 0.5f}, {1, 1});
+        Steps(2);
+        const ef::GameObject* got =
+            (k.isFire ? checkpoints->checkPointFire : checkpoints->checkPointWater).Get();
+        EXPECT_EQ(got == zone, k.recorded) << (k.isFire ? "fire at " : "ice at ") << k.tag;
+        EXPECT_EQ((k.isFire ? checkpoints->checkPointWater : checkpoints->checkPointFire).Get(),
+                  nullptr)
+            << "the other character's checkpoint stays as it was";
+        ef::GameObject::Destroy(zone);
+        Steps(1);
+    }
 
     // Only its own key: a fresh ice character meeting the fire key stays without one.
     ice->hasKey = false;
@@ -128,7 +182,7 @@ TEST_F(PlayerLifeTest, KeysCheckpointsAndJetsByCharacter) {
     Steps(2);
     EXPECT_FALSE(ice->hasKey);
 
-    PlayerLinks::isFireSteered = [] { return true; };
+    Steer(true);
     HoldJump(true);
     Steps(2);
     HoldJump(false);
@@ -146,8 +200,7 @@ TYPED_TEST_SUITE(HeartReviveTest, BothCharacters);
 
 TYPED_TEST(HeartReviveTest, AHeartBringsTheCharacterBackAboveItsLastSafePoint) {
     GameConfig::SetHeart(2);
-    std::vector<bool> heartFlights;
-    PlayerLinks::setHeartRevive = [&](bool isFire) { heartFlights.push_back(isFire); };
+    GamePlayCanvasController* hud = this->Interface();
     this->Block("Ground", 0, 0, {20, 1});
     auto* c = this->template Character<TypeParam>({-3, 0});
     this->Steps(20);
@@ -158,7 +211,7 @@ TYPED_TEST(HeartReviveTest, AHeartBringsTheCharacterBackAboveItsLastSafePoint) {
     ASSERT_TRUE(c->isDead);
     this->Seconds(this->kBackAfter - 0.1f);
     EXPECT_TRUE(c->isDead);
-    EXPECT_EQ(heartFlights, std::vector<bool>{TypeParam::kTraits.isFire});
+    EXPECT_EQ(this->HeartsFlying(hud), 1) << "a heart flies to the character";
     EXPECT_EQ(GameConfig::Heart(), 2);
     int waited = 0;
     while (c->isDead && waited++ < 10) this->Steps(1);
@@ -189,23 +242,16 @@ TYPED_TEST(HeartReviveTest, AHeartBringsTheCharacterBackAboveItsLastSafePoint) {
 }
 
 TEST_F(PlayerLifeTest, TheCheckpointStoreDecidesWhereTheCharacterComesBack) {
-    std::optional<ef::Vec3> stored;
-    PlayerLinks::setCheckPoint = [&](bool, ef::GameObject& o) {
-        stored = o.transform().position();
-    };
-    PlayerLinks::checkPointPos = [&](bool) {
-        return std::optional<ef::Vec3>(stored.value_or(ef::Vec3{}));
-    };
+    LevelManager* checkpoints = Checkpoints();
     Block("Ground", 0, 0, {20, 1});
     auto* c = Character<FireController>({-6, 0});
     Steps(5);
-    EXPECT_EQ(c->RevivePoint(), (ef::Vec3{0, 0, 0}))
-        << "a store with no checkpoint yet: the origin";
+    EXPECT_EQ(c->RevivePoint(), c->hs) << "a store with no checkpoint yet: the last safe ground";
     Zone("CheckPoint", "CheckPointFire", {-4, 0.5f}, {0.5f, 1});
     HoldHorizontal(1);
     Seconds(1.0f);
     HoldHorizontal(0);
-    ASSERT_TRUE(stored.has_value());
+    ASSERT_TRUE(checkpoints->HasCheckPoint(true));
     Hit(c);
     Seconds(kBackAfter + 0.05f);
     EXPECT_FALSE(c->isDead);
@@ -215,13 +261,8 @@ TEST_F(PlayerLifeTest, TheCheckpointStoreDecidesWhereTheCharacterComesBack) {
 TEST_F(PlayerLifeTest, WithoutHeartsThePetRevivesOnceThenTheRevivePageTakesOver) {
     GameConfig::SetHeart(0);
     GameConfig::SetSelectedPet(GameConfig::idPetRevive);
-    int pageShown = 0, petPlaced = 0, petHearts = 0;
-    PlayerLinks::die = [&] {
-        ++pageShown;
-        ef::Time::SetTimeScale(0);
-    };
-    PlayerLinks::setPosPet3Revive = [&](ef::GameObject*, bool) { ++petPlaced; };
-    PlayerLinks::setHeartReviveByPet = [&](ef::GameObject*, bool) { ++petHearts; };
+    const int& pageShown = RevivePage()->shown;
+    GamePlayCanvasController* hud = Interface();
     Block("Ground", 0, 0, {20, 1});
     ef::GameObject* petObject = scene().CreateGameObject("Pet");
     auto* pet = petObject->AddComponent<RecordingPet>();
@@ -229,21 +270,30 @@ TEST_F(PlayerLifeTest, WithoutHeartsThePetRevivesOnceThenTheRevivePageTakesOver)
     EXPECT_TRUE(petObject->activeSelf()) << "shown: a pet is selected";
     Steps(20);
 
+    // The interface puts the pet beside the character's revive point.
+    const auto petBesideRevivePoint = [&] {
+        const ef::Vec3 at = petObject->transform().position();
+        const ef::Vec3 revive = c->RevivePoint();
+        return std::abs(at.x - (revive.x + GamePlayCanvasController::kPetReviveOffset.x)) < 1e-3f &&
+               std::abs(at.y - (revive.y + GamePlayCanvasController::kPetReviveOffset.y)) < 1e-3f;
+    };
     Hit(c);
-    EXPECT_EQ(petPlaced, 1);
+    EXPECT_TRUE(petBesideRevivePoint());
     EXPECT_EQ(pet->calls, (std::vector<std::string>{"stopWander", "stop"}));
-    Seconds(kBackAfter);
+    Seconds(kBackAfter - 0.1f);
+    EXPECT_EQ(HeartsFlying(hud), 1) << "a heart flies from the pet";
+    Seconds(0.1f);
     EXPECT_FALSE(c->isDead);
-    EXPECT_EQ(petHearts, 1);
     EXPECT_EQ(pet->calls, (std::vector<std::string>{"stopWander", "stop", "move", "revive"}));
     EXPECT_EQ(GameConfig::Heart(), 0) << "the pet's revive costs no heart";
     EXPECT_EQ(pageShown, 0);
 
     Seconds(1.0f);
+    petObject->transform().SetPosition({-5, 3, 0});
     Hit(c);
     Seconds(0.35f);
     EXPECT_EQ(pageShown, 1);
-    EXPECT_EQ(petPlaced, 1) << "the pet is spent";
+    EXPECT_FALSE(petBesideRevivePoint()) << "the pet is spent";
     EXPECT_EQ(ef::Time::TimeScale(), 0);
     ef::Time::SetTimeScale(1);
     Seconds(3.0f);
@@ -272,8 +322,8 @@ TEST_F(PlayerLifeTest, WithHeartsAndThePetTheFirstDeathIsFree) {
 
 TEST_F(PlayerLifeTest, NoPetSelectedHidesThePetAndTheLastHeartGoesToTheRevivePage) {
     GameConfig::SetHeart(1);
-    int pageShown = 0;
-    PlayerLinks::die = [&] { ++pageShown; };
+    const int& pageShown = RevivePage()->shown;
+    Steer(true);  // the level flow, which shows the revive page
     Block("Ground", 0, 0, {20, 1});
     ef::GameObject* petObject = scene().CreateGameObject("Pet");
     auto* pet = petObject->AddComponent<RecordingPet>();
@@ -290,11 +340,10 @@ TEST_F(PlayerLifeTest, NoPetSelectedHidesThePetAndTheLastHeartGoesToTheRevivePag
 }
 
 TEST_F(PlayerLifeTest, VictoryWalksIntoTheDoorCelebratesAndShrinksIn) {
-    std::vector<std::string> sounds;
-    CoreServices::playSound = [&](const std::string& s) { sounds.push_back(s); };
-    PlayerLinks::doorVictoryPos = [](bool isFire) {
-        return std::optional<ef::Vec3>({isFire ? 3.0f : -3.0f, -0.5f, 0});
-    };
+    const std::vector<std::string>& sounds = core.sounds;
+    ef::GameObject* door = scene().CreateGameObject("FireCharacterDoor");
+    door->transform().SetPosition({3, 0, 0});
+    door->AddComponent<FireCharacterDoor>();  // its victory position: (3, -0.5)
     Block("Ground", 0, 0, {20, 1});
     ef::GameObject* arrow = scene().CreateGameObject("Arrow");
     ef::GameObject* petObject = scene().CreateGameObject("Pet");
@@ -359,7 +408,8 @@ TEST_F(PlayerLifeTest, WinAnimationsComeFromTheMagnetListWhileAMagnetRuns) {
         c->SetWinAnimation();
         plain.insert(State(c));
     }
-    PlayerAnimationController::magnetTime = [] { return 10.0f; };
+    UnstartedInterface();  // the level's magnet runs on the interface
+    GamePlayCanvasController::useMagnet = 10;
     for (int i = 0; i < 30; ++i) {
         c->playerAnimationControl->currentAnimationState.clear();
         c->SetWinAnimation();

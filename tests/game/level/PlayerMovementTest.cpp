@@ -96,7 +96,7 @@ TEST_F(PlayerFixture, OnlyTheSteeredCharacterReadsTheInput) {
     Block("Ground", 0, 0, {20, 1});
     auto* fire = Character<FireController>({-2, 0});
     auto* ice = Character<IceController>({2, 0});
-    PlayerLinks::isFireSteered = [] { return false; };
+    Steer(false);
     Steps(10);
     HoldHorizontal(1);
     Seconds(0.5f);
@@ -249,13 +249,14 @@ TEST_F(PlayerFixture, TheBoxDetectorFollowsContactsOnTheGroundLayer) {
 TEST_F(PlayerFixture, AScriptedRunArrivesAndHandsControlBack) {
     Block("Ground", 0, 0, {20, 1});
     auto* c = Character<FireController>({0, 0});
-    std::vector<bool> controls;
-    PlayerLinks::setActiveControlUIGameplay = [&](bool v) { controls.push_back(v); };
+    // The level interface with its on-screen controls shown.
+    GamePlayCanvasController* hud = UnstartedInterface();
+    hud->controlUIGameplayObject = scene().CreateGameObject("Controls");
     Steps(5);
     int arrived = 0;
     c->RunToPos(
         -2, [&] { ++arrived; }, 1.2f);
-    EXPECT_EQ(controls, std::vector<bool>{false});
+    EXPECT_FALSE(hud->controlUIGameplayObject->activeSelf()) << "the run hides the controls";
     EXPECT_FALSE(c->m_FacingRight);
     EXPECT_FALSE(c->canMove);
     Seconds(0.4f);

@@ -2,10 +2,10 @@
 #include "HudFixture.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/JumpButton.hpp"
-#include "game/level/TutorialHintRotationCloser.hpp"
-#include "game/level/TutorialHintCloseButton.hpp"
-#include "game/level/GameTutorial.hpp"
 #include "game/level/FirstLevelTutorial.hpp"
+#include "game/level/GameTutorial.hpp"
+#include "game/level/TutorialHintCloseButton.hpp"
+#include "game/level/TutorialHintRotationCloser.hpp"
 
 namespace ef::game::test {
 namespace {
@@ -20,6 +20,11 @@ class FirstLevelHints : public HudFixture {
         };
     }
     FirstLevelTutorial* tut() { return rt->scenes().FindObjectOfType<FirstLevelTutorial>(true); }
+    // The level with its two characters, neither holding a key yet.
+    void LoadLevel() {
+        HudFixture::LoadLevel();
+        Characters();
+    }
     // Which hints show, as a string of 0/1 for steps 0 .. 5.
     std::string Steps() {
         std::string s;
@@ -45,7 +50,7 @@ TEST_F(FirstLevelHints, EachStepFollowsWhatThePlayerDid) {
     Key(ef::Key::Right, false);
     EXPECT_EQ(Steps(), "010000");
 
-    iceKey = true;  // the ice key first still counts
+    iceC->hasKey = true;  // the ice key first still counts
     Frames(1);
     EXPECT_EQ(Steps(), "001000");
     EXPECT_TRUE(SwapShown());
@@ -70,14 +75,14 @@ TEST_F(FirstLevelHints, EachStepFollowsWhatThePlayerDid) {
     EXPECT_EQ(Steps(), "000010");
     Key(ef::Key::Space, false);
 
-    fireKey = true;
+    fireC->hasKey = true;
     Frames(1);
     EXPECT_EQ(Steps(), "000001");
 }
 
 TEST_F(FirstLevelHints, BothKeysShowTheLastHintWithoutWaitingForTheJump) {
     LoadLevel();
-    fireKey = iceKey = true;
+    fireC->hasKey = iceC->hasKey = true;
     Frames(1);
     // Steps 2 and 5 both happen; the earlier hints stay as they were.
     EXPECT_EQ(Steps(), "101001");

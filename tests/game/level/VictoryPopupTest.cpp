@@ -25,8 +25,8 @@ TEST(VictorySections, TheArrowsXPicksTheSection) {
 class VictoryPage : public HudFixture {
   protected:
     VictoryPopup* Show(int coins) {
-        levelCoins = coins;
         LoadLevel();
+        flow()->coinCollectOfLevel = coins;
         pages()->ShowPage("VictoryPage");
         Frames(1);
         return rt->scenes().FindObjectOfType<VictoryPopup>(true);
@@ -45,7 +45,7 @@ TEST_F(VictoryPage, TheBaseAmountIsTheLevelsCoinsButAtLeastOneHundred) {
     EXPECT_EQ(popup->valueCoinCollectedValueText->text, "100");
     EXPECT_EQ(popup->valueRewardCoinText->text, "200");
     popup->gameObject().SetActive(false);
-    levelCoins = 350;
+    flow()->coinCollectOfLevel = 350;
     popup->gameObject().SetActive(true);
     EXPECT_EQ(popup->valueCoinCollectedValueText->text, "350");
 }
@@ -59,13 +59,12 @@ TEST_F(VictoryPage, NoThanksShowsThreeSecondsLaterAndPaysTheBaseAmount) {
     ASSERT_TRUE(Active(popup->noThanksButton.Get()));
 
     Tap(popup->noThanksButton.Get());
-    EXPECT_EQ(asked.flights,
-              (std::vector<std::pair<FlyingItemType, int>>{{FlyingItemType::Coin, 250}}));
+    EXPECT_EQ(CoinsCredited(), 250);
     EXPECT_TRUE(Active(popup->blockClickObj));
     Seconds(1.9f);
-    EXPECT_EQ(asked.interstitials, 0);
+    EXPECT_EQ(InterstitialsShown(), 0);
     Seconds(0.2f);
-    EXPECT_EQ(asked.interstitials, 1);
+    EXPECT_EQ(InterstitialsShown(), 1);
     Seconds(1.5f);
     EXPECT_EQ(activeIndex(), 1) << "home after the interstitial";
 }
@@ -88,30 +87,29 @@ TEST_F(VictoryPage, ClaimingOverTheMiddlePaysFiveTimes) {
     VictoryPopup* popup = Show(120);
     Seconds(2.5f);
     ArrowAt(popup, 10);
-    Tap(popup->rewardCoinButton.Get());
-    EXPECT_EQ(asked.rewards, 1);
+    TapForVideo(popup->rewardCoinButton.Get());
+    EXPECT_EQ(RewardsShown(), 1);
     EXPECT_EQ(popup->valueXCoin, 5);
     AnswerReward(true);
-    EXPECT_EQ(asked.flights,
-              (std::vector<std::pair<FlyingItemType, int>>{{FlyingItemType::Coin, 600}}));
+    EXPECT_EQ(CoinsCredited(), 600);
     EXPECT_FALSE(Active(popup->rewardCoinButton.Get()));
     Seconds(0.8f);
     EXPECT_FALSE(Active(popup->noThanksButton.Get())) << "the no-thanks delay was stopped";
-    EXPECT_EQ(asked.interstitials, 0);
+    EXPECT_EQ(InterstitialsShown(), 0);
     Seconds(1.3f);
-    EXPECT_EQ(asked.interstitials, 1);
+    EXPECT_EQ(InterstitialsShown(), 1);
 }
 
 TEST_F(VictoryPage, AVideoThatFailsLeavesThePopupUsable) {
     VictoryPopup* popup = Show(100);
     Seconds(0.3f);
-    Tap(popup->rewardCoinButton.Get());
+    TapForVideo(popup->rewardCoinButton.Get());
     const float stoppedAt = popup->arrowRect->anchoredPosition.x;
     Seconds(0.5f);
     EXPECT_EQ(popup->arrowRect->anchoredPosition.x, stoppedAt) << "the arrow waits for the video";
     AnswerReward(false);
     EXPECT_FALSE(Active(popup->blockClickObj));
-    EXPECT_TRUE(asked.flights.empty());
+    EXPECT_EQ(CoinsCredited(), 0);
     Seconds(0.3f);
     EXPECT_NE(popup->arrowRect->anchoredPosition.x, stoppedAt) << "and moves again after it";
 }
@@ -122,7 +120,7 @@ TEST_F(VictoryPage, TheCelebrationStartsHalfASecondInWithTheWinSound) {
     Seconds(0.4f);
     EXPECT_FALSE(popup->listEffectWin[0]->isPlaying());
     Seconds(0.2f);
-    EXPECT_EQ(std::count(asked.sounds.begin(), asked.sounds.end(), "Win"), 1);
+    EXPECT_EQ(std::count(core.sounds.begin(), core.sounds.end(), "Win"), 1);
     EXPECT_TRUE(popup->listEffectWin[0]->isPlaying());
     EXPECT_TRUE(popup->listEffectWin[1]->isPlaying());
     EXPECT_FALSE(popup->listEffectWin[2]->isPlaying());

@@ -20,10 +20,6 @@ class WordReward : public HudFixture {
                 ef::InstantiatePrefab("pages/WordCompletedPage", s, Options(), &go->transform());
             return page ? ef::Status{} : ef::Fail(page.error());
         });
-        WordCompletedController::random01 = [this] { return draw; };
-    }
-    ~WordReward() override {
-        WordCompletedController::random01 = [] { return 0.0f; };
     }
     WordCompletedController* Open() {
         EXPECT_TRUE(rt->scenes().LoadSceneImmediate(5).ok());
@@ -32,7 +28,12 @@ class WordReward : public HudFixture {
         Frames(2);
         return w;
     }
-    float draw = 0;
+    // Leaves only the page's first entry of `type` in the reward table, so the box gives it.
+    static void Only(WordCompletedController* w, RewardItemType type) {
+        std::erase_if(w->listItemConfigs,
+                      [type](const ItemRewardConfig& c) { return c.typeItem != type; });
+        w->listItemConfigs.resize(1);
+    }
 };
 
 TEST_F(WordReward, ThePopupShowsTheWordJustCompleted) {
@@ -65,15 +66,14 @@ TEST_F(WordReward, TheDrawWalksTheRatesInOrderSkippingEmptyOnes) {
     };
     for (const Case c : {Case{0, 0}, Case{0.49f, 0}, Case{0.5f, 2}, Case{0.79f, 2}, Case{0.85f, 3},
                          Case{0.95f, 0}}) {
-        draw = c.r;
-        EXPECT_EQ(w.RandomRateReward(), c.entry) << c.r;
+        EXPECT_EQ(w.RateRewardAt(c.r), c.entry) << c.r;
     }
 }
 
 TEST_F(WordReward, OpeningTheBoxCreditsCoinsAndOffersToDoubleThem) {
     GameConfig::SetGold(50);
-    draw = 0.1f;  // the coin entry
     WordCompletedController* w = Open();
+    Only(w, RewardItemType::COIN);
     int coinPosts = 0;
     EventDispatcher::RegisterListener(
         EventID::UpdateCoin,
@@ -89,16 +89,15 @@ TEST_F(WordReward, OpeningTheBoxCreditsCoinsAndOffersToDoubleThem) {
     EXPECT_TRUE(Active(w->rewardCoin));
     EXPECT_EQ(w->rewardCoinValueText->text, "+" + std::to_string(amount));
     EXPECT_EQ(w->adsRewardValueText->text, "+" + std::to_string(2 * amount));
-    EXPECT_EQ(std::count(asked.sounds.begin(), asked.sounds.end(), "OpenBox"), 1);
+    EXPECT_EQ(std::count(core.sounds.begin(), core.sounds.end(), "OpenBox"), 1);
 
     EXPECT_FALSE(Active(w->noThanksButton.Get()));
     Seconds(3.1f);
     ASSERT_TRUE(Active(w->noThanksButton.Get()));
     Settle();
-    Tap(w->getWithAdsButton.Get());
+    TapForVideo(w->getWithAdsButton.Get());
     AnswerReward(true);
-    EXPECT_EQ(asked.flights,
-              (std::vector<std::pair<FlyingItemType, int>>{{FlyingItemType::Coin, 2 * amount}}));
+    EXPECT_EQ(GameConfig::Gold(), 50 + 3 * amount) << "twice the amount more for the video";
     EXPECT_FALSE(Active(w->getWithAdsButton.Get()));
     EXPECT_EQ(
         w->noThanksButton->transform().GetChild(0)->gameObject().GetComponent<ef::ui::Text>()->text,
@@ -108,8 +107,8 @@ TEST_F(WordReward, OpeningTheBoxCreditsCoinsAndOffersToDoubleThem) {
 }
 
 TEST_F(WordReward, ASkinFromTheBoxIsOwnedAndWornAtOnce) {
-    draw = 0.95f;  // the skin entry of the page's table
     WordCompletedController* w = Open();
+    Only(w, RewardItemType::SKIN);
     int skinPosts = 0;
     EventDispatcher::RegisterListener(
         EventID::UpdateShopSkin,

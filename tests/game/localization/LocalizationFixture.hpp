@@ -14,6 +14,7 @@
 #include "engine/platform/Paths.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/store/SettingsStore.hpp"
+#include "game/GameStart.hpp"
 #include "game/localization/CustomLocalization.hpp"
 
 namespace ef::game::test {
@@ -24,7 +25,7 @@ class LocalizationFixture : public ::testing::Test {
         : store(ef::SettingsStore::OpenInMemory()), shippedContent(ef::paths::ContentRoot()) {
         ef::log::SetConsoleEnabled(false);
         ef::Prefs::Install(store.get());
-        CustomLocalization::Reset();
+        ResetGameStatics();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         scratch = std::filesystem::temp_directory_path() /
                   (std::string("ef_loc_") + info->test_suite_name() + "_" + info->name());
@@ -32,7 +33,7 @@ class LocalizationFixture : public ::testing::Test {
         std::filesystem::create_directories(scratch / "localization");
     }
     ~LocalizationFixture() override {
-        CustomLocalization::Reset();
+        ResetGameStatics();
         ef::paths::SetContentRoot(shippedContent);
         ef::Prefs::Install(nullptr);
         std::error_code ec;

@@ -39,17 +39,17 @@ TEST_F(InterstitialTest, FirstIsAllowedAtOnceAndTheNextNeedTheIntervalOfScaledTi
 }
 
 TEST_F(InterstitialTest, MutesTheGameWhileShownAndReportsImpressionAndClick) {
-    std::vector<float> volumes;
-    AdMediationManager::setMasterVolume = [&](float v) { volumes.push_back(v); };
     Start();
     net->holdOnScreen = true;
     std::vector<bool> closed;
     api->ShowFull([&](bool shown) { closed.push_back(shown); });
     RunSeconds(0.5f);
-    EXPECT_EQ(volumes, std::vector<float>{0});
+    EXPECT_EQ(core.masterVolumes, std::vector<float>{0});
+    EXPECT_EQ(core.appOpenTimerResets, 2) << "shown and displayed: no app-open ad follows";
     net->Click();
     net->Close();
-    EXPECT_EQ(volumes, (std::vector<float>{0, 1}));
+    EXPECT_EQ(core.masterVolumes, (std::vector<float>{0, 1}));
+    EXPECT_EQ(core.appOpenTimerResets, 3) << "closed";
     EXPECT_EQ(closed, std::vector<bool>{true});
     std::vector<std::string> names;
     for (const QueuedEvent& e : Queued())

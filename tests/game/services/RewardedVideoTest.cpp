@@ -95,15 +95,13 @@ TEST_F(RewardedVideoTest, UnavailableVideoShowsTheToastAndAnswersFalse) {
 }
 
 TEST_F(RewardedVideoTest, DisplayFailureAnswersFalseAndRestoresTheVolume) {
-    std::vector<float> volumes;
-    AdMediationManager::setMasterVolume = [&](float v) { volumes.push_back(v); };
     StartFacade();
     net->failDisplays = 1;
     Caller c;
     api->ShowReward(c.callback());
     RunSeconds(0.5f);
     EXPECT_EQ(c.answers, std::vector<bool>{false});
-    EXPECT_EQ(volumes, std::vector<float>{1});
+    EXPECT_EQ(core.masterVolumes, std::vector<float>{1});
     EXPECT_FALSE(api->loadingObj->activeSelf());
     // The next video works.
     api->ShowReward(c.callback());

@@ -21,7 +21,7 @@
 #include "engine/store/Prefs.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/time/Time.hpp"
-#include "game/core/CoreServices.hpp"
+#include "game/GameStart.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AdMediationManager.hpp"
@@ -29,38 +29,10 @@
 #include "game/services/InstantAdNetwork.hpp"
 #include "game/services/ServicesConfig.hpp"
 #include "game/services/ServicesSystem.hpp"
+#include "tests/support/TestCoreServices.hpp"
+#include "tests/support/TestFacade.hpp"
 
 namespace ef::game::test {
-
-// A folder of its own under the system's temporary folder, removed with the object.
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        char pattern[] = "/tmp/ef_services_XXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-
-inline ServicesConfig TestConfig() {
-    ServicesConfig c;
-    c.applicationId = "com.emberfrost.test";
-    c.adProvider = "instant";
-    c.bannerID = "0123456789abcdef";
-    c.interstitialID = "1123456789abcdef";
-    c.rewardID = "2123456789abcdef";
-    c.sdkKey = std::string(86, 'k');
-    c.storeHost = "store.test";
-    c.linkHosts = {"store.test"};
-    c.remoteWaitSeconds = 3;
-    c.remoteTimeoutSeconds = 1;
-    for (size_t i = 0; i < c.attributionTokens.size(); ++i)
-        c.attributionTokens[i] = "tok" + std::to_string(100 + i);
-    return c;
-}
 
 class ServicesFixture : public ::testing::Test {
   protected:
@@ -68,7 +40,6 @@ class ServicesFixture : public ::testing::Test {
         ef::log::SetConsoleEnabled(false);
         ef::Prefs::Install(store.get());
         ResetServices();
-        CoreServices::internetAvailable = [this] { return network; };
         LinkOpener::launcher = [this](const std::vector<std::string>& argv) {
             launched.push_back(argv);
             return true;
@@ -102,16 +73,12 @@ class ServicesFixture : public ::testing::Test {
         return l;
     }
 
-    static void ResetServices() {
-        EventDispatcher::ClearAllListener();
-        CoreServices::Reset();
-        API::ResetStatics();
+    // Every static of the game back to its start; this test's CoreServices and an explicit
+    // "not the development host" on top.
+    void ResetServices() {
+        ResetGameStatics();
+        CoreServices::Install(&core);
         API::SetDevelopmentHost(false);
-        AdMediationManager::ResetHooks();
-        AnalyticsService::Close();
-        AnalyticsService::rewardIDIP = RewardID::X2Bonus;
-        LinkOpener::ResetLauncher();
-        MainThreadQueue::Clear();
     }
 
     // The facade on a new object, the instant provider behind it, the records read and the
@@ -145,7 +112,8 @@ class ServicesFixture : public ::testing::Test {
 
     ServicesConfig config = TestConfig();
     TempDir saveDir;
-    bool network = true;
+    TestCoreServices core;
+    bool& network = core.internet;
     std::vector<std::vector<std::string>> launched;
     int updateDataPosts = 0;
     std::vector<bool> bannerPosts;

@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "../CoreFixture.hpp"
-#include "engine/render/RenderComponents.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "game/core/pool/PoolComponents.hpp"
+#include "game/GameComponents.hpp"
 #include "game/core/pool/PoolingManager.hpp"
 
 namespace ef::game::test {
@@ -14,8 +13,7 @@ namespace ef::game::test {
 class PoolFixture : public CoreFixture {
   protected:
     PoolFixture() {
-        ef::RegisterRenderComponents();
-        RegisterPoolComponents();
+        RegisterGameComponents();
         LoadEmptyScene();
     }
 

@@ -1,6 +1,5 @@
 #pragma once
-// Connects the rest of the game to the audio manager.
-#include "engine/scene/ComponentRegistry.hpp"
+// The game's audio manager, added to the scenes that start the game's sound.
 
 namespace ef {
 class Scene;
@@ -10,18 +9,10 @@ namespace ef::game {
 
 class AudioManager;
 
-// Points CoreServices::playMusic / playSound at AudioManager::Instance()->PlayMusic / Shot.
-// The application calls it once at start-up (CoreServices::Reset() puts the logging defaults
-// back).
-void InstallAudioHooks();
-
 // Adds the game's audio manager to `scene`: laid out from the shipped sound manifest, on an
 // object that survives scene loads, so the splash's "BG" plays on into the home screen. When a
 // manager already lives across scenes it is the one answered and nothing is added. A manifest
 // that does not load is logged and leaves the manager silent.
 AudioManager* AddGameAudio(ef::Scene& scene);
-
-// Makes the audio components loadable from scene files.
-void RegisterAudioComponents(ef::ComponentRegistry& registry = ef::ComponentRegistry::Global());
 
 }  // namespace ef::game

@@ -1,0 +1,80 @@
+#include "game/GameCoreServices.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/platform/Network.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "game/audio/AudioManager.hpp"
+#include "game/core/Utilities.hpp"
+#include "game/services/API.hpp"
+#include "game/services/AnalyticsService.hpp"
+#include "game/services/AllowedLinks.hpp"
+
+namespace ef::game {
+
+void GameCoreServices::LogEvent(const std::string& name) {
+    AnalyticsService::LogEvent(name);
+}
+
+bool GameCoreServices::SplAdsShowed() {
+    return false;
+}
+
+void GameCoreServices::ResetAppOpenTimer() {}
+
+void GameCoreServices::ShowMoreGames(std::function<void()>) {
+    log::Info("more games: promotion requested (no provider)");
+}
+
+void GameCoreServices::HideBanner() {
+    // Hiding never creates a facade: without one there is no banner to hide.
+    if (API::HasInstance()) {
+        API::Instance()->HideBanner();
+        return;
+    }
+    API::IsBannerShowing = false;
+    log::Debug("banner: hide (no facade yet)");
+}
+
+void GameCoreServices::PlayMusic(const std::string& name) {
+    if (AudioManager* m = AudioManager::Instance()) m->PlayMusic(name);
+}
+
+void GameCoreServices::PlaySound(const std::string& name) {
+    if (AudioManager* m = AudioManager::Instance()) m->Shot(name);
+}
+
+void GameCoreServices::SetMasterVolume(float volume) {
+    log::Debugf("ads: master audio volume {}", volume);
+}
+
+bool GameCoreServices::BackPressed() {
+    return Input::BackPressed();
+}
+
+bool GameCoreServices::HasButton(GameObject& object) {
+    return object.GetComponent<ui::Button>() != nullptr;
+}
+
+void GameCoreServices::PressButton(GameObject& object) {
+    if (ui::Button* b = object.GetComponent<ui::Button>()) b->onClick.Invoke();
+}
+
+void GameCoreServices::OpenUrl(const std::string& url) {
+    AllowedLinks::Open(url);
+}
+
+void GameCoreServices::ExitTransition(std::function<void()> onEnded) {
+    if (onEnded) onEnded();
+}
+
+bool GameCoreServices::UseAIG() {
+    return API::RecordOf(&API::ApiInfor).useAIG;
+}
+
+bool GameCoreServices::InternetAvailable() {
+    return Network::AnyInterfaceUp();
+}
+
+}  // namespace ef::game
