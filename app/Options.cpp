@@ -17,16 +17,23 @@ bool ParseInt(const std::string& s, int& out) {
 }  // namespace
 
 std::string Usage() {
-    return "usage: emberfrost [--headless] [--frames N] [--save-dir DIR] [--content DIR] [--screenshot FILE] [--analytics] [--dev] [--level N [--solution FILE]] [--help]\n"
+    return "usage: emberfrost [--headless] [--frames N] [--save-dir DIR] [--content DIR] "
+           "[--screenshot FILE] [--analytics] [--dev] [--level N [--solution FILE]] [--help]\n"
            "  --headless       run without a window or sound (deterministic, never sleeps)\n"
            "  --frames N       stop after N frames\n"
-           "  --save-dir DIR   keep the settings store in DIR (default: $XDG_DATA_HOME/emberfrost)\n"
-           "  --content DIR    read the game's data from DIR instead of the built-in content folder\n"
-           "  --screenshot F   write a PNG of the last frame (--frames N, or frame 600 headless) to F\n"
-           "  --analytics      print the analytics events still queued in the save folder, then exit\n"
-           "  --dev            run as the development host: ads are replaced by their immediate fake result\n"
+           "  --save-dir DIR   keep the settings store in DIR (default: "
+           "$XDG_DATA_HOME/emberfrost)\n"
+           "  --content DIR    read the game's data from DIR instead of the built-in content "
+           "folder\n"
+           "  --screenshot F   write a PNG of the last frame (--frames N, or frame 600 headless) "
+           "to F\n"
+           "  --analytics      print the analytics events still queued in the save folder, then "
+           "exit\n"
+           "  --dev            run as the development host: ads are replaced by their immediate "
+           "fake result\n"
            "  --level N        start in level N (1 .. 150) instead of the splash\n"
-           "  --solution FILE  play FILE's steps in --level's level; headless, stop when it is won (exit 0) or\n"
+           "  --solution FILE  play FILE's steps in --level's level; headless, stop when it is won "
+           "(exit 0) or\n"
            "                   not (exit 3), and print how it went\n"
            "  --help           print this text\n";
 }
@@ -74,7 +81,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!v) return r;
             int n = 0;
             if (!ParseInt(*v, n) || n < 1 || n > kMaxLevel) {
-                r.error = "--level needs a level number from 1 to " + std::to_string(kMaxLevel) + ", not \"" + *v + "\"";
+                r.error = "--level needs a level number from 1 to " + std::to_string(kMaxLevel) +
+                          ", not \"" + *v + "\"";
                 return r;
             }
             r.options.level = n;
@@ -89,7 +97,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
-    if (!r.options.solution.empty() && !r.options.level) r.error = "--solution needs --level N (the level it solves)";
+    if (!r.options.solution.empty() && !r.options.level)
+        r.error = "--solution needs --level N (the level it solves)";
     return r;
 }
 

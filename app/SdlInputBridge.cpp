@@ -12,7 +12,9 @@ SdlInputBridge::SdlInputBridge(Display& display) : display_(display) {
     Input::SetScreenSize({float(display_.drawableWidth()), float(display_.drawableHeight())});
 }
 
-SdlInputBridge::~SdlInputBridge() { display_.RemoveEventListener(this); }
+SdlInputBridge::~SdlInputBridge() {
+    display_.RemoveEventListener(this);
+}
 
 void SdlInputBridge::OnSdlEvent(const SDL_Event& event) {
     const Vec2 window{float(display_.windowWidth()), float(display_.windowHeight())};
@@ -23,7 +25,8 @@ void SdlInputBridge::OnSdlEvent(const SDL_Event& event) {
     const float sx = window.x > 0 ? display_.drawableWidth() / window.x : 1;
     const float sy = window.y > 0 ? display_.drawableHeight() / window.y : 1;
     e->position = {e->position.x * sx, e->position.y * sy};
-    if (e->type == InputEvent::Type::Resize) e->size = {float(display_.drawableWidth()), float(display_.drawableHeight())};
+    if (e->type == InputEvent::Type::Resize)
+        e->size = {float(display_.drawableWidth()), float(display_.drawableHeight())};
     Input::Feed(*e);
 }
 

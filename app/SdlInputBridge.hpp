@@ -6,12 +6,12 @@
 namespace ef::app {
 
 class SdlInputBridge final : public SdlEventListener {
-public:
+  public:
     explicit SdlInputBridge(Display& display);
     ~SdlInputBridge() override;
     void OnSdlEvent(const SDL_Event& event) override;
 
-private:
+  private:
     Display& display_;
 };
 

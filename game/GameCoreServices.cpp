@@ -8,8 +8,8 @@
 #include "game/audio/AudioManager.hpp"
 #include "game/core/Utilities.hpp"
 #include "game/services/API.hpp"
-#include "game/services/AnalyticsService.hpp"
 #include "game/services/AllowedLinks.hpp"
+#include "game/services/AnalyticsService.hpp"
 
 namespace ef::game {
 

@@ -54,7 +54,8 @@ ef::ui::RectTransform* AddCanvas(ef::Scene& scene, const char* name) {
     return root;
 }
 
-ef::ui::Text* AddLabel(ef::ui::RectTransform* parent, std::string text, float size, ef::Vec2 position, ef::Color color) {
+ef::ui::Text* AddLabel(ef::ui::RectTransform* parent, std::string text, float size,
+                       ef::Vec2 position, ef::Color color) {
     ef::ui::RectTransform* r = ef::ui::RectTransform::Create("Label", parent);
     r->Place({0.5f, 0.5f}, {1600, size * 1.6f}, position);
     auto* t = r->gameObject().AddComponent<ef::ui::Text>();
@@ -70,7 +71,8 @@ void AddFadeAnimator(ef::GameObject* fade) {
     TransitionMask::RegisterAnimatedProperties();
     auto set = ef::AnimationLoader::LoadFile(ef::paths::Content("anim/transition.json"));
     if (!set) {
-        ef::log::Errorf("The fade animation could not be loaded ({}); using the built-in one", set.error());
+        ef::log::Errorf("The fade animation could not be loaded ({}); using the built-in one",
+                        set.error());
         return;
     }
     auto* animator = fade->AddComponent<ef::Animator>();
@@ -92,7 +94,8 @@ ef::Status BuildSplash(ef::Scene& scene) {
     // Before SplashBootSequence, which asks for "BG" when it is created.
     AddGameAudio(scene);
     scene.CreateGameObject("LanguageManager")->AddComponent<LanguageManager>();
-    auto* control = scene.CreateGameObject("SplashBootSequence")->AddComponent<SplashBootSequence>();
+    auto* control =
+        scene.CreateGameObject("SplashBootSequence")->AddComponent<SplashBootSequence>();
     control->logo = logo;
     // The fade lives across scenes and uncovers each new scene; one is enough for the process.
     ef::SceneManager* sm = ef::SceneManager::Instance();
@@ -158,14 +161,15 @@ void RegisterGameScenes(ef::SceneManager& scenes) {
     scenes.Register(kHomeSceneIndex, "Home", BuildHomePlaceholder);
     // A level without its map yet keeps the placeholder.
     for (int level = 1; level <= kLevelCount; ++level)
-        scenes.Register(level + 1, "Level" + std::to_string(level),
-                        LevelSceneLoader::Builder(
-                            level, Placeholder("LevelPlaceholder",
-                                               "Level scene " + std::to_string(level) +
-                                                   " loaded (placeholder)",
-                                               "关卡 " + std::to_string(level))));
-    scenes.RegisterNamed(kArenaSceneName, Placeholder("ArenaPlaceholder", "StickClashModeScene loaded (placeholder)",
-                                                      "Dudov Orive"));
+        scenes.Register(
+            level + 1, "Level" + std::to_string(level),
+            LevelSceneLoader::Builder(
+                level, Placeholder("LevelPlaceholder",
+                                   "Level scene " + std::to_string(level) + " loaded (placeholder)",
+                                   "关卡 " + std::to_string(level))));
+    scenes.RegisterNamed(
+        kArenaSceneName,
+        Placeholder("ArenaPlaceholder", "StickClashModeScene loaded (placeholder)", "Dudov Orive"));
     scenes.SetFallbackScene(kHomeSceneIndex);
     scenes.onSceneLoaded.push_back([](ef::Scene& scene) {
         ef::log::Infof("Loaded scene {} ({})", scene.buildIndex(), scene.name());

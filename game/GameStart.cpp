@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
+#include "engine/platform/LinkOpener.hpp"
+#include "engine/platform/MainThreadQueue.hpp"
 #include "game/GameComponents.hpp"
 #include "game/GameCoreServices.hpp"
 #include "game/audio/AudioManager.hpp"
@@ -33,8 +35,6 @@
 #include "game/services/AnalyticsService.hpp"
 #include "game/services/AttributionEventToken.hpp"
 #include "game/services/Dialog.hpp"
-#include "engine/platform/LinkOpener.hpp"
-#include "engine/platform/MainThreadQueue.hpp"
 #include "game/services/ServicesConfig.hpp"
 
 namespace ef::game {

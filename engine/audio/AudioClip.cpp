@@ -17,8 +17,12 @@ std::map<std::string, std::weak_ptr<AudioClip>>& Cache() {
     return c;
 }
 
-uint32_t Le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
-uint16_t Le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t Le32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
+}
+uint16_t Le16(const unsigned char* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 
 // Length in seconds of a PCM WAV file from its header, or a negative value if it is not one.
 float WavLength(const std::filesystem::path& file, std::string& problem) {
@@ -28,8 +32,8 @@ float WavLength(const std::filesystem::path& file, std::string& problem) {
         return -1;
     }
     std::vector<unsigned char> head(12);
-    if (!in.read(reinterpret_cast<char*>(head.data()), 12) || std::memcmp(head.data(), "RIFF", 4) != 0 ||
-        std::memcmp(head.data() + 8, "WAVE", 4) != 0) {
+    if (!in.read(reinterpret_cast<char*>(head.data()), 12) ||
+        std::memcmp(head.data(), "RIFF", 4) != 0 || std::memcmp(head.data() + 8, "WAVE", 4) != 0) {
         problem = "is not a RIFF/WAVE file";
         return -1;
     }
@@ -68,8 +72,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
     std::string problem;
     float length = -1;
     const std::string ext = file.extension().string();
-    if (ext == ".wav" || ext == ".WAV") length = WavLength(file, problem);
-    else if (!std::filesystem::exists(file)) problem = "does not exist";
+    if (ext == ".wav" || ext == ".WAV")
+        length = WavLength(file, problem);
+    else if (!std::filesystem::exists(file))
+        problem = "does not exist";
 
     if (!problem.empty()) {
         log::Errorf("Sound file {} {}; it will be silent", key, problem);
@@ -90,6 +96,8 @@ std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, float lengthSecon
     return clip;
 }
 
-void AudioClip::ClearCache() { Cache().clear(); }
+void AudioClip::ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace ef

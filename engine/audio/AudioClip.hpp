@@ -9,7 +9,7 @@
 namespace ef {
 
 class AudioClip {
-public:
+  public:
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
@@ -25,7 +25,7 @@ public:
     float length() const { return length_; }  // seconds
     void* backendData() const { return backendData_; }
 
-private:
+  private:
     AudioClip() = default;
     friend class AudioOutput;
     std::string name_;

@@ -7,7 +7,7 @@ namespace ef {
 namespace {
 
 class SilentBackend final : public AudioBackend {
-public:
+  public:
     const char* Name() const override { return "silent"; }
     void* Decode(const std::string&) override { return nullptr; }
     void Free(void*) override {}
@@ -54,9 +54,17 @@ void AudioOutput::Close() {
     s.paused = false;
 }
 
-AudioBackend& AudioOutput::Backend() { return *S().backend; }
-bool AudioOutput::IsSilent() { return S().silent; }
-void AudioOutput::SetPaused(bool paused) { S().paused = paused; }
-bool AudioOutput::Paused() { return S().paused; }
+AudioBackend& AudioOutput::Backend() {
+    return *S().backend;
+}
+bool AudioOutput::IsSilent() {
+    return S().silent;
+}
+void AudioOutput::SetPaused(bool paused) {
+    S().paused = paused;
+}
+bool AudioOutput::Paused() {
+    return S().paused;
+}
 
 }  // namespace ef

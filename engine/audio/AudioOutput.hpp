@@ -10,7 +10,7 @@ namespace ef {
 class AudioClip;
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual const char* Name() const = 0;
     // Decodes a file for playback; nullptr if this backend keeps no data.
@@ -25,7 +25,7 @@ public:
 };
 
 class AudioOutput {
-public:
+  public:
     // Opens the device (or the silent backend when `silent` is set or no device exists).
     static void Open(bool silent);
     static void Close();

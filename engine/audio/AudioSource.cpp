@@ -63,7 +63,8 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
     Voice v;
     v.clip = std::move(oneShot);
     v.volumeScale = volumeScale;
-    v.id = AudioOutput::Backend().Play(v.clip->backendData(), false, mute ? 0 : volume * volumeScale);
+    v.id =
+        AudioOutput::Backend().Play(v.clip->backendData(), false, mute ? 0 : volume * volumeScale);
     oneShots_.push_back(std::move(v));
 }
 

@@ -11,9 +11,9 @@ namespace ef {
 
 class AudioSource : public Component {
     EF_COMPONENT(AudioSource)
-public:
+  public:
     std::shared_ptr<AudioClip> clip;
-    float volume = 1;      // 0..1
+    float volume = 1;  // 0..1
     bool loop = false;
     bool mute = false;
     bool playOnAwake = false;
@@ -34,7 +34,7 @@ public:
     // Advanced by the audio system every frame with the real frame time.
     void Advance(float unscaledDt);
 
-private:
+  private:
     void ApplyVolume();
     struct Voice {
         std::shared_ptr<AudioClip> clip;

@@ -13,7 +13,9 @@ std::vector<Ref<AudioSource>>& Sources() {
 }
 }  // namespace
 
-void AudioSystem::Register(AudioSource* s) { Sources().emplace_back(s); }
+void AudioSystem::Register(AudioSource* s) {
+    Sources().emplace_back(s);
+}
 void AudioSystem::Unregister(AudioSource* s) {
     std::erase_if(Sources(), [&](const Ref<AudioSource>& r) { return !r || r.Get() == s; });
 }

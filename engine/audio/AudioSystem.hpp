@@ -7,7 +7,7 @@ namespace ef {
 class AudioSource;
 
 class AudioSystem final : public EngineSystem {
-public:
+  public:
     void LateFrame(float dt, float unscaledDt) override;
     static void Register(AudioSource* s);
     static void Unregister(AudioSource* s);

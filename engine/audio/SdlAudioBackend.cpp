@@ -14,7 +14,7 @@ namespace {
 constexpr int kChannels = 32;
 
 class SdlAudioBackend final : public AudioBackend {
-public:
+  public:
     ~SdlAudioBackend() override {
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
@@ -36,7 +36,9 @@ public:
         return ch;
     }
     void SetVolume(int voice, float volume) override {
-        if (voice >= 0) Mix_Volume(voice, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        if (voice >= 0)
+            Mix_Volume(voice, static_cast<int>(
+                                  std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     }
     void Stop(int voice) override {
         if (voice >= 0) Mix_HaltChannel(voice);

@@ -87,7 +87,9 @@ void TiledPropertyVisitor::Field(std::string_view name, bool& v) {
         WrongType(*e, name, "a bool");
 }
 
-void TiledPropertyVisitor::Field(std::string_view name, int& v) { ReadInt(name, v); }
+void TiledPropertyVisitor::Field(std::string_view name, int& v) {
+    ReadInt(name, v);
+}
 
 bool TiledPropertyVisitor::ReadInt(std::string_view name, int& v) {
     Entry* e = Take(name);
@@ -99,7 +101,9 @@ bool TiledPropertyVisitor::ReadInt(std::string_view name, int& v) {
     return true;
 }
 
-void TiledPropertyVisitor::Field(std::string_view name, float& v) { ReadFloat(name, v); }
+void TiledPropertyVisitor::Field(std::string_view name, float& v) {
+    ReadFloat(name, v);
+}
 
 bool TiledPropertyVisitor::ReadFloat(std::string_view name, float& v) {
     Entry* e = Take(name);

@@ -59,12 +59,11 @@ class TiledPropertyVisitor final : public FieldVisitor {
     void Record(std::string_view name, const std::function<void(FieldVisitor&)>& fields) override;
     using FieldVisitor::Field;
 
-protected:
+  protected:
     void FieldInRange(std::string_view name, float& v, const FieldRange& range) override;
     void FieldInRange(std::string_view name, int& v, const FieldRange& range) override;
 
-public:
-
+  public:
   private:
     struct Entry {
         const TiledProperty* property;

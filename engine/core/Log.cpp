@@ -36,10 +36,14 @@ State& S() {
 
 spdlog::level::level_enum ToSpd(Level l) {
     switch (l) {
-        case Level::Debug: return spdlog::level::debug;
-        case Level::Info: return spdlog::level::info;
-        case Level::Warning: return spdlog::level::warn;
-        case Level::Error: return spdlog::level::err;
+        case Level::Debug:
+            return spdlog::level::debug;
+        case Level::Info:
+            return spdlog::level::info;
+        case Level::Warning:
+            return spdlog::level::warn;
+        case Level::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -52,10 +56,16 @@ void Write(Level level, std::string_view message) {
     if (s.consoleEnabled && level >= s.consoleLevel) s.console->log(ToSpd(level), "{}", message);
 }
 
-void SetConsoleLevel(Level level) { S().consoleLevel = level; }
-void SetConsoleEnabled(bool enabled) { S().consoleEnabled = enabled; }
+void SetConsoleLevel(Level level) {
+    S().consoleLevel = level;
+}
+void SetConsoleEnabled(bool enabled) {
+    S().consoleEnabled = enabled;
+}
 
-LogCapture::LogCapture() { S().captures.push_back(this); }
+LogCapture::LogCapture() {
+    S().captures.push_back(this);
+}
 LogCapture::~LogCapture() {
     auto& v = S().captures;
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
@@ -71,8 +81,8 @@ bool LogCapture::Contains(Level level, std::string_view text) const {
     });
 }
 int LogCapture::Count(std::string_view text) const {
-    return static_cast<int>(
-        std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.text == text; }));
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                          [&](const Entry& e) { return e.text == text; }));
 }
 std::vector<std::string> LogCapture::Texts() const {
     std::vector<std::string> out;

@@ -14,40 +14,51 @@ struct Error {
 
 template <typename T>
 class [[nodiscard]] Result {
-public:
+  public:
     Result(T value) : value_(std::move(value)) {}
     Result(Error error) : error_(std::move(error.message)) {}
 
     bool ok() const { return value_.has_value(); }
     explicit operator bool() const { return ok(); }
-    T& value() { assert(ok()); return *value_; }
-    const T& value() const { assert(ok()); return *value_; }
+    T& value() {
+        assert(ok());
+        return *value_;
+    }
+    const T& value() const {
+        assert(ok());
+        return *value_;
+    }
     T& operator*() { return value(); }
     T* operator->() { return &value(); }
     const std::string& error() const { return error_; }
-    T take() { assert(ok()); return std::move(*value_); }
+    T take() {
+        assert(ok());
+        return std::move(*value_);
+    }
 
-private:
+  private:
     std::optional<T> value_;
     std::string error_;
 };
 
 template <>
 class [[nodiscard]] Result<void> {
-public:
+  public:
     Result() = default;
     Result(Error error) : ok_(false), error_(std::move(error.message)) {}
     bool ok() const { return ok_; }
     explicit operator bool() const { return ok_; }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     bool ok_ = true;
     std::string error_;
 };
 
 using Status = Result<void>;
 
-inline Error Fail(std::string message) { return Error{std::move(message)}; }
+inline Error Fail(std::string message) {
+    return Error{std::move(message)};
+}
 
 }  // namespace ef

@@ -64,7 +64,9 @@ void ParticleSystem::OnEnable() {
 
 // A switched-off emitter forgets its particles and its cycle, so a pooled effect that is
 // reused replays from its start instead of resuming a half-finished burst.
-void ParticleSystem::OnDisable() { Stop(/*clear=*/true); }
+void ParticleSystem::OnDisable() {
+    Stop(/*clear=*/true);
+}
 
 void ParticleSystem::Update() {
     Simulate(useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());

@@ -11,7 +11,8 @@ Runtime* gCurrent = nullptr;
 }
 
 Runtime::Runtime(RuntimeOptions options) : options_(options) {
-    if (gCurrent) log::Error("A second Runtime was created while one is running; the newest one wins");
+    if (gCurrent)
+        log::Error("A second Runtime was created while one is running; the newest one wins");
     gCurrent = this;
     Time::Reset();
 }
@@ -22,7 +23,9 @@ Runtime::~Runtime() {
     if (gCurrent == this) gCurrent = nullptr;
 }
 
-Runtime* Runtime::Current() { return gCurrent; }
+Runtime* Runtime::Current() {
+    return gCurrent;
+}
 
 void Runtime::AddSystem(EngineSystem* system, int order) {
     auto it = std::upper_bound(systems_.begin(), systems_.end(), order,
@@ -72,7 +75,8 @@ void Runtime::Frame(double realElapsed) {
     const auto systems = systems_;
     for (auto& s : systems) s.system->BeginFrame();
 
-    const float frameDt = static_cast<float>(std::clamp(realElapsed, 0.0, double(Time::maximumDeltaTime_)));
+    const float frameDt =
+        static_cast<float>(std::clamp(realElapsed, 0.0, double(Time::maximumDeltaTime_)));
     const float scaledDt = paused_ ? 0.0f : frameDt * Time::timeScale_;
     ++Time::frameCount_;
     Time::unscaledDeltaTime_ = frameDt;

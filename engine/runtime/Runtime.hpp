@@ -7,7 +7,8 @@
 //   1. systems: BeginFrame (input is polled here)
 //   2. clocks advance by the frame time, clamped to Time::MaximumDeltaTime()
 //   3. zero or more fixed steps of Time::FixedDeltaTime() (scaled time accumulator):
-//        Start (pending) -> FixedUpdate -> systems FixedStep (physics, contacts) -> NextFixedStep routines
+//        Start (pending) -> FixedUpdate -> systems FixedStep (physics, contacts) -> NextFixedStep
+//        routines
 //   4. Start (pending) -> Update -> routines -> LateUpdate -> systems LateFrame (tweens, animation)
 //   5. systems Render
 //   6. destroyed objects are freed, a requested scene load happens; systems EndFrame
@@ -21,7 +22,7 @@
 namespace ef {
 
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     virtual void BeginFrame() {}
     virtual void FixedStep(float /*fixedDt*/) {}
@@ -35,7 +36,7 @@ struct RuntimeOptions {
 };
 
 class Runtime {
-public:
+  public:
     explicit Runtime(RuntimeOptions options = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -66,7 +67,7 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-private:
+  private:
     void Snapshot(std::vector<Component*>& out);
     void RunPendingStarts();
     void RunFixedStep();

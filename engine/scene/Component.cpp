@@ -28,10 +28,18 @@ Component::~Component() {
     if (auto* s = RoutineScheduler::Current()) s->StopAll(OwnerKey(*this));
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::name() const { return gameObject_->name; }
-const std::string& Component::tag() const { return gameObject_->tag; }
-bool Component::CompareTag(std::string_view t) const { return gameObject_->tag == t; }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::name() const {
+    return gameObject_->name;
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag;
+}
+bool Component::CompareTag(std::string_view t) const {
+    return gameObject_->tag == t;
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyRequested_ && gameObject_->activeInHierarchy();
@@ -87,8 +95,9 @@ void Component::RunDestroy() {
 RoutineHandle Component::StartRoutine(Routine routine) {
     RoutineScheduler* s = RoutineScheduler::Current();
     if (!s || !gameObject_ || !gameObject_->activeInHierarchy() || destroyRequested_) {
-        log::Warningf("A routine of {} on \"{}\" was not started: the object is inactive or destroyed",
-                      TypeName(), gameObject_ ? gameObject_->name : std::string("?"));
+        log::Warningf(
+            "A routine of {} on \"{}\" was not started: the object is inactive or destroyed",
+            TypeName(), gameObject_ ? gameObject_->name : std::string("?"));
         return {};
     }
     return s->Start(OwnerKey(*this), std::move(routine));

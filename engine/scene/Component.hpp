@@ -42,7 +42,7 @@ class Collider2D;
 struct Collision2D;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
@@ -96,16 +96,16 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     friend class Runtime;
-    void RunAwakeAndEnable();   // on activation
+    void RunAwakeAndEnable();  // on activation
     void RunStart();
-    void RunDisable();          // paired with the last OnEnable
+    void RunDisable();  // paired with the last OnEnable
     void RunDestroy();
 
     GameObject* gameObject_ = nullptr;
@@ -119,7 +119,11 @@ private:
 }  // namespace ef
 
 // Declares TypeName() for a component class; the string is the class name in scene files.
-#define EF_COMPONENT(T)                                        \
-public:                                                        \
-    static constexpr const char* StaticTypeName() { return #T; } \
-    const char* TypeName() const override { return #T; }
+#define EF_COMPONENT(T)                             \
+  public:                                           \
+    static constexpr const char* StaticTypeName() { \
+        return #T;                                  \
+    }                                               \
+    const char* TypeName() const override {         \
+        return #T;                                  \
+    }

@@ -20,7 +20,9 @@ std::string ComponentRegistry::Canonical(std::string_view name) const {
     return {};
 }
 
-bool ComponentRegistry::Has(std::string_view name) const { return !Canonical(name).empty(); }
+bool ComponentRegistry::Has(std::string_view name) const {
+    return !Canonical(name).empty();
+}
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) const {
     const std::string c = Canonical(name);

@@ -15,14 +15,15 @@
 namespace ef {
 
 class ComponentRegistry {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Component>()>;
 
     static ComponentRegistry& Global();
 
     template <typename T>
     void Register(const std::vector<std::string>& aliases = {}) {
-        Add(T::StaticTypeName(), [] { return std::make_unique<T>(); }, aliases);
+        Add(
+            T::StaticTypeName(), [] { return std::make_unique<T>(); }, aliases);
     }
     void Add(std::string name, Factory factory, const std::vector<std::string>& aliases = {});
     bool Has(std::string_view name) const;
@@ -31,7 +32,7 @@ public:
     // The registered name behind a name or alias ("" if unknown).
     std::string Canonical(std::string_view name) const;
 
-private:
+  private:
     std::unordered_map<std::string, Factory> factories_;
     std::unordered_map<std::string, std::string> aliases_;
 };

@@ -44,7 +44,7 @@ inline std::string FieldRangeMessage(double v, const FieldRange& r) {
 }
 
 class FieldVisitor {
-public:
+  public:
     virtual ~FieldVisitor() = default;
 
     virtual void Field(std::string_view name, bool& v) = 0;
@@ -62,7 +62,8 @@ public:
     virtual void List(std::string_view name, size_t size, const std::function<void(size_t)>& resize,
                       const std::function<void(FieldVisitor&, size_t)>& element) = 0;
     // A nested record of fields.
-    virtual void Record(std::string_view name, const std::function<void(FieldVisitor&)>& fields) = 0;
+    virtual void Record(std::string_view name,
+                        const std::function<void(FieldVisitor&)>& fields) = 0;
 
     void RecordList(std::string_view name, size_t size, const std::function<void(size_t)>& resize,
                     const std::function<void(FieldVisitor&, size_t)>& element) {
@@ -71,12 +72,17 @@ public:
         });
     }
 
-    void Field(std::string_view name, float& v, const FieldRange& range) { FieldInRange(name, v, range); }
-    void Field(std::string_view name, int& v, const FieldRange& range) { FieldInRange(name, v, range); }
+    void Field(std::string_view name, float& v, const FieldRange& range) {
+        FieldInRange(name, v, range);
+    }
+    void Field(std::string_view name, int& v, const FieldRange& range) {
+        FieldInRange(name, v, range);
+    }
 
     template <typename T>
     void Field(std::string_view name, Ref<T>& ref) {
-        Reference(name, ref, [](Object* o) { return dynamic_cast<T*>(o) != nullptr; }, typeid(T).name());
+        Reference(
+            name, ref, [](Object* o) { return dynamic_cast<T*>(o) != nullptr; }, typeid(T).name());
     }
     template <typename E, typename = std::enable_if_t<std::is_enum_v<E>>>
     void Field(std::string_view name, E& e) {
@@ -86,16 +92,19 @@ public:
     }
     template <typename T>
     void Field(std::string_view name, std::vector<T>& list) {
-        List(name, list.size(), [&](size_t n) { list.resize(n); },
-             [&](FieldVisitor& v, size_t i) { FieldElement(v, list, i); });
+        List(
+            name, list.size(), [&](size_t n) { list.resize(n); },
+            [&](FieldVisitor& v, size_t i) { FieldElement(v, list, i); });
     }
 
-protected:
+  protected:
     // Loaders override these to check the range; by default a ranged field is a plain one.
-    virtual void FieldInRange(std::string_view name, float& v, const FieldRange&) { Field(name, v); }
+    virtual void FieldInRange(std::string_view name, float& v, const FieldRange&) {
+        Field(name, v);
+    }
     virtual void FieldInRange(std::string_view name, int& v, const FieldRange&) { Field(name, v); }
 
-private:
+  private:
     template <typename T>
     static void FieldElement(FieldVisitor& v, std::vector<T>& list, size_t i) {
         if constexpr (std::is_same_v<T, bool>) {

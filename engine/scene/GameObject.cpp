@@ -8,7 +8,8 @@
 
 namespace ef {
 
-GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_(&scene), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string n)
+    : name(std::move(n)), scene_(&scene), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 
@@ -16,7 +17,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     if (parent) return parent->gameObject().scene()->CreateGameObject(std::move(name), parent);
     SceneManager* sm = SceneManager::Instance();
     if (!sm || !sm->activeScene()) {
-        log::Error("GameObject.Create: no scene is loaded; create the object through a Scene instead");
+        log::Error(
+            "GameObject.Create: no scene is loaded; create the object through a Scene instead");
         return nullptr;
     }
     return sm->activeScene()->CreateGameObject(std::move(name));
@@ -91,7 +93,8 @@ void GameObject::Destroy(Component* component) {
 void GameObject::DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
     if (object->transform_.parent()) {
-        log::Warningf("DontDestroyOnLoad only works for root objects; \"{}\" has a parent", object->name);
+        log::Warningf("DontDestroyOnLoad only works for root objects; \"{}\" has a parent",
+                      object->name);
         return;
     }
     SceneManager* sm = SceneManager::Instance();

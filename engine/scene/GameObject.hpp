@@ -16,7 +16,7 @@ namespace ef {
 class Scene;
 
 class GameObject final : public Object {
-public:
+  public:
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;  // 0..31, the physics and rendering layer
@@ -98,7 +98,7 @@ public:
     // stays the same.
     static uint64_t componentAttachCount() { return attachCount_; }
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     friend class Component;

@@ -57,6 +57,8 @@ Object* Object::Find(ObjectId id) {
     return s.generation == id.generation ? s.object : nullptr;
 }
 
-size_t Object::LiveCount() { return T().live; }
+size_t Object::LiveCount() {
+    return T().live;
+}
 
 }  // namespace ef

@@ -19,7 +19,7 @@ struct ObjectId {
 };
 
 class Object {
-public:
+  public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
@@ -32,31 +32,31 @@ public:
     // Number of live objects in the table (leak checks in tests).
     static size_t LiveCount();
 
-protected:
+  protected:
     Object();
     virtual ~Object();
     bool destroyRequested_ = false;
 
-private:
+  private:
     ObjectId id_;
 };
 
 class RefBase {
-public:
+  public:
     constexpr RefBase() = default;
     explicit RefBase(ObjectId id) : id_(id) {}
     ObjectId Id() const { return id_; }
     Object* GetObject() const { return Object::Find(id_); }
     void Reset() { id_ = {}; }
 
-protected:
+  protected:
     ObjectId id_;
 };
 
 // A handle to an object of type T that reads as null once the target has been destroyed.
 template <typename T>
 class Ref : public RefBase {
-public:
+  public:
     constexpr Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : RefBase(target ? target->Id() : ObjectId{}) {}

@@ -62,7 +62,9 @@ void Scene::ActivateSubtree(GameObject* top) {
     if (!building_ && top->activeInHierarchy()) top->PropagateActivation(true, true);
 }
 
-void Scene::RemoveRoot(GameObject* o) { roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end()); }
+void Scene::RemoveRoot(GameObject* o) {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
+}
 
 void Scene::CollectSubtree(GameObject* root, std::vector<GameObject*>& out) const {
     out.push_back(root);
@@ -84,7 +86,8 @@ void Scene::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*
         if (!includeInactive && !o->activeSelf()) continue;
         if (o->tag == tag && !o->IsDestroyRequested()) out.push_back(o);
         auto& kids = o->transform_.children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            stack.push_back(&(*it)->gameObject());
     }
 }
 
@@ -114,7 +117,8 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
         if (!o->activeSelf()) continue;
         if (o->name == nameOrPath && !o->IsDestroyRequested()) return o;
         auto& kids = o->transform_.children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            stack.push_back(&(*it)->gameObject());
     }
     return nullptr;
 }
@@ -137,7 +141,9 @@ size_t Scene::FlushDestroyed() {
             // Unlist them from the scene before they are freed.
             for (auto& c : v)
                 if (c->destroyRequested_) std::erase(components_, c.get());
-            v.erase(std::remove_if(v.begin(), v.end(), [](auto& c) { return c->destroyRequested_; }), v.end());
+            v.erase(
+                std::remove_if(v.begin(), v.end(), [](auto& c) { return c->destroyRequested_; }),
+                v.end());
         }
     }
 
@@ -188,7 +194,8 @@ void Scene::MoveSubtreeTo(GameObject* top, Scene& target) {
     std::vector<GameObject*> subtree;
     CollectSubtree(top, subtree);
     for (GameObject* o : subtree) {
-        auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == o; });
+        auto it =
+            std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == o; });
         if (it == objects_.end()) continue;
         target.objects_.push_back(std::move(*it));
         objects_.erase(it);

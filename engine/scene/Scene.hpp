@@ -12,7 +12,7 @@
 namespace ef {
 
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -61,7 +61,7 @@ public:
     // Transfers a subtree that is no longer linked into this scene's roots or hierarchy.
     void MoveSubtreeTo(GameObject* top, Scene& target);
 
-private:
+  private:
     friend class GameObject;
     friend class Transform;
     void AddRoot(GameObject* o) { roots_.push_back(o); }

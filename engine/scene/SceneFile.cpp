@@ -58,29 +58,36 @@ struct Loader {
 
     // --- reading field values ------------------------------------------------------------
     class Reader final : public FieldVisitor {
-    public:
+      public:
         Reader(Loader& l, Context& c, const json& obj, std::string where, std::string prefix = {})
             : l_(l), c_(c), obj_(obj), where_(std::move(where)), prefix_(std::move(prefix)) {}
 
         void Field(std::string_view name, bool& v) override {
             if (const json* j = Take(name)) {
-                if (j->is_boolean()) v = j->get<bool>();
-                else Bad(name, "true or false", *j);
+                if (j->is_boolean())
+                    v = j->get<bool>();
+                else
+                    Bad(name, "true or false", *j);
             }
         }
         void Field(std::string_view name, int& v) override {
             if (const json* j = Take(name)) {
-                if (j->is_number_integer() || j->is_number_unsigned()) v = j->get<int>();
-                else Bad(name, "an integer", *j);
+                if (j->is_number_integer() || j->is_number_unsigned())
+                    v = j->get<int>();
+                else
+                    Bad(name, "an integer", *j);
             }
         }
         void Field(std::string_view name, float& v) override {
             if (const json* j = Take(name)) {
-                if (j->is_number()) v = j->get<float>();
-                else Bad(name, "a number", *j);
+                if (j->is_number())
+                    v = j->get<float>();
+                else
+                    Bad(name, "a number", *j);
             }
         }
-    protected:
+
+      protected:
         void FieldInRange(std::string_view name, float& v, const FieldRange& r) override {
             if (!obj_.contains(std::string(name))) return;
             Field(name, v);
@@ -92,25 +99,31 @@ struct Loader {
             if (!l_.Failed() && !r.Contains(v)) OutOfRange(name, v, r);
         }
 
-    public:
+      public:
         void Field(std::string_view name, std::string& v) override {
             if (const json* j = Take(name)) {
-                if (j->is_string()) v = j->get<std::string>();
-                else Bad(name, "a string", *j);
+                if (j->is_string())
+                    v = j->get<std::string>();
+                else
+                    Bad(name, "a string", *j);
             }
         }
         void Field(std::string_view name, Vec2& v) override {
             if (const json* j = Take(name)) {
                 float f[3];
-                if (Numbers(*j, f, 2, 2)) v = {f[0], f[1]};
-                else Bad(name, "a list of 2 numbers", *j);
+                if (Numbers(*j, f, 2, 2))
+                    v = {f[0], f[1]};
+                else
+                    Bad(name, "a list of 2 numbers", *j);
             }
         }
         void Field(std::string_view name, Vec3& v) override {
             if (const json* j = Take(name)) {
                 float f[3] = {0, 0, 0};
-                if (Numbers(*j, f, 2, 3)) v = {f[0], f[1], f[2]};
-                else Bad(name, "a list of 2 or 3 numbers", *j);
+                if (Numbers(*j, f, 2, 3))
+                    v = {f[0], f[1], f[2]};
+                else
+                    Bad(name, "a list of 2 or 3 numbers", *j);
             }
         }
         void Field(std::string_view name, Color& v) override {
@@ -120,8 +133,10 @@ struct Loader {
                 if (j->is_array() && (j->size() == 3 || j->size() == 4)) {
                     bool ok = true;
                     for (size_t i = 0; i < j->size(); ++i) {
-                        if (!(*j)[i].is_number()) ok = false;
-                        else f[i] = (*j)[i].get<float>();
+                        if (!(*j)[i].is_number())
+                            ok = false;
+                        else
+                            f[i] = (*j)[i].get<float>();
                     }
                     if (ok) {
                         v = {f[0], f[1], f[2], f[3]};
@@ -131,7 +146,8 @@ struct Loader {
                 Bad(name, "a colour (\"#RRGGBB\", \"#RRGGBBAA\" or a list of 3 or 4 numbers)", *j);
             }
         }
-        void Reference(std::string_view name, RefBase& ref, bool (*accepts)(Object*), const char* typeName) override {
+        void Reference(std::string_view name, RefBase& ref, bool (*accepts)(Object*),
+                       const char* typeName) override {
             const json* j = Take(name);
             if (!j) return;
             if (j->is_null()) {
@@ -141,10 +157,12 @@ struct Loader {
             if (j->is_object() && j->contains("ref") && (*j)["ref"].is_number_integer()) {
                 std::string path;
                 if (j->contains("path")) {
-                    if (!(*j)["path"].is_string()) return Bad(name, "a reference { \"ref\": id, \"path\": \"A/B\" }", *j);
+                    if (!(*j)["path"].is_string())
+                        return Bad(name, "a reference { \"ref\": id, \"path\": \"A/B\" }", *j);
                     path = (*j)["path"].get<std::string>();
                 }
-                c_.refs.push_back({&ref, (*j)["ref"].get<int>(), path, accepts, typeName, Where(name)});
+                c_.refs.push_back(
+                    {&ref, (*j)["ref"].get<int>(), path, accepts, typeName, Where(name)});
                 return;
             }
             Bad(name, "a reference { \"ref\": id } or null", *j);
@@ -163,7 +181,8 @@ struct Loader {
                 r.Finish();
             }
         }
-        void Record(std::string_view name, const std::function<void(FieldVisitor&)>& fields) override {
+        void Record(std::string_view name,
+                    const std::function<void(FieldVisitor&)>& fields) override {
             const json* j = Take(name);
             if (!j) return;
             if (!j->is_object()) return Bad(name, "an object of fields", *j);
@@ -181,12 +200,14 @@ struct Loader {
                 }
         }
 
-    private:
+      private:
         std::string Qualified(std::string_view name) const {
             if (name.empty()) return prefix_;
             return prefix_.empty() ? std::string(name) : prefix_ + "." + std::string(name);
         }
-        std::string Where(std::string_view name) const { return where_ + ": field \"" + Qualified(name) + "\""; }
+        std::string Where(std::string_view name) const {
+            return where_ + ": field \"" + Qualified(name) + "\"";
+        }
         const json* Take(std::string_view name) {
             if (l_.Failed() || !obj_.is_object()) return nullptr;
             auto it = obj_.find(std::string(name));
@@ -232,12 +253,15 @@ struct Loader {
     // --- objects ---------------------------------------------------------------------------
     static std::string ObjectWhere(const Context& c, const json& o) {
         std::string w = c.file + ": object";
-        if (o.is_object() && o.contains("id") && o["id"].is_number_integer()) w += " " + std::to_string(o["id"].get<int>());
-        if (o.is_object() && o.contains("name") && o["name"].is_string()) w += " (\"" + o["name"].get<std::string>() + "\")";
+        if (o.is_object() && o.contains("id") && o["id"].is_number_integer())
+            w += " " + std::to_string(o["id"].get<int>());
+        if (o.is_object() && o.contains("name") && o["name"].is_string())
+            w += " (\"" + o["name"].get<std::string>() + "\")";
         return w;
     }
 
-    bool CheckKeys(const std::string& where, const json& o, std::initializer_list<const char*> allowed) {
+    bool CheckKeys(const std::string& where, const json& o,
+                   std::initializer_list<const char*> allowed) {
         for (auto it = o.begin(); it != o.end(); ++it) {
             bool ok = false;
             for (const char* a : allowed) ok = ok || it.key() == a;
@@ -265,7 +289,8 @@ struct Loader {
         Vec2 s2{scale.x, scale.y};
         r.Field("scale", s2);
         if (Failed()) return;
-        if (layer < 0 || layer > 31) return Fail(where, "layer " + std::to_string(layer) + " is outside 0..31");
+        if (layer < 0 || layer > 31)
+            return Fail(where, "layer " + std::to_string(layer) + " is outside 0..31");
         go.name = name;
         go.tag = tag;
         go.layer = layer;
@@ -296,13 +321,15 @@ struct Loader {
             if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
                 return Fail(where, "a component needs a \"type\" string");
             const std::string type = cj["type"].get<std::string>();
-            if (!CheckKeys(where + ": component " + type, cj, {"type", "id", "enabled", "fields"})) return;
+            if (!CheckKeys(where + ": component " + type, cj, {"type", "id", "enabled", "fields"}))
+                return;
             std::unique_ptr<Component> comp = Registry().Create(type);
             if (!comp) return Fail(where, "unknown class \"" + type + "\"");
             Component* raw = go.AddComponent(std::move(comp));
             if (!RegisterId(c, where + ": component " + type, cj, raw)) return;
             if (cj.contains("enabled")) {
-                if (!cj["enabled"].is_boolean()) return Fail(where + ": component " + type, "\"enabled\" must be true or false");
+                if (!cj["enabled"].is_boolean())
+                    return Fail(where + ": component " + type, "\"enabled\" must be true or false");
                 raw->SetEnabled(cj["enabled"].get<bool>());
             }
             if (cj.contains("fields")) ApplyFields(c, where + ": " + type, cj["fields"], *raw);
@@ -323,7 +350,9 @@ struct Loader {
             return nullptr;
         }
         if (o.contains("prefab")) return BuildPrefabInstance(c, o, parent, where);
-        if (!CheckKeys(where, o, {"id", "name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"}))
+        if (!CheckKeys(where, o,
+                       {"id", "name", "tag", "layer", "active", "position", "rotation", "scale",
+                        "components", "children"}))
             return nullptr;
         GameObject* go = staging.CreateGameObject("GameObject", parent);
         if (!RegisterId(c, where, o, go)) return nullptr;
@@ -342,9 +371,11 @@ struct Loader {
         return Failed() ? nullptr : go;
     }
 
-    GameObject* BuildPrefabInstance(Context& c, const json& o, Transform* parent, const std::string& where) {
-        if (!CheckKeys(where, o, {"id", "prefab", "name", "tag", "layer", "active", "position", "rotation", "scale",
-                                  "overrides", "childOverrides", "components", "children"}))
+    GameObject* BuildPrefabInstance(Context& c, const json& o, Transform* parent,
+                                    const std::string& where) {
+        if (!CheckKeys(where, o,
+                       {"id", "prefab", "name", "tag", "layer", "active", "position", "rotation",
+                        "scale", "overrides", "childOverrides", "components", "children"}))
             return nullptr;
         if (!o["prefab"].is_string()) {
             Fail(where, "\"prefab\" must be a prefab name");
@@ -371,10 +402,13 @@ struct Loader {
                     Fail(cw, "the prefab has no such child");
                     return nullptr;
                 }
-                if (!it->is_object() || !CheckKeys(cw, *it, {"name", "tag", "layer", "active", "position", "rotation", "scale", "overrides"}))
+                if (!it->is_object() || !CheckKeys(cw, *it,
+                                                   {"name", "tag", "layer", "active", "position",
+                                                    "rotation", "scale", "overrides"}))
                     return Failed() ? nullptr : (Fail(cw, "must be an object"), nullptr);
                 ApplyObjectHeader(cw, *it, t->gameObject());
-                if (!Failed() && it->contains("overrides")) ApplyOverrides(c, cw, (*it)["overrides"], t->gameObject());
+                if (!Failed() && it->contains("overrides"))
+                    ApplyOverrides(c, cw, (*it)["overrides"], t->gameObject());
             }
         }
         if (!Failed() && o.contains("components")) AddComponents(c, where, o["components"], *root);
@@ -392,7 +426,8 @@ struct Loader {
     }
 
     void ApplyOverrides(Context& c, const std::string& where, const json& ov, GameObject& go) {
-        if (!ov.is_object()) return Fail(where, "\"overrides\" must be an object of component types");
+        if (!ov.is_object())
+            return Fail(where, "\"overrides\" must be an object of component types");
         for (auto it = ov.begin(); it != ov.end() && !Failed(); ++it) {
             const std::string type = Registry().Canonical(it.key());
             Component* target = nullptr;
@@ -401,14 +436,17 @@ struct Loader {
                     target = comp.get();
                     break;
                 }
-            if (!target) return Fail(where, "override of \"" + it.key() + "\", which the object does not have");
+            if (!target)
+                return Fail(where,
+                            "override of \"" + it.key() + "\", which the object does not have");
             ApplyFields(c, where + ": " + it.key(), *it, *target);
         }
     }
 
     GameObject* LoadPrefab(const std::string& name, Transform* parent, const std::string& where) {
         if (depth >= kMaxPrefabDepth) {
-            Fail(where, "prefab \"" + name + "\" nests too deeply (a prefab that contains itself?)");
+            Fail(where,
+                 "prefab \"" + name + "\" nests too deeply (a prefab that contains itself?)");
             return nullptr;
         }
         if (name.find("..") != std::string::npos || (!name.empty() && name[0] == '/')) {
@@ -427,7 +465,8 @@ struct Loader {
             Fail(pc.file, "malformed JSON");
             return nullptr;
         }
-        if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array() || doc["objects"].size() != 1) {
+        if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array() ||
+            doc["objects"].size() != 1) {
             Fail(pc.file, "a prefab needs \"objects\" with exactly one root object");
             return nullptr;
         }
@@ -441,7 +480,8 @@ struct Loader {
     void ResolveRefs(Context& c) {
         for (PendingRef& p : c.refs) {
             auto it = c.ids.find(p.id);
-            if (it == c.ids.end()) return Fail(p.where, "reference to nothing (no id " + std::to_string(p.id) + ")");
+            if (it == c.ids.end())
+                return Fail(p.where, "reference to nothing (no id " + std::to_string(p.id) + ")");
             Object* target = it->second;
             assert(target && "ids name only objects this load has made");
             if (!p.path.empty()) {
@@ -451,7 +491,9 @@ struct Loader {
                 std::stringstream ss(p.path);
                 std::string part;
                 while (t && std::getline(ss, part, '/')) t = t->Find(part);
-                if (!t) return Fail(p.where, "id " + std::to_string(p.id) + " has no child \"" + p.path + "\"");
+                if (!t)
+                    return Fail(p.where,
+                                "id " + std::to_string(p.id) + " has no child \"" + p.path + "\"");
                 target = &t->gameObject();
             }
             if (!p.accepts(target)) {
@@ -464,7 +506,8 @@ struct Loader {
                             break;
                         }
                 if (!found)
-                    return Fail(p.where, "id " + std::to_string(p.id) + " is not (and has no component of) the field's type");
+                    return Fail(p.where, "id " + std::to_string(p.id) +
+                                             " is not (and has no component of) the field's type");
                 target = found;
             }
             *p.ref = RefBase(target->Id());
@@ -484,8 +527,8 @@ Status MoveInto(Scene& staging, Scene& scene, Transform* parent) {
     return {};
 }
 
-Status LoadDocument(const json& doc, const std::string& fileName, Scene& scene, const SceneFileOptions& options,
-                    Transform* parent) {
+Status LoadDocument(const json& doc, const std::string& fileName, Scene& scene,
+                    const SceneFileOptions& options, Transform* parent) {
     Scene staging("staging", -1);
     staging.BeginBuild();
     Loader loader{options, staging, {}, 0, {}};
@@ -503,14 +546,15 @@ Status LoadDocument(const json& doc, const std::string& fileName, Scene& scene, 
 
 }  // namespace
 
-Status LoadSceneJson(std::string_view text, std::string_view fileName, Scene& scene, const SceneFileOptions& options,
-                     Transform* parent) {
+Status LoadSceneJson(std::string_view text, std::string_view fileName, Scene& scene,
+                     const SceneFileOptions& options, Transform* parent) {
     json doc = json::parse(text.begin(), text.end(), nullptr, false);
     if (doc.is_discarded()) return Fail(std::string(fileName) + ": malformed JSON");
     return LoadDocument(doc, std::string(fileName), scene, options, parent);
 }
 
-Status LoadSceneFile(const std::filesystem::path& file, Scene& scene, const SceneFileOptions& options, Transform* parent) {
+Status LoadSceneFile(const std::filesystem::path& file, Scene& scene,
+                     const SceneFileOptions& options, Transform* parent) {
     std::ifstream in(file);
     if (!in) return Fail(file.string() + ": cannot be opened");
     std::stringstream ss;
@@ -518,14 +562,15 @@ Status LoadSceneFile(const std::filesystem::path& file, Scene& scene, const Scen
     return LoadSceneJson(ss.str(), file.filename().string(), scene, options, parent);
 }
 
-Result<GameObject*> InstantiatePrefab(std::string_view prefabName, Scene& scene, const SceneFileOptions& options,
-                                      Transform* parent) {
+Result<GameObject*> InstantiatePrefab(std::string_view prefabName, Scene& scene,
+                                      const SceneFileOptions& options, Transform* parent) {
     json doc = {{"objects", json::array({json{{"prefab", std::string(prefabName)}}})}};
     const size_t before = scene.rootObjects().size();
     Status st = LoadDocument(doc, std::string(prefabName) + ".prefab.json", scene, options, parent);
     if (!st) return Fail(st.error());
     if (parent) return &parent->children().back()->gameObject();
-    if (scene.rootObjects().size() <= before) return Fail("prefab \"" + std::string(prefabName) + "\" produced nothing");
+    if (scene.rootObjects().size() <= before)
+        return Fail("prefab \"" + std::string(prefabName) + "\" produced nothing");
     return scene.rootObjects().back();
 }
 

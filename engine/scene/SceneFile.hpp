@@ -30,18 +30,18 @@
 namespace ef {
 
 struct SceneFileOptions {
-    std::filesystem::path prefabRoot;                      // folder of *.prefab.json
-    const ComponentRegistry* registry = nullptr;           // null: the global registry
+    std::filesystem::path prefabRoot;             // folder of *.prefab.json
+    const ComponentRegistry* registry = nullptr;  // null: the global registry
 };
 
 // Adds the objects of a scene file to `scene` (under `parent` if given). When the scene is
 // being built, handlers run at its EndBuild; otherwise Awake/OnEnable run at once.
-Status LoadSceneFile(const std::filesystem::path& file, Scene& scene, const SceneFileOptions& options,
-                     Transform* parent = nullptr);
+Status LoadSceneFile(const std::filesystem::path& file, Scene& scene,
+                     const SceneFileOptions& options, Transform* parent = nullptr);
 Status LoadSceneJson(std::string_view json, std::string_view fileName, Scene& scene,
                      const SceneFileOptions& options, Transform* parent = nullptr);
 // Creates a copy of a prefab in `scene`; returns its root.
-Result<GameObject*> InstantiatePrefab(std::string_view prefabName, Scene& scene, const SceneFileOptions& options,
-                                      Transform* parent = nullptr);
+Result<GameObject*> InstantiatePrefab(std::string_view prefabName, Scene& scene,
+                                      const SceneFileOptions& options, Transform* parent = nullptr);
 
 }  // namespace ef

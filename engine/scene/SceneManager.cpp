@@ -16,7 +16,9 @@ SceneManager::~SceneManager() {
     if (gInstance == this) gInstance = nullptr;
 }
 
-SceneManager* SceneManager::Instance() { return gInstance; }
+SceneManager* SceneManager::Instance() {
+    return gInstance;
+}
 
 void SceneManager::Register(int buildIndex, std::string name, SceneBuilder builder) {
     numbered_[buildIndex] = Entry{buildIndex, std::move(name), std::move(builder)};
@@ -26,9 +28,15 @@ void SceneManager::RegisterNamed(std::string name, SceneBuilder builder) {
     named_.push_back(Entry{-1, std::move(name), std::move(builder)});
 }
 
-int SceneManager::sceneCountInBuildSettings() const { return static_cast<int>(numbered_.size()); }
-bool SceneManager::HasScene(int i) const { return Lookup(i) != nullptr; }
-bool SceneManager::HasScene(const std::string& n) const { return Lookup(n) != nullptr; }
+int SceneManager::sceneCountInBuildSettings() const {
+    return static_cast<int>(numbered_.size());
+}
+bool SceneManager::HasScene(int i) const {
+    return Lookup(i) != nullptr;
+}
+bool SceneManager::HasScene(const std::string& n) const {
+    return Lookup(n) != nullptr;
+}
 std::string SceneManager::NameOf(int i) const {
     const Entry* e = Lookup(i);
     return e ? e->name : std::string();
@@ -83,7 +91,9 @@ bool SceneManager::LoadSceneAsync(const std::string& name, std::function<void()>
 
 Status SceneManager::LoadSceneImmediate(int buildIndex) {
     const Entry* e = Lookup(buildIndex);
-    if (!e) return Fail("Scene with build index " + std::to_string(buildIndex) + " is not in the build list");
+    if (!e)
+        return Fail("Scene with build index " + std::to_string(buildIndex) +
+                    " is not in the build list");
     return DoLoad(*e);
 }
 
@@ -94,7 +104,8 @@ Status SceneManager::LoadSceneImmediate(const std::string& name) {
 }
 
 Status SceneManager::DoLoad(const Entry& e) {
-    if (loading_) return Fail("Scene '" + e.name + "' was requested while another scene was being built");
+    if (loading_)
+        return Fail("Scene '" + e.name + "' was requested while another scene was being built");
     loading_ = true;
     auto next = std::make_unique<Scene>(e.name, e.index);
     next->BeginBuild();
@@ -105,7 +116,8 @@ Status SceneManager::DoLoad(const Entry& e) {
         next.reset();
         log::Errorf("Scene '{}' could not be loaded: {}", e.name, built.error());
         if (onLoadFailed) onLoadFailed(built.error());
-        if (fallbackIndex_ >= 0 && fallbackIndex_ != e.index && Lookup(fallbackIndex_)) pending_ = Pending{fallbackIndex_, {}, false, 0, {}};
+        if (fallbackIndex_ >= 0 && fallbackIndex_ != e.index && Lookup(fallbackIndex_))
+            pending_ = Pending{fallbackIndex_, {}, false, 0, {}};
         return built;
     }
     if (active_) {

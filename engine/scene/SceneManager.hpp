@@ -23,7 +23,7 @@ namespace ef {
 using SceneBuilder = std::function<Status(Scene&)>;
 
 class SceneManager {
-public:
+  public:
     SceneManager();
     ~SceneManager();
     SceneManager(const SceneManager&) = delete;
@@ -86,7 +86,7 @@ public:
     // Tears down every scene (process end or runtime reset).
     void UnloadAll();
 
-private:
+  private:
     struct Entry {
         int index = -1;
         std::string name;

@@ -33,8 +33,9 @@ bool Transform::IsChildOf(const Transform& other) const {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent && parent->IsChildOf(*this)) {
-        log::Errorf("Transform.SetParent: \"{}\" cannot become a child of its own descendant \"{}\"",
-                    owner_.name, parent->owner_.name);
+        log::Errorf(
+            "Transform.SetParent: \"{}\" cannot become a child of its own descendant \"{}\"",
+            owner_.name, parent->owner_.name);
         return;
     }
     const Vec3 worldPos = position();
@@ -45,7 +46,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Scene* scene = owner_.scene();
     if (parent && parent->owner_.scene() != scene) {
         // Joining a parent in another scene moves the whole subtree into that scene.
-        if (!parent_) scene->RemoveRoot(&owner_);
+        if (!parent_)
+            scene->RemoveRoot(&owner_);
         else {
             auto& sib = parent_->children_;
             sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
@@ -59,8 +61,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         scene->RemoveRoot(&owner_);
     }
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
-    else owner_.scene()->AddRoot(&owner_);
+    if (parent_)
+        parent_->children_.push_back(this);
+    else
+        owner_.scene()->AddRoot(&owner_);
 
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -95,8 +99,12 @@ void Transform::SetSiblingIndex(int index) {
     MarkDirty();
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 void Transform::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
@@ -124,7 +132,9 @@ void Transform::MarkDirty() {
     for (Transform* c : children_) c->MarkDirty();
 }
 
-uint64_t Transform::version() const { return version_; }
+uint64_t Transform::version() const {
+    return version_;
+}
 
 const Transform::Affine& Transform::World() const {
     if (!dirty_) return world_;

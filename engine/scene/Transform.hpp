@@ -13,7 +13,7 @@ namespace ef {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -43,16 +43,16 @@ public:
     void SetLocalRotation(float degrees);
     void SetLocalScale(Vec3 s);
 
-    Vec3 position() const;      // world
-    float rotation() const;     // world, degrees
-    Vec3 lossyScale() const;    // world scale (exact without rotated non-uniform parents)
+    Vec3 position() const;    // world
+    float rotation() const;   // world, degrees
+    Vec3 lossyScale() const;  // world scale (exact without rotated non-uniform parents)
     void SetPosition(Vec3 world);
     void SetRotation(float worldDegrees);
     void Translate(Vec3 delta) { SetPosition(position() + delta); }
 
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
-    Vec2 TransformDirection(Vec2 localDir) const;   // rotation only
+    Vec2 TransformDirection(Vec2 localDir) const;  // rotation only
     Vec2 right() const { return TransformDirection({1, 0}); }
     Vec2 up() const { return TransformDirection({0, 1}); }
 
@@ -60,7 +60,7 @@ public:
     // change); systems (physics, rendering) compare it to a value they remember.
     uint64_t version() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     struct Affine {  // world = [a c; b d] * local + (tx, ty)

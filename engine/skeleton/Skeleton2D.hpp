@@ -9,9 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/skeleton/SkeletonBinding.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/skeleton/SkeletonBinding.hpp"
 
 namespace ef {
 

@@ -43,7 +43,7 @@ struct NextFixedStep {};
 class RoutineScheduler;
 
 class Routine {
-public:
+  public:
     enum class Wait { None, NextFrame, NextFixedStep, ScaledTime, RealTime, Until, Child };
 
     struct promise_type {
@@ -53,7 +53,7 @@ public:
         std::function<bool()> predicate;
         RoutineHandle child;
         RoutineScheduler* scheduler = nullptr;
-        uint64_t ownerSlot = 0;    // packed ObjectId of the owner
+        uint64_t ownerSlot = 0;  // packed ObjectId of the owner
         bool failed = false;
 
         Routine get_return_object() {
@@ -93,7 +93,7 @@ public:
     }
     Handle Release() { return std::exchange(h_, {}); }
 
-private:
+  private:
     explicit Routine(Handle h) : h_(h) {}
     Handle h_;
 };

@@ -61,12 +61,16 @@ Routine::promise_type::ChildAwaiter Routine::promise_type::await_transform(Routi
     return {false};
 }
 
-RoutineScheduler::RoutineScheduler() { gCurrent = this; }
+RoutineScheduler::RoutineScheduler() {
+    gCurrent = this;
+}
 RoutineScheduler::~RoutineScheduler() {
     Clear();
     if (gCurrent == this) gCurrent = nullptr;
 }
-RoutineScheduler* RoutineScheduler::Current() { return gCurrent; }
+RoutineScheduler* RoutineScheduler::Current() {
+    return gCurrent;
+}
 
 RoutineHandle RoutineScheduler::Start(uint64_t owner, Routine routine) {
     Routine::Handle h = routine.Release();
@@ -110,11 +114,13 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 size_t RoutineScheduler::RunningCount() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; }));
 }
 size_t RoutineScheduler::RunningCount(uint64_t owner) const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                             [&](const Entry& e) { return !e.dead && e.owner == owner; }));
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return !e.dead && e.owner == owner;
+    }));
 }
 
 void RoutineScheduler::ResumeEntry(size_t index) {
@@ -136,12 +142,18 @@ bool RoutineScheduler::Ready(const Routine::promise_type& p, bool fixedPhase) co
     if (p.wait == W::NextFixedStep || p.wait == W::None) return false;
     if (Time::FrameCount() <= p.suspendedAt) return false;
     switch (p.wait) {
-        case W::NextFrame: return true;
-        case W::ScaledTime: return Time::SinceStart() + kTimeEpsilon >= p.until;
-        case W::RealTime: return Time::RealSinceStart() + kTimeEpsilon >= p.until;
-        case W::Until: return !p.predicate || p.predicate();
-        case W::Child: return !IsRunning(p.child);
-        default: return false;
+        case W::NextFrame:
+            return true;
+        case W::ScaledTime:
+            return Time::SinceStart() + kTimeEpsilon >= p.until;
+        case W::RealTime:
+            return Time::RealSinceStart() + kTimeEpsilon >= p.until;
+        case W::Until:
+            return !p.predicate || p.predicate();
+        case W::Child:
+            return !IsRunning(p.child);
+        default:
+            return false;
     }
 }
 

@@ -10,7 +10,7 @@
 namespace ef {
 
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler();
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -32,7 +32,7 @@ public:
     void ResumeFixedStepWaits();  // after each physics step and its contact handlers
     void Clear();                 // destroys every routine frame
 
-private:
+  private:
     struct Entry {
         uint64_t id;
         uint64_t owner;

@@ -12,7 +12,7 @@
 namespace ef {
 
 class Time {
-public:
+  public:
     // Seconds of scaled time since the last frame; inside FixedUpdate, the fixed step.
     static float DeltaTime() { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
     static float UnscaledDeltaTime() { return unscaledDeltaTime_; }
@@ -31,7 +31,7 @@ public:
     static uint64_t FixedStepCount() { return fixedStepCount_; }
     static bool InFixedStep() { return inFixedStep_; }
 
-private:
+  private:
     friend class Runtime;
     static void Reset();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/Fields.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/CanvasScaler.hpp"
@@ -10,7 +11,6 @@
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiPainter.hpp"
-#include "engine/scene/Fields.hpp"
 
 namespace ef::ui {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/ui/DirectionPad.hpp"
 
+#include "engine/scene/Fields.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/scene/Fields.hpp"
 
 namespace ef::ui {
 namespace {

@@ -10,10 +10,14 @@ namespace {
 
 ef::FillMethod ToRenderFill(ui::FillMethod m) {
     switch (m) {
-        case ui::FillMethod::Horizontal: return ef::FillMethod::Horizontal;
-        case ui::FillMethod::Vertical: return ef::FillMethod::Vertical;
-        case ui::FillMethod::Radial360: return ef::FillMethod::Radial360;
-        case ui::FillMethod::None: break;
+        case ui::FillMethod::Horizontal:
+            return ef::FillMethod::Horizontal;
+        case ui::FillMethod::Vertical:
+            return ef::FillMethod::Vertical;
+        case ui::FillMethod::Radial360:
+            return ef::FillMethod::Radial360;
+        case ui::FillMethod::None:
+            break;
     }
     return ef::FillMethod::None;
 }
@@ -24,15 +28,16 @@ void DrawListPainter::DrawRect(Rect px, Color color) {
     if (list_) list_->DrawRect(px, color);
 }
 
-void DrawListPainter::DrawSprite(std::string_view spriteName, Rect px, Color color, const SpriteOptions& o,
-                                 Rect clip) {
+void DrawListPainter::DrawSprite(std::string_view spriteName, Rect px, Color color,
+                                 const SpriteOptions& o, Rect clip) {
     if (!list_) return;
     SpriteDrawOptions d;
     d.fillMethod = ToRenderFill(o.fillMethod);
     d.fillAmount = o.fillAmount;
     // The canvas counts fill origins from the start of each axis (left, bottom); radial fills
     // turn clockwise from the top unless asked otherwise.
-    d.fillFromEnd = o.fillMethod == ui::FillMethod::Radial360 ? !o.fillClockwise : o.fillOrigin == 1;
+    d.fillFromEnd =
+        o.fillMethod == ui::FillMethod::Radial360 ? !o.fillClockwise : o.fillOrigin == 1;
     d.rotation = o.rotation;
     d.flipX = o.flipX;
     if (px.width > 0 && px.height > 0)
@@ -51,9 +56,11 @@ void DrawListPainter::DrawSprite(std::string_view spriteName, Rect px, Color col
     list_->DrawSprite(*sprite, px, color, d);
 }
 
-void DrawListPainter::DrawText(std::string_view utf8, float sizePx, Color color, Rect px, TextAnchor alignment,
-                               bool wrap) {
-    if (list_) list_->DrawText(utf8, sizePx, color, px, static_cast<TextAlignment>(static_cast<int>(alignment)), wrap);
+void DrawListPainter::DrawText(std::string_view utf8, float sizePx, Color color, Rect px,
+                               TextAnchor alignment, bool wrap) {
+    if (list_)
+        list_->DrawText(utf8, sizePx, color, px,
+                        static_cast<TextAlignment>(static_cast<int>(alignment)), wrap);
 }
 
 Vec2 DrawListPainter::MeasureText(std::string_view utf8, float sizePx, float wrapWidthPx) {

@@ -1,7 +1,7 @@
 #include "engine/ui/Image.hpp"
 
-#include "engine/ui/RectTransform.hpp"
 #include "engine/scene/Fields.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace ef::ui {
 

@@ -1,8 +1,8 @@
 #include "engine/ui/JumpButton.hpp"
 
+#include "engine/scene/Fields.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Graphic.hpp"
-#include "engine/scene/Fields.hpp"
 
 namespace ef::ui {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/RectTransform.hpp"
 
-#include "engine/ui/Canvas.hpp"
 #include "engine/scene/Fields.hpp"
+#include "engine/ui/Canvas.hpp"
 
 namespace ef::ui {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/scene/Fields.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/scene/Fields.hpp"
 
 namespace ef::ui {
 

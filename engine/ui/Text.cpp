@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/scene/Fields.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/scene/Fields.hpp"
 
 namespace ef::ui {
 

@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ef::SceneFileOptions opts;
     opts.prefabRoot = "/nonexistent";
     const size_t before = scene.objectCount();
-    ef::Status st = ef::LoadSceneJson(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json", scene, opts);
+    ef::Status st = ef::LoadSceneJson(std::string_view(reinterpret_cast<const char*>(data), size),
+                                      "fuzz.json", scene, opts);
     if (!st.ok() && scene.objectCount() != before) __builtin_trap();
     rt.RunFrames(1);
     return 0;

@@ -13,17 +13,20 @@ void SwitchableElementAudio::Awake() {
 }
 
 void SwitchableElementAudio::OnEnable() {
-    EventDispatcher::RegisterListener(EventID::SetSound, MakeListener(this, &SwitchableElementAudio::OnSetSound));
+    EventDispatcher::RegisterListener(EventID::SetSound,
+                                      MakeListener(this, &SwitchableElementAudio::OnSetSound));
 }
 
 void SwitchableElementAudio::OnDisable() {
-    EventDispatcher::RemoveListener(EventID::SetSound, MakeListener(this, &SwitchableElementAudio::OnSetSound));
+    EventDispatcher::RemoveListener(EventID::SetSound,
+                                    MakeListener(this, &SwitchableElementAudio::OnSetSound));
 }
 
 void SwitchableElementAudio::OnSetSound(const std::any& param) {
     const bool* on = std::any_cast<bool>(&param);
     if (!on) {
-        ef::log::Warningf("SwitchableElementAudio on \"{}\": SetSound needs a bool parameter", gameObject().name);
+        ef::log::Warningf("SwitchableElementAudio on \"{}\": SetSound needs a bool parameter",
+                          gameObject().name);
         return;
     }
     SetSourceEnabled(*on);

@@ -1,6 +1,6 @@
 #pragma once
-// SwitchableElementAudio: a level object's own sound switched by the effects setting (SetSound on the event
-// bus, bool parameter) and by visibility: on screen it is enabled exactly when the stored
+// SwitchableElementAudio: a level object's own sound switched by the effects setting (SetSound on
+// the event bus, bool parameter) and by visibility: on screen it is enabled exactly when the stored
 // effects volume is 1, off screen it is disabled.
 #include <any>
 

@@ -10,6 +10,8 @@ inline constexpr int kLevelCount = 150;
 inline constexpr const char* kArenaSceneName = "StickClashModeScene";
 
 // The build-list index of level N (1-based).
-constexpr int LevelSceneIndex(int level) { return level + 1; }
+constexpr int LevelSceneIndex(int level) {
+    return level + 1;
+}
 
 }  // namespace ef::game

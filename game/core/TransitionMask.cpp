@@ -5,8 +5,8 @@
 #include "engine/anim/AnimatedProperty.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/scene/GameObject.hpp"
 #include "engine/scene/Fields.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/time/Time.hpp"
 
 namespace ef::game {
@@ -22,13 +22,16 @@ void TransitionMask::VisitFields(ef::FieldVisitor& v) {
 void TransitionMask::RegisterAnimatedProperties() {
     if (ef::AnimatedProperty::IsRegistered("TransitionMask.alpha")) return;
     ef::AnimatedProperty::Register(
-        "TransitionMask.alpha", [](ef::Component& c, float a) { static_cast<TransitionMask&>(c).SetCoverAlpha(a); },
+        "TransitionMask.alpha",
+        [](ef::Component& c, float a) { static_cast<TransitionMask&>(c).SetCoverAlpha(a); },
         [](const ef::Component& c) { return static_cast<const TransitionMask&>(c).coverAlpha(); });
 }
 
 ef::Animator* TransitionMask::DrivingAnimator() const {
     ef::Animator* a = gameObject().GetComponent<ef::Animator>();
-    if (a && a->isActiveAndEnabled() && a->HasState("TransitionMaskIn") && a->HasState("TransitionMaskOut")) return a;
+    if (a && a->isActiveAndEnabled() && a->HasState("TransitionMaskIn") &&
+        a->HasState("TransitionMaskOut"))
+        return a;
     return nullptr;
 }
 

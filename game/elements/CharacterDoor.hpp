@@ -1,8 +1,8 @@
 #pragma once
-// CharacterDoor: the one implementation of the two character doors. FireCharacterDoor (the fire door)
-// and IceCharacterDoor (the ice door) are this class with their column of DoorTraits; they differ
-// only in whose door they are, their flag, their animator states and whether they run the win
-// check.
+// CharacterDoor: the one implementation of the two character doors. FireCharacterDoor (the fire
+// door) and IceCharacterDoor (the ice door) are this class with their column of DoorTraits; they
+// differ only in whose door they are, their flag, their animator states and whether they run the
+// win check.
 //
 // Each physics step in which the door's character, holding its key, stays in the door's
 // trigger: the character plays a door animation (until the level is won), the door opens the

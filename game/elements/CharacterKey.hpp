@@ -1,8 +1,8 @@
 #pragma once
-// CharacterKey: the one implementation of the two keys. FireCharacterKey (the fire key, picked up by the
-// character tagged "Player") and IceCharacterKey (the ice key, tag "PlayerIce") differ only in whose
-// key they are. The key object carries the tag "KeyFire" / "KeyIce", by which the character
-// marks itself as holding its key.
+// CharacterKey: the one implementation of the two keys. FireCharacterKey (the fire key, picked up
+// by the character tagged "Player") and IceCharacterKey (the ice key, tag "PlayerIce") differ only
+// in whose key they are. The key object carries the tag "KeyFire" / "KeyIce", by which the
+// character marks itself as holding its key.
 //
 // When its character's trigger contact begins: "KeyCollect" and a medium haptic, the key
 // image flies from the key to the character's key place on the level interface (which then

@@ -1,7 +1,7 @@
 #pragma once
-// FireCharacterDoor: the fire door. It opens for the fire character (tag "Player") holding its key, plays
-// "doorFire" / "doorFireClose", raises `openFire` while the character stands in it and runs the
-// level's win check on every such physics step and when the character leaves. Shared behaviour:
+// FireCharacterDoor: the fire door. It opens for the fire character (tag "Player") holding its key,
+// plays "doorFire" / "doorFireClose", raises `openFire` while the character stands in it and runs
+// the level's win check on every such physics step and when the character leaves. Shared behaviour:
 // CharacterDoor.
 #include "game/elements/CharacterDoor.hpp"
 

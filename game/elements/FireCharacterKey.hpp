@@ -1,6 +1,6 @@
 #pragma once
-// FireCharacterKey: the fire key (object tag "KeyFire"), picked up by the fire character (tag "Player").
-// Behaviour: CharacterKey.
+// FireCharacterKey: the fire key (object tag "KeyFire"), picked up by the fire character (tag
+// "Player"). Behaviour: CharacterKey.
 #include "game/elements/CharacterKey.hpp"
 
 namespace ef::game {

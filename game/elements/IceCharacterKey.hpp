@@ -1,6 +1,6 @@
 #pragma once
-// IceCharacterKey: the ice key (object tag "KeyIce"), picked up by the ice character (tag "PlayerIce").
-// Behaviour: CharacterKey.
+// IceCharacterKey: the ice key (object tag "KeyIce"), picked up by the ice character (tag
+// "PlayerIce"). Behaviour: CharacterKey.
 #include "game/elements/CharacterKey.hpp"
 
 namespace ef::game {

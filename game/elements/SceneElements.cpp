@@ -24,8 +24,7 @@ bool SceneElements::DoorsOpen() const {
 }
 
 void SceneElements::OpenCage() {
-    if (Cage* cage = Cage::Existing())
-        cage->SetCageOpenAnimation();
+    if (Cage* cage = Cage::Existing()) cage->SetCageOpenAnimation();
 }
 
 LevelGoal SceneElements::GoalOf(bool isFire) const {

@@ -1,6 +1,7 @@
 #pragma once
-// DelayedDestroyWithEffect: a one-off object that, `aliveTime` seconds (scaled) after it starts, leaves an
-// instance of `Effect` (a prefab name) where it stands, at its rotation, and removes itself.
+// DelayedDestroyWithEffect: a one-off object that, `aliveTime` seconds (scaled) after it starts,
+// leaves an instance of `Effect` (a prefab name) where it stands, at its rotation, and removes
+// itself.
 #include <string>
 
 #include "engine/scene/Component.hpp"

@@ -1,6 +1,6 @@
 #pragma once
-// FirstLevelTutorial: the step-by-step hints of the first level — move, take a key, swap, jump, take
-// both keys. Each step shows once, as the player does what the one before asked; the swap and
+// FirstLevelTutorial: the step-by-step hints of the first level — move, take a key, swap, jump,
+// take both keys. Each step shows once, as the player does what the one before asked; the swap and
 // jump buttons appear when their step comes. Runs while the settings key "tutorial" is 1 (its
 // default; nothing writes it); with 2 the level shows every button and no hint.
 //
@@ -21,7 +21,7 @@ class FirstLevelTutorial final : public ef::Component {
     static constexpr const char* kTutorialKey = "tutorial";
     static constexpr int kStepCount = 6;
 
-    ef::Ref<ef::GameObject> buttonW;  // the jump button
+    ef::Ref<ef::GameObject> buttonW;      // the jump button
     ef::Ref<SwapTouchButton> buttonSwap;  // the swap button
     std::vector<ef::Ref<ef::GameObject>> hideObjs;
     std::vector<ef::Ref<ef::GameObject>> step;  // the hints of steps 0 .. 5

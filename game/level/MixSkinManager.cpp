@@ -1,7 +1,7 @@
 #include "game/level/MixSkinManager.hpp"
 
-#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/skeleton/SkeletonImage.hpp"
 #include "game/core/GameConfig.hpp"
 

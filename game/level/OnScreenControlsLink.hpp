@@ -1,6 +1,6 @@
 #pragma once
-// OnScreenControlsLink: the level interface's hold on the on-screen movement controls. ResetAll lets
-// go of every control a finger holds (a video or a popup is taking over, a character died), so
+// OnScreenControlsLink: the level interface's hold on the on-screen movement controls. ResetAll
+// lets go of every control a finger holds (a video or a popup is taking over, a character died), so
 // no direction or jump stays pressed; DisableMove shows or hides the move buttons.
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"

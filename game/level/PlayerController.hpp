@@ -107,7 +107,7 @@ class PlayerController : public ef::Component {
     float pushOffset = 0;                     // layout: distance of the box probe
     bool reviveByPet = false;                 // the pet or a heart revived it in this level
     float runSpeed = player::kDefaultRunSpeed;
-    ef::Ref<ef::GameObject> sang;              // layout: accessory shown while in play
+    ef::Ref<ef::GameObject> sang;          // layout: accessory shown while in play
     ef::Ref<BoxDetector> targetBoxDetech;  // taken at creation
     ef::Vec3 targetVelocity{};
     float timeJumpDown = 0;  // seconds left of the landing

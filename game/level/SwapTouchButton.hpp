@@ -15,8 +15,8 @@ namespace ef::game {
 enum class ButtonState : int32_t { None = 0, PressedDown = 1, Released = 2, Held = 3 };
 
 class SwapTouchButton final : public ef::Component,
-                          public ef::ui::IPointerDownHandler,
-                          public ef::ui::IPointerUpHandler {
+                              public ef::ui::IPointerDownHandler,
+                              public ef::ui::IPointerUpHandler {
     EF_COMPONENT(SwapTouchButton)
   public:
     // The last swap button created.

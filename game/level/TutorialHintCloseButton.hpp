@@ -1,6 +1,6 @@
 #pragma once
-// TutorialHintCloseButton: closes a hint when its object is touched (on touch-down); the swap hint also
-// hides the level's tutorial set (GameTutorial.ShowTut(false)).
+// TutorialHintCloseButton: closes a hint when its object is touched (on touch-down); the swap hint
+// also hides the level's tutorial set (GameTutorial.ShowTut(false)).
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/PointerEvents.hpp"

@@ -1,7 +1,7 @@
 #pragma once
-// TutorialHintRotationCloser: removes a hint once a level object (a lever) has been turned far enough: when
-// the z part of tran's local rotation, as a rotation quaternion, exceeds 0.2 (about 23 degrees
-// counter-clockwise), this hint's object is deactivated.
+// TutorialHintRotationCloser: removes a hint once a level object (a lever) has been turned far
+// enough: when the z part of tran's local rotation, as a rotation quaternion, exceeds 0.2 (about 23
+// degrees counter-clockwise), this hint's object is deactivated.
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
 

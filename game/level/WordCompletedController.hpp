@@ -23,7 +23,13 @@ class Text;
 
 namespace ef::game {
 
-enum class RewardItemType : int32_t { COIN = 0, HEART = 1, MAGNET = 2, SKIN = 3, COINPACKCHEST = 4 };
+enum class RewardItemType : int32_t {
+    COIN = 0,
+    HEART = 1,
+    MAGNET = 2,
+    SKIN = 3,
+    COINPACKCHEST = 4
+};
 
 // One entry of the reward table: its probability (a fraction of 1), its kind and the amounts
 // (or skin numbers) one of which is drawn.

@@ -29,7 +29,8 @@ ProcessRun Exec(const std::string& args, const std::string& env = "") {
 }
 
 std::filesystem::path TempDir(const std::string& name) {
-    auto d = std::filesystem::temp_directory_path() / ("ef-app-" + name + "-" + std::to_string(::getpid()));
+    auto d = std::filesystem::temp_directory_path() /
+             ("ef-app-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(d);
     return d;
 }
@@ -50,7 +51,8 @@ TEST(HeadlessRun, FirstStartBootsIntoLevelOneAndSecondStartRemembers) {
     ProcessRun second = Exec("--headless --frames 400 --save-dir " + dir.string());
     ASSERT_EQ(second.code, 0) << second.output;
     EXPECT_NE(second.output.find("Loaded scene 9 (Level8)"), std::string::npos) << second.output;
-    EXPECT_EQ(second.output.find("StartSPL_Only"), std::string::npos) << "only the first start logs it";
+    EXPECT_EQ(second.output.find("StartSPL_Only"), std::string::npos)
+        << "only the first start logs it";
     std::filesystem::remove_all(dir);
 }
 
@@ -60,7 +62,8 @@ TEST(HeadlessRun, UsageErrorsAndMissingDisplay) {
     EXPECT_NE(bad.output.find("usage: emberfrost"), std::string::npos);
 
     const auto dir = TempDir("nodisplay");
-    ProcessRun noDisplay = Exec("--frames 1 --save-dir " + dir.string(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    ProcessRun noDisplay = Exec("--frames 1 --save-dir " + dir.string(),
+                                "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     EXPECT_NE(noDisplay.code, 0);
     EXPECT_NE(noDisplay.output.find("--headless"), std::string::npos) << noDisplay.output;
     std::filesystem::remove_all(dir);
@@ -70,7 +73,10 @@ TEST(HeadlessRun, UnwritableSaveFolderIsReportedWithItsPath) {
     const auto dir = TempDir("file");
     std::filesystem::create_directories(dir);
     const auto blocker = dir / "not-a-folder";
-    { std::FILE* f = std::fopen(blocker.c_str(), "w"); std::fclose(f); }
+    {
+        std::FILE* f = std::fopen(blocker.c_str(), "w");
+        std::fclose(f);
+    }
     ProcessRun r = Exec("--headless --frames 10 --save-dir " + (blocker / "save").string());
     EXPECT_EQ(r.code, 0) << "the game still plays, with a temporary store";
     EXPECT_NE(r.output.find((blocker / "save").string()), std::string::npos) << r.output;

@@ -6,14 +6,16 @@ namespace ef::app {
 namespace {
 
 TEST(Options, ParsesEveryFlag) {
-    ParseResult r = ParseOptions({"--headless", "--frames", "120", "--save-dir", "/tmp/s", "--content", "/tmp/c"});
+    ParseResult r = ParseOptions(
+        {"--headless", "--frames", "120", "--save-dir", "/tmp/s", "--content", "/tmp/c"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 120);
     EXPECT_EQ(r.options.saveDir, "/tmp/s");
     EXPECT_EQ(r.options.contentDir, "/tmp/c");
 
-    ParseResult level = ParseOptions({"--level", "7", "--solution", "s.json", "--dev", "--analytics"});
+    ParseResult level =
+        ParseOptions({"--level", "7", "--solution", "s.json", "--dev", "--analytics"});
     ASSERT_EQ(level.error, "");
     EXPECT_EQ(level.options.level, 7);
     EXPECT_EQ(level.options.solution, "s.json");

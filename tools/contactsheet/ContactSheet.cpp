@@ -6,9 +6,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/skeleton/Skeleton2D.hpp"
-#include "engine/skeleton/SkeletonData.hpp"
-#include "engine/skeleton/SkeletonSkin.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/RenderSystem.hpp"
@@ -18,6 +15,9 @@
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
+#include "engine/skeleton/SkeletonData.hpp"
+#include "engine/skeleton/SkeletonSkin.hpp"
 
 namespace ef::contactsheet {
 

@@ -22,13 +22,13 @@
 #include <string_view>
 
 #include "engine/anim/AnimationSystem.hpp"
-#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Result.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/render/Display.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/runtime/Runtime.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/tween/TweenSystem.hpp"
 #include "engine/ui/DrawListPainter.hpp"
 #include "engine/ui/UiSystem.hpp"

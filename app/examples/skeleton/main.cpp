@@ -10,16 +10,16 @@
 #include <cstdio>
 
 #include "app/examples/common/ExampleHost.hpp"
-#include "engine/skeleton/Skeleton2D.hpp"
-#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
+#include "engine/skeleton/SkeletonImage.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/skeleton/SkeletonImage.hpp"
 
 using namespace ef;
 

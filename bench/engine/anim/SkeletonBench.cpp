@@ -13,12 +13,12 @@
 
 #include <fmt/format.h>
 
-#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
 
 namespace {
 

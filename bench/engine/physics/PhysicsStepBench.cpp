@@ -366,8 +366,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
                 "\none step: ours %.1f us, bare Box2D %.1f us, ratio %.2fx (target 1.30x)\n",
                 ours->second, bare->second, ours->second / bare->second);
         if (interleaved_)
-            std::printf("\nin turns, fastest blocks: ours %.1f us, bare Box2D %.1f us, ratio %.2fx\n",
-                        interleavedOurs_, interleavedBare_, interleavedOurs_ / interleavedBare_);
+            std::printf(
+                "\nin turns, fastest blocks: ours %.1f us, bare Box2D %.1f us, ratio %.2fx\n",
+                interleavedOurs_, interleavedBare_, interleavedOurs_ / interleavedBare_);
     }
 
   private:

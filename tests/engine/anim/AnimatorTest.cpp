@@ -150,7 +150,6 @@ TEST_F(anim_Animator, ReenablingRestartsTheDefaultStateWithDefaultParameters) {
     EXPECT_EQ(animator->GetCurrentStateInfo().normalizedTime, 0);
 }
 
-
 TEST_F(anim_Animator, ASceneBuilderMaySetTheControllerBeforeCreatingTheChildren) {
     auto clip = std::make_shared<AnimationClip>("Pose", 1.0f);
     clip->AddCurve("Mask", "localRotation", {{0, 45, {}}});

@@ -69,7 +69,8 @@ TEST_F(AudioTest, OneShotsOverlapAndExpire) {
 }
 
 TEST_F(AudioTest, ReadsWavLengthsAndReportsBadFiles) {
-    const auto dir = std::filesystem::temp_directory_path() / ("ef-audio-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("ef-audio-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     // 0.25 s of 8 kHz mono 16-bit silence.
     const auto wav = dir / "quarter.wav";
@@ -78,9 +79,18 @@ TEST_F(AudioTest, ReadsWavLengthsAndReportsBadFiles) {
         const uint32_t rate = 8000, samples = 2000, dataBytes = samples * 2;
         auto u32 = [&](uint32_t v) { std::fwrite(&v, 4, 1, f); };
         auto u16 = [&](uint16_t v) { std::fwrite(&v, 2, 1, f); };
-        std::fwrite("RIFF", 1, 4, f); u32(36 + dataBytes); std::fwrite("WAVEfmt ", 1, 8, f);
-        u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-        std::fwrite("data", 1, 4, f); u32(dataBytes);
+        std::fwrite("RIFF", 1, 4, f);
+        u32(36 + dataBytes);
+        std::fwrite("WAVEfmt ", 1, 8, f);
+        u32(16);
+        u16(1);
+        u16(1);
+        u32(rate);
+        u32(rate * 2);
+        u16(2);
+        u16(16);
+        std::fwrite("data", 1, 4, f);
+        u32(dataBytes);
         std::vector<char> zeros(dataBytes);
         std::fwrite(zeros.data(), 1, zeros.size(), f);
         std::fclose(f);
@@ -91,7 +101,11 @@ TEST_F(AudioTest, ReadsWavLengthsAndReportsBadFiles) {
     EXPECT_EQ(AudioClip::Load(wav).get(), clip.get()) << "loaded once, shared";
 
     const auto junk = dir / "junk.wav";
-    { std::FILE* f = std::fopen(junk.c_str(), "wb"); std::fputs("not audio", f); std::fclose(f); }
+    {
+        std::FILE* f = std::fopen(junk.c_str(), "wb");
+        std::fputs("not audio", f);
+        std::fclose(f);
+    }
     log::LogCapture cap;
     EXPECT_EQ(AudioClip::Load(junk), nullptr);
     EXPECT_EQ(AudioClip::Load(dir / "missing.wav"), nullptr);

@@ -37,7 +37,8 @@ struct Bouncer : Component {
 std::vector<unsigned char> RunOnce(int frames) {
     Runtime rt;
     rt.scenes().Register(0, "T", [](Scene& s) {
-        for (int i = 0; i < 20; ++i) s.CreateGameObject("B" + std::to_string(i))->AddComponent<Bouncer>()->y = 1.0f + i;
+        for (int i = 0; i < 20; ++i)
+            s.CreateGameObject("B" + std::to_string(i))->AddComponent<Bouncer>()->y = 1.0f + i;
         return Status{};
     });
     EXPECT_TRUE(rt.scenes().LoadSceneImmediate(0).ok());

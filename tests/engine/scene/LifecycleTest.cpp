@@ -71,10 +71,17 @@ TEST_F(Fixture, ActivationTable) {
          [](GameObject* p, GameObject*) { p->SetActive(false); },
          {"P.OnDisable", "C.OnDisable"}},
         {"reactivating runs OnEnable again without Awake",
-         [](GameObject* p, GameObject*) { p->SetActive(false); p->SetActive(true); },
+         [](GameObject* p, GameObject*) {
+             p->SetActive(false);
+             p->SetActive(true);
+         },
          {"P.OnDisable", "C.OnDisable", "P.OnEnable", "C.OnEnable"}},
         {"a child inactive by itself stays silent when the parent toggles",
-         [](GameObject* p, GameObject* c) { c->SetActive(false); p->SetActive(false); p->SetActive(true); },
+         [](GameObject* p, GameObject* c) {
+             c->SetActive(false);
+             p->SetActive(false);
+             p->SetActive(true);
+         },
          {"C.OnDisable", "P.OnDisable", "P.OnEnable"}},
         {"disabling a component only touches that component",
          [](GameObject* p, GameObject*) { p->GetComponent<Recorder>()->SetEnabled(false); },
@@ -121,7 +128,7 @@ TEST_F(Fixture, AwakeOfAnInactiveObjectWaitsForItsFirstActivation) {
 // Adds a new object (with a recorder) from its Update, once.
 class Spawner : public Component {
     EF_COMPONENT(Spawner)
-public:
+  public:
     std::function<void()> onUpdate;
     void Update() override {
         if (onUpdate) {
@@ -146,8 +153,9 @@ TEST_F(Fixture, AddingAndDestroyingDuringUpdateIsSafe) {
     rt.Frame(0.0);
     // The victim stays valid until the end of the frame but gets no further handler; the new
     // object starts next frame.
-    EXPECT_EQ(j.calls, (Calls{"Victim.Awake", "Victim.OnEnable", "Victim.Start", "Victim.Update",
-                              "New.Awake", "New.OnEnable", "Victim.OnDisable", "Victim.OnDestroy"}));
+    EXPECT_EQ(j.calls,
+              (Calls{"Victim.Awake", "Victim.OnEnable", "Victim.Start", "Victim.Update",
+                     "New.Awake", "New.OnEnable", "Victim.OnDisable", "Victim.OnDestroy"}));
     j.Clear();
     rt.Frame(0.0);
     EXPECT_EQ(j.calls, (Calls{"New.Start", "New.Update", "New.LateUpdate"}));

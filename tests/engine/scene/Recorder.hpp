@@ -16,7 +16,7 @@ struct Journal {
 
 class Recorder : public Component {
     EF_COMPONENT(Recorder)
-public:
+  public:
     Journal* journal = nullptr;
     std::string label;
     bool recordFrames = false;  // FixedUpdate/Update/LateUpdate are noisy; off unless asked
@@ -24,13 +24,19 @@ public:
     void Awake() override { Rec("Awake"); }
     void OnEnable() override { Rec("OnEnable"); }
     void Start() override { Rec("Start"); }
-    void FixedUpdate() override { if (recordFrames) Rec("FixedUpdate"); }
-    void Update() override { if (recordFrames) Rec("Update"); }
-    void LateUpdate() override { if (recordFrames) Rec("LateUpdate"); }
+    void FixedUpdate() override {
+        if (recordFrames) Rec("FixedUpdate");
+    }
+    void Update() override {
+        if (recordFrames) Rec("Update");
+    }
+    void LateUpdate() override {
+        if (recordFrames) Rec("LateUpdate");
+    }
     void OnDisable() override { Rec("OnDisable"); }
     void OnDestroy() override { Rec("OnDestroy"); }
 
-private:
+  private:
     void Rec(const char* what) {
         if (journal) journal->Add(label.empty() ? gameObject().name : label, what);
     }

@@ -89,7 +89,8 @@ TEST_F(SceneFileTest, LoadsObjectsFieldsReferencesAndPrefabOverrides) {
     EXPECT_EQ(p->target->name, "B");
     EXPECT_EQ(p->weights, (std::vector<float>{1, 2.5f}));
     ASSERT_EQ(p->links.size(), 2u);
-    EXPECT_EQ(p->links[0]->gameObject().name, "B") << "an object id given to a component field takes its component";
+    EXPECT_EQ(p->links[0]->gameObject().name, "B")
+        << "an object id given to a component field takes its component";
     EXPECT_FALSE(p->links[1]);
     EXPECT_FLOAT_EQ(p->spring.force, 12);
 
@@ -100,7 +101,8 @@ TEST_F(SceneFileTest, LoadsObjectsFieldsReferencesAndPrefabOverrides) {
     EXPECT_FLOAT_EQ(dp->speed, 9);
     EXPECT_EQ(dp->label, "door") << "fields that are not overridden keep the prefab's values";
     EXPECT_EQ(dp->target->name, "A") << "override references resolve in the scene's ids";
-    EXPECT_EQ(dp->other->gameObject().name, "Mask") << "prefab references resolve in the prefab's ids";
+    EXPECT_EQ(dp->other->gameObject().name, "Mask")
+        << "prefab references resolve in the prefab's ids";
     Transform* mask = door->transform().Find("Mask");
     EXPECT_FALSE(mask->gameObject().activeSelf());
     EXPECT_EQ(mask->gameObject().GetComponent<Probe>()->label, "hidden");
@@ -127,14 +129,16 @@ TEST_F(SceneFileTest, EveryProblemIsOneMessageAndNothingIsAdded) {
         {R"({ "objects": [ { "id": 4, "name": "D", "components": [ { "type": "Probe", "fields": { "lives": 4 } } ] } ] })",
          "Probe: field \"lives\": is 4, outside 0 .. 3"},
         {R"({ "objects": [ { "id": 4, "name": "D", "components": [ { "type": "Probe", "fields": { "weights": [1, "x"] } } ] } ] })",
-         "level.json: object 4 (\"D\"): Probe: field \"weights[1]\": expected a number, got a string"},
+         "level.json: object 4 (\"D\"): Probe: field \"weights[1]\": expected a number, got a "
+         "string"},
         {R"({ "objects": [ { "id": 4, "name": "D", "components": [ { "type": "Probe", "fields": { "spring": { "forse": 1 } } } ] } ] })",
          "level.json: object 4 (\"D\"): Probe: unknown field \"spring.forse\""},
         {R"({ "objects": [ { "id": 4, "name": "D", "components": [ { "type": "Probe", "fields": { "other": { "ref": 99 } } } ] } ] })",
          "level.json: object 4 (\"D\"): Probe: field \"other\": reference to nothing (no id 99)"},
         {R"({ "objects": [ { "id": 4, "name": "D", "components": [ { "type": "Probe", "fields": { "other": { "ref": 5 } } } ] },
                            { "id": 5, "name": "Empty" } ] })",
-         "level.json: object 4 (\"D\"): Probe: field \"other\": id 5 is not (and has no component of) the field's type"},
+         "level.json: object 4 (\"D\"): Probe: field \"other\": id 5 is not (and has no component "
+         "of) the field's type"},
         {R"({ "objects": [ { "id": 1, "name": "A" }, { "id": 1, "name": "B" } ] })",
          "level.json: object 1 (\"B\"): id 1 is used twice"},
         {R"({ "objects": [ { "id": 1, "prefab": "Nope" } ] })",
@@ -144,7 +148,8 @@ TEST_F(SceneFileTest, EveryProblemIsOneMessageAndNothingIsAdded) {
         {R"({ "objects": [ { "id": 1, "prefab": "Loop" } ] })", "nests too deeply"},
         {R"({ "objects": [ { "id": 1, "prefab": "Door", "childOverrides": { "Nope": {} } } ] })",
          "level.json: object 1: child \"Nope\": the prefab has no such child"},
-        {R"({ "objects": [ { "id": 1, "nmae": "A" } ] })", "level.json: object 1: unknown key \"nmae\""},
+        {R"({ "objects": [ { "id": 1, "nmae": "A" } ] })",
+         "level.json: object 1: unknown key \"nmae\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -157,9 +162,11 @@ TEST_F(SceneFileTest, EveryProblemIsOneMessageAndNothingIsAdded) {
 }
 
 TEST_F(SceneFileTest, RangedFieldsTakeTheirBoundsAndKeepTheirDefaultWhenUnset) {
-    ASSERT_TRUE(Load(R"({ "objects": [ { "name": "A", "components": [ { "type": "Probe", "fields": { "reach": 10, "lives": 0 } } ] },
+    ASSERT_TRUE(
+        Load(
+            R"({ "objects": [ { "name": "A", "components": [ { "type": "Probe", "fields": { "reach": 10, "lives": 0 } } ] },
                                       { "name": "B", "components": [ { "type": "Probe" } ] } ] })")
-                    .ok());
+            .ok());
     auto* a = scene->Find("A")->GetComponent<Probe>();
     EXPECT_FLOAT_EQ(a->reach, 10);
     EXPECT_EQ(a->lives, 0);
@@ -173,7 +180,8 @@ TEST_F(SceneFileTest, PrefabCopiesAreIndependent) {
     ASSERT_TRUE(b.ok());
     (*a)->GetComponent<Probe>()->speed = 7;
     EXPECT_FLOAT_EQ((*b)->GetComponent<Probe>()->speed, 1.5f);
-    EXPECT_EQ((*b)->GetComponent<Probe>()->other->gameObject().transform().parent(), &(*b)->transform());
+    EXPECT_EQ((*b)->GetComponent<Probe>()->other->gameObject().transform().parent(),
+              &(*b)->transform());
 }
 
 }  // namespace

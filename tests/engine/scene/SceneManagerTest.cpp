@@ -33,7 +33,8 @@ TEST_F(SceneManagerTest, LoadsByIndexAndNameAtTheEndOfTheFrame) {
     ASSERT_TRUE(rt.scenes().LoadSceneImmediate(0).ok());
 
     EXPECT_TRUE(rt.scenes().LoadScene(1));
-    EXPECT_EQ(rt.scenes().activeScene()->name(), "Splash") << "the load waits for the end of the frame";
+    EXPECT_EQ(rt.scenes().activeScene()->name(), "Splash")
+        << "the load waits for the end of the frame";
     rt.RunFrames(1);
     EXPECT_EQ(rt.scenes().activeScene()->name(), "Home");
     EXPECT_EQ(rt.scenes().activeScene()->buildIndex(), 1);
@@ -95,7 +96,8 @@ TEST_F(SceneManagerTest, AFailedBuildLeavesNothingHalfBuiltAndFallsBack) {
     log::LogCapture cap;
     rt.scenes().LoadScene(2);
     rt.RunFrames(1);
-    EXPECT_EQ(rt.scenes().activeScene()->name(), "Start") << "the old scene stays until the fallback";
+    EXPECT_EQ(rt.scenes().activeScene()->name(), "Start")
+        << "the old scene stays until the fallback";
     EXPECT_EQ(shown, "level_001.tmj: object 4: unknown class \"Dorr\"");
     EXPECT_TRUE(destroyed.empty()) << "no handler ran on the half-built scene";
     EXPECT_EQ(rt.scenes().Find("Half"), nullptr);

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/skeleton/Skeleton2D.hpp"
-#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/time/Time.hpp"
+#include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/skeleton/SkeletonImage.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
+#include "engine/time/Time.hpp"
 #include "tests/engine/render/RenderFixture.hpp"
 #include "tests/engine/ui/UiFixture.hpp"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/skeleton/SkeletonPlayer.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/skeleton/SkeletonPlayer.hpp"
 
 namespace ef::test {
 namespace {

@@ -81,7 +81,8 @@ TEST_F(RoutineTest, RunsAtOnceUntilTheFirstWaitThenStepsThroughEachKindOfWait) {
     EXPECT_EQ(host->log.size(), 2u) << "still waiting for a physics step";
     rt.Frame(0.02);
     rt.RunFrames(3);
-    EXPECT_EQ(host->log, (std::vector<std::string>{"begin", "frame", "fixed", "child", "child end", "after child"}));
+    EXPECT_EQ(host->log, (std::vector<std::string>{"begin", "frame", "fixed", "child", "child end",
+                                                   "after child"}));
 }
 
 TEST_F(RoutineTest, StopOneStopAllAndDeactivationEndRoutines) {

@@ -68,8 +68,8 @@ TEST_F(gamecore_Boot, RepairsTheCountersAndStartsTheFirstLevelNotWon) {
 TEST_F(gamecore_Boot, TheFirstStartLogsTheOneTimeEventsAndLaterStartsDoNot) {
     Start();
     // The boot's own events, then the first level's start.
-    EXPECT_EQ(events, (std::vector<std::string>{"StartSPL", "StartSPL_Only", "EndSPL_Only", "EndSPL",
-                                                "Lv_Start1"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"StartSPL", "StartSPL_Only", "EndSPL_Only",
+                                                "EndSPL", "Lv_Start1"}));
     EXPECT_EQ(ef::Prefs::GetInt("LoadedGame", 0), 2);
     EXPECT_EQ(music, (std::vector<std::string>{"BG"}));
     EXPECT_TRUE(logs.Contains("Loaded scene 2 (Level1)"));

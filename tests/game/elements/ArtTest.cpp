@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/platform/Paths.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/scene/SceneFile.hpp"
+#include "engine/skeleton/SkeletonSystem.hpp"
 #include "game/elements/DoorController.hpp"
 #include "tests/game/elements/ElementFixture.hpp"
 

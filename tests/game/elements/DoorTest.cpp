@@ -205,7 +205,8 @@ TEST_F(DoorTest, TutorialDoorShowsTheFirstStepWhenItOpens) {
     ef::GameObject* hint = scene().CreateGameObject("Hint");
     hint->SetActive(false);
     tutorial->tutObjects = {hint};
-    Door<FireCharacterDoor>(0, "anim/door_fire.json", [](FireCharacterDoor& d) { d.isTutDoor = true; });
+    Door<FireCharacterDoor>(0, "anim/door_fire.json",
+                            [](FireCharacterDoor& d) { d.isTutDoor = true; });
     CharactersWithKeys(0, 5);
     Steps(5);
     EXPECT_TRUE(tutorial->tutOpened) << "step 1: the tutorial's hints";

@@ -70,7 +70,9 @@ class ElementFixture : public PlayerFixture {
         o->SetActive(true);
         return door;
     }
-    FireCharacterDoor* FireDoor(float x) { return Door<FireCharacterDoor>(x, "anim/door_fire.json"); }
+    FireCharacterDoor* FireDoor(float x) {
+        return Door<FireCharacterDoor>(x, "anim/door_fire.json");
+    }
     IceCharacterDoor* IceDoor(float x) { return Door<IceCharacterDoor>(x, "anim/door_ice.json"); }
 
     // A key on the ground at x (tag "KeyFire" / "KeyIce").

@@ -178,9 +178,9 @@ TEST_F(PickupContentTest, CheckpointsAreReachedByTheirCharactersOnly) {
         const char* fireHas;
         const char* iceHas;
     };
-    for (const Stop stop : {Stop{-6, "Checkpoint", "Checkpoint"},
-                            Stop{0, "CheckpointFire", "Checkpoint"},
-                            Stop{6, "CheckpointFire", "CheckpointWater"}}) {
+    for (const Stop stop :
+         {Stop{-6, "Checkpoint", "Checkpoint"}, Stop{0, "CheckpointFire", "Checkpoint"},
+          Stop{6, "CheckpointFire", "CheckpointWater"}}) {
         fire->transform().SetPosition({stop.x, 0, 0});
         ice->transform().SetPosition({stop.x, 0, 0});
         Steps(2);

@@ -14,8 +14,8 @@ class FirstLevelHints : public HudFixture {
   protected:
     FirstLevelHints() {
         afterCanvas = [](ef::Scene& s, ef::GameObject& canvas) {
-            auto hints =
-                ef::InstantiatePrefab("tutorials/FirstLevelTutorial", s, Options(), &canvas.transform());
+            auto hints = ef::InstantiatePrefab("tutorials/FirstLevelTutorial", s, Options(),
+                                               &canvas.transform());
             ASSERT_TRUE(hints) << hints.error();
         };
     }
@@ -144,7 +144,8 @@ TEST_F(TutorialHelpers, AHintGoesOnceItsLeverIsTurnedFarEnough) {
     for (const Case c : {Case{0, true}, Case{22, true}, Case{-60, true}, Case{24, false},
                          Case{90, false}, Case{-330, false}}) {
         SCOPED_TRACE(c.degrees);
-        EXPECT_EQ(TutorialHintRotationCloser::QuaternionZ(c.degrees) <= TutorialHintRotationCloser::kTurnedQuaternionZ,
+        EXPECT_EQ(TutorialHintRotationCloser::QuaternionZ(c.degrees) <=
+                      TutorialHintRotationCloser::kTurnedQuaternionZ,
                   c.stays);
     }
     LoadLevel();

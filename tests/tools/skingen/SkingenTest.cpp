@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SdlImageCodec.hpp"
 #include "engine/skeleton/SkeletonData.hpp"
 #include "engine/skeleton/SkeletonPlayer.hpp"
-#include "engine/render/SdlImageCodec.hpp"
 #include "tools/skingen/SkinGen.hpp"
 
 namespace ef::skingen {
