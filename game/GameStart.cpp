@@ -29,6 +29,7 @@
 #include "game/level/GameManager.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/LevelSceneLoader.hpp"
+#include "game/level/OperatedElements.hpp"
 #include "game/level/SwapTouchButton.hpp"
 #include "game/localization/CustomLocalization.hpp"
 #include "game/services/API.hpp"
@@ -118,6 +119,7 @@ void ResetGameStatics() {
     LevelElements::Install(nullptr);
     // The core runtime.
     EventDispatcher::ClearAllListener();
+    OperatedElements::Clear();
     SceneMgr::isLoading = false;
     TransitionFX::fadeDone = false;
     UIPanel::uiAnimation = 0;

@@ -26,6 +26,7 @@
 #include "game/level/GameManager.hpp"
 #include "game/level/LevelManager.hpp"
 #include "game/level/MixSkinManager.hpp"
+#include "game/level/OperatedElements.hpp"
 #include "game/level/SolutionPlayer.hpp"
 
 namespace ef::game {
@@ -259,6 +260,17 @@ ef::Result<LevelDesign> LevelSceneLoader::DesignOf(const ef::TiledMap& map) {
     d.fireFirst = *fireFirst;
     d.needsBoth = *needsBoth;
     d.tutorial = *tutorial;
+    ef::Result<std::string> teaches = map.properties.GetString("teaches", "");
+    if (!teaches) return ef::Fail(teaches.error());
+    std::string_view rest = *teaches;
+    while (!rest.empty()) {
+        const size_t comma = rest.find(',');
+        std::string_view kind = rest.substr(0, comma);
+        while (!kind.empty() && kind.front() == ' ') kind.remove_prefix(1);
+        while (!kind.empty() && kind.back() == ' ') kind.remove_suffix(1);
+        if (!kind.empty()) d.teaches.emplace_back(kind);
+        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    }
     return d;
 }
 
@@ -274,6 +286,7 @@ ef::Status LevelSceneLoader::Build(ef::Scene& scene, int level, const fs::path& 
     if (!map) return ef::Fail(map.error());
     ef::Result<LevelDesign> design = DesignOf(*map);
     if (!design) return ef::Fail(design.error());
+    OperatedElements::Clear();
     ef::Result<std::string> themeName = map->properties.GetString("theme", "Theme1");
     if (!themeName) return ef::Fail(themeName.error());
     LevelTheme theme = LevelTheme::Theme1;

@@ -40,6 +40,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/content/LevelBuilder.hpp"
 #include "engine/core/Result.hpp"
@@ -58,6 +59,9 @@ struct LevelDesign {
     bool fireFirst = true;
     bool needsBoth = true;
     std::string tutorial;  // prefab name under prefabs/; empty: none
+    // The element kinds the level introduces (class names, comma-separated in the map); its
+    // solution must operate each of them.
+    std::vector<std::string> teaches;
 };
 
 class LevelSceneLoader {

@@ -1,6 +1,7 @@
 #include "game/level/SolutionPlayer.hpp"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <cmath>
 
@@ -15,6 +16,7 @@
 #include "game/level/FireController.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/IceController.hpp"
+#include "game/level/OperatedElements.hpp"
 
 namespace ef::game {
 namespace {
@@ -31,8 +33,9 @@ constexpr std::uintptr_t kDeadTag = 1;
 
 std::string SolutionOutcome::Describe(int level) const {
     if (won)
-        return fmt::format("level {:03}: won in {} frames, coins {}, deaths {}", level, winFrame,
-                           coins, deaths);
+        return fmt::format("level {:03}: won in {} frames, coins {}, deaths {}{}{}", level,
+                           winFrame, coins, deaths, operated.empty() ? "" : ", operated ",
+                           fmt::join(operated, ", "));
     const std::string why = !error.empty() ? error
                             : levelLeft    ? std::string("the level was left without a win")
                                            : fmt::format("not won within {} frames", frames);
@@ -207,6 +210,8 @@ void SolutionPlayer::Score() {
     GameManager* gm = Flow();
     if (!gm) return;
     out.coins = gm->coinCollectOfLevel / GameConfig::coinValue;
+    if (out.operated.size() != OperatedElements::Kinds().size())
+        out.operated.assign(OperatedElements::Kinds().begin(), OperatedElements::Kinds().end());
     if (gm->win && !out.won) {
         out.won = true;
         out.winFrame = out.frames;

@@ -16,6 +16,7 @@
 // and the level is still not won kSettleSeconds later.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.hpp"
 #include "game/level/LevelSolution.hpp"
@@ -26,19 +27,20 @@ class GameManager;
 class PlayerController;
 
 struct SolutionOutcome {
-    bool won = false;          // GameManager.win was seen
-    int winFrame = -1;         // frames from the level's first frame to the win
-    int frames = 0;            // frames played in the level
-    int coins = 0;             // coins picked up (not their value)
-    int deaths = 0;            // PlayerDead posts
-    bool stepsDone = false;    // every step has started (and the blocking ones ended)
-    bool levelLeft = false;    // the level's scene has gone
-    bool victoryPage = false;  // the page "VictoryPage" was shown
-    std::string error;         // why the run stopped without a win, if it did
+    bool won = false;                   // GameManager.win was seen
+    int winFrame = -1;                  // frames from the level's first frame to the win
+    int frames = 0;                     // frames played in the level
+    int coins = 0;                      // coins picked up (not their value)
+    int deaths = 0;                     // PlayerDead posts
+    bool stepsDone = false;             // every step has started (and the blocking ones ended)
+    bool levelLeft = false;             // the level's scene has gone
+    bool victoryPage = false;           // the page "VictoryPage" was shown
+    std::string error;                  // why the run stopped without a win, if it did
+    std::vector<std::string> operated;  // element kinds the run operated, in name order
 
     bool Finished() const { return !error.empty() || (won && (levelLeft || victoryPage)); }
-    // "level 001: won in F frames, coins C, deaths D" or "level 001: NOT WON (why; coins C,
-    // deaths D)".
+    // "level 001: won in F frames, coins C, deaths D[, operated A, B]" or "level 001: NOT WON
+    // (why; coins C, deaths D)".
     std::string Describe(int level) const;
 };
 

@@ -2,12 +2,15 @@
 // line per level, whether it was won:
 //
 //   level 001: won in 455 frames, coins 5, deaths 0
+//   level 011: won in 1400 frames, coins 4, deaths 0, operated DynamicBox, GateButton
 //   level 002: NOT WON (step 3: run_to 12 did not arrive in 30 s (Ice stuck at x = 9.75); ...)
 //
 // Each run is the game itself (app/GameApp with --headless --level N --solution FILE) on a
 // fresh save folder of its own. For a level whose map says `needsBoth` (the default), the
 // solution without its swap steps must not win: a level that one character can finish alone
-// fails the check. Exit status: 0 when every level passed, 1 otherwise, 2 for bad arguments.
+// fails the check. The element kinds a run operated (a button pressed, an elevator moved ...)
+// end its line; a map whose `teaches` names a kind its solution never operated fails. Exit status:
+// 0 when every level passed, 1 otherwise, 2 for bad arguments.
 //
 //   levelcheck [--content DIR] [--level N [--solution FILE]] [--repeat R] [--gallery DIR]
 //              [--verbose]
@@ -117,7 +120,8 @@ SolutionOutcome Play(const Args& args, int level, const std::string& solution, b
 
 bool Same(const SolutionOutcome& a, const SolutionOutcome& b) {
     return a.won == b.won && a.winFrame == b.winFrame && a.frames == b.frames &&
-           a.coins == b.coins && a.deaths == b.deaths && a.error == b.error;
+           a.coins == b.coins && a.deaths == b.deaths && a.error == b.error &&
+           a.operated == b.operated;
 }
 
 // One level: its line, and whether it passed.
@@ -147,6 +151,13 @@ bool Check(const Args& args, int level) {
         const SolutionOutcome again = Play(args, level, solution, false);
         if (!Same(first, again)) {
             line += "; but run " + std::to_string(r + 1) + " differs: " + again.Describe(level);
+            ok = false;
+        }
+    }
+    for (const std::string& kind : design->teaches) {
+        if (ok &&
+            std::find(first.operated.begin(), first.operated.end(), kind) == first.operated.end()) {
+            line += "; but its solution never operated " + kind + ", which the map says it teaches";
             ok = false;
         }
     }

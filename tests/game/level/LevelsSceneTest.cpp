@@ -24,6 +24,7 @@
 #include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/store/SettingsStore.hpp"
+#include "engine/tiled/TiledLoader.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/tween/Tween.hpp"
 #include "engine/tween/TweenSystem.hpp"
@@ -44,6 +45,7 @@
 #include "game/level/LevelManager.hpp"
 #include "game/level/LevelSceneLoader.hpp"
 #include "game/level/MixSkinManager.hpp"
+#include "game/level/OperatedElements.hpp"
 #include "game/level/PlayerAnimationController.hpp"
 #include "game/level/SolutionPlayer.hpp"
 #include "tests/support/GameFixture.hpp"
@@ -185,6 +187,22 @@ TEST_F(LevelsScene, TheShippedProjectKnowsEveryClassTheGameRegistered) {
     ef::Status s = ef::CheckLevelObjectTypes(ef::paths::Content("levels/objecttypes.xml"),
                                              LevelSceneLoader::BuildOptions());
     EXPECT_TRUE(s) << s.error();
+}
+
+TEST_F(LevelsScene, AMapNamesTheElementsItTeachesAndALevelStartsWithNoneOperated) {
+    ef::Result<ef::TiledMap> map = ef::LoadMap(LevelSceneLoader::MapPath(1));
+    ASSERT_TRUE(map) << map.error();
+    EXPECT_TRUE(LevelSceneLoader::DesignOf(*map)->teaches.empty());
+    ef::TiledProperty teaches;
+    teaches.name = "teaches";
+    teaches.value = std::string(" GateButton,Saw ,");
+    map->properties.Set(teaches);
+    EXPECT_THAT(LevelSceneLoader::DesignOf(*map)->teaches,
+                ::testing::ElementsAre("GateButton", "Saw"));
+
+    OperatedElements::Note("GateButton");
+    auto run = PlayLevel1(R"({"steps": [{"run_to": 3}]})");
+    EXPECT_TRUE(run->outcome.operated.empty()) << "building the level forgets the last level's";
 }
 
 TEST_F(LevelsScene, TheSolutionPlayerWinsLevelOneAsAPlayerWould) {
