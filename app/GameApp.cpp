@@ -36,6 +36,7 @@
 #include "game/level/LevelSceneLoader.hpp"
 #include "game/level/LevelSolution.hpp"
 #include "game/level/SolutionPlayer.hpp"
+#include "game/localization/LanguageManager.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
 #include "game/services/ServicesSystem.hpp"
@@ -155,6 +156,8 @@ struct GameHost {
         // What a previous run in this process (the level checker) may have left behind.
         game::SceneMgr::isLoading = false;
         game::MainMenuFlags::Reset();
+        // The interface's language, also when the run starts in a level and skips the splash.
+        game::LanguageManager::UseSystemLanguage();
         game::RegisterGameScenes(rt.scenes());
         if (options.level) {
             // Straight into the level, as the splash would have sent a player there.

@@ -51,6 +51,7 @@
 #include "game/level/ButtonClickTracker.hpp"
 #include "game/level/CameraController.hpp"
 #include "game/level/CharacterPortrait.hpp"
+#include "game/level/ControlsHintText.hpp"
 #include "game/level/DelayedDestroyWithEffect.hpp"
 #include "game/level/EffectHeart.hpp"
 #include "game/level/EffectStar.hpp"
@@ -61,6 +62,7 @@
 #include "game/level/GameTutorial.hpp"
 #include "game/level/GroupFramingCamera.hpp"
 #include "game/level/IceController.hpp"
+#include "game/level/KeyboardHint.hpp"
 #include "game/level/LetterSlotController.hpp"
 #include "game/level/LevelManager.hpp"
 #include "game/level/MixSkinManager.hpp"
@@ -143,6 +145,7 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<ButtonClickTracker>();
     registry.Register<CameraController>();
     registry.Register<CharacterPortrait>();
+    registry.Register<ControlsHintText>();
     registry.Register<DelayedDestroyWithEffect>();
     registry.Register<EffectHeart>();
     registry.Register<EffectStar>();
@@ -153,6 +156,7 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<GameTutorial>();
     registry.Register<GroupFramingCamera>();
     registry.Register<IceController>();
+    registry.Register<KeyboardHint>();
     registry.Register<LetterSlotController>();
     registry.Register<LevelManager>();
     registry.Register<MixSkinManager>();

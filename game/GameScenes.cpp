@@ -35,6 +35,12 @@ namespace {
 constexpr ef::Color kSplashBackground{0.07f, 0.08f, 0.16f, 1};
 constexpr ef::Vec2 kCanvasReference{1920, 1080};
 
+// Rows of content/Language.xml.
+constexpr const char* kComingSoon = "Comming Soon";
+constexpr const char* kLevelNumber = "LevelNumber";
+constexpr const char* kHomeTitle = "Home";
+constexpr const char* kSubtitle = "GameSubtitle";
+
 void AddCamera(ef::Scene& scene, ef::Color background) {
     ef::GameObject* cam = scene.CreateGameObject("Main Camera");
     cam->tag = "MainCamera";
@@ -89,7 +95,7 @@ ef::Status BuildSplash(ef::Scene& scene) {
     sprite->sortingLayerName = "UI";
     ef::ui::RectTransform* canvas = AddCanvas(scene, "SplashCanvas");
     AddLabel(canvas, "Ember & Frost", 96, {0, -250}, {1.0f, 0.93f, 0.82f, 1});
-    AddLabel(canvas, "火焰与冰霜", 48, {0, -360}, {0.62f, 0.83f, 1.0f, 1});
+    AddLabel(canvas, LanguageManager::Text(kSubtitle), 48, {0, -360}, {0.62f, 0.83f, 1.0f, 1});
 
     // Before SplashBootSequence, which asks for "BG" when it is created.
     AddGameAudio(scene);
@@ -116,38 +122,43 @@ ef::SceneBuilder Placeholder(std::string objectName, std::string message, std::s
         AddCamera(scene, {0.12f, 0.16f, 0.24f, 1});
         ef::ui::RectTransform* canvas = AddCanvas(scene, "PlaceholderCanvas");
         AddLabel(canvas, title, 88, {0, 60}, {1, 1, 1, 1});
-        AddLabel(canvas, "Comming Soon", 44, {0, -80}, {0.8f, 0.85f, 0.95f, 1});
+        AddLabel(canvas, LanguageManager::Text(kComingSoon), 44, {0, -80}, {0.8f, 0.85f, 0.95f, 1});
         scene.CreateGameObject(objectName)->AddComponent<ScenePlaceholder>()->message = message;
         return {};
     };
 }
 
-// The home screen until its own scene lands: what the last level left for it (the home flags)
-// and a play button for the level to be played next.
+// The home screen until its own scene lands: a play button for the first level not won yet
+// ("LevelUnlocked" + 1), whichever level was just won, replayed or lost. The flags the last
+// level left are written to the log, not shown; the button clears them as the home screen does
+// once it has read them.
 ef::Status BuildHomePlaceholder(ef::Scene& scene) {
     AddCamera(scene, {0.12f, 0.16f, 0.24f, 1});
     ef::ui::RectTransform* canvas = AddCanvas(scene, "PlaceholderCanvas");
-    AddLabel(canvas, "Home", 88, {0, 280}, {1, 1, 1, 1});
-    AddLabel(canvas, "Comming Soon", 44, {0, 170}, {0.8f, 0.85f, 0.95f, 1});
-    const std::string flags = fmt::format(
-        "isWin {}  isLose {}  isHome {}  isWordComplete {}  isTutorialPet {}  collectedWinGold {}",
+    AddLabel(canvas, LanguageManager::Text(kHomeTitle), 88, {0, 280}, {1, 1, 1, 1});
+    AddLabel(canvas, LanguageManager::Text(kComingSoon), 44, {0, 170}, {0.8f, 0.85f, 0.95f, 1});
+    ef::log::Debugf(
+        "home flags: isWin {} isLose {} isHome {} isWordComplete {} isTutorialPet {} "
+        "collectedWinGold {}",
         MainMenuFlags::isWin, MainMenuFlags::isLose, MainMenuFlags::isHome,
         MainMenuFlags::isWordComplete, MainMenuFlags::isTutorialPet,
         MainMenuFlags::collectedWinGold);
-    AddLabel(canvas, flags, 30, {0, 60}, {0.7f, 0.75f, 0.85f, 1});
 
-    const int level = GameConfig::CurrentLevel();
+    const int level = HomePlaceholderLevel();
     ef::ui::RectTransform* play = ef::ui::RectTransform::Create("PlayButton", canvas);
     play->Place({0.5f, 0.5f}, {460, 130}, {0, -150});
     play->gameObject().AddComponent<ef::ui::Image>()->color = {0.95f, 0.55f, 0.2f, 1};
     auto* button = play->gameObject().AddComponent<ef::ui::Button>();
-    AddLabel(play, level <= kLevelCount ? "关卡 " + std::to_string(level) : "Comming Soon", 56,
-             {0, 0}, {1, 1, 1, 1});
+    AddLabel(play,
+             level <= kLevelCount ? LanguageManager::Format(kLevelNumber, level)
+                                  : LanguageManager::Text(kComingSoon),
+             56, {0, 0}, {1, 1, 1, 1});
     button->onClick.AddListener([] {
-        const int next = GameConfig::CurrentLevel();
+        const int next = HomePlaceholderLevel();
         if (SceneMgr::isLoading || next > kLevelCount) return;
+        GameConfig::SetCurrentLevel(next);
         MainMenuFlags::Reset();  // the flags are read once, when the home screen is shown
-        SceneMgr::LoadScene(next + 1, "", true);
+        SceneMgr::LoadScene(LevelSceneIndex(next), "", true);
     });
     auto* placeholder = scene.CreateGameObject("HomePlaceholder")->AddComponent<ScenePlaceholder>();
     placeholder->message = "Home scene loaded";
@@ -156,9 +167,14 @@ ef::Status BuildHomePlaceholder(ef::Scene& scene) {
 
 }  // namespace
 
+int HomePlaceholderLevel() {
+    return GameConfig::LevelUnlocked() + 1;
+}
+
 void RegisterGameScenes(ef::SceneManager& scenes) {
     scenes.Register(kSplashSceneIndex, "Splash", BuildSplash);
     scenes.Register(kHomeSceneIndex, "Home", BuildHomePlaceholder);
+    scenes.MarkStandIn("Home");
     // A level without its map yet keeps the placeholder.
     for (int level = 1; level <= kLevelCount; ++level)
         scenes.Register(
@@ -166,10 +182,11 @@ void RegisterGameScenes(ef::SceneManager& scenes) {
             LevelSceneLoader::Builder(
                 level, Placeholder("LevelPlaceholder",
                                    "Level scene " + std::to_string(level) + " loaded (placeholder)",
-                                   "关卡 " + std::to_string(level))));
+                                   LanguageManager::Format(kLevelNumber, level))));
     scenes.RegisterNamed(
         kArenaSceneName,
         Placeholder("ArenaPlaceholder", "StickClashModeScene loaded (placeholder)", "Dudov Orive"));
+    scenes.MarkStandIn(kArenaSceneName);
     scenes.SetFallbackScene(kHomeSceneIndex);
     scenes.onSceneLoaded.push_back([](ef::Scene& scene) {
         ef::log::Infof("Loaded scene {} ({})", scene.buildIndex(), scene.name());

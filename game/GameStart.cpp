@@ -28,6 +28,7 @@
 #include "game/elements/SharedDoor.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
+#include "game/level/KeyboardHint.hpp"
 #include "game/level/LevelSceneLoader.hpp"
 #include "game/level/OperatedElements.hpp"
 #include "game/level/SwapTouchButton.hpp"
@@ -140,6 +141,7 @@ void ResetGameStatics() {
     GameManager::waterCount = 0;
     GamePlayCanvasController::useMagnet = 0;
     SwapTouchButton::TB = nullptr;
+    KeyboardHint::desktop = KeyboardHint::BuildIsDesktop();
     LevelSceneLoader::SetSolutionRun(nullptr);
     // The elements.
     FireCharacterDoor::openFire = false;

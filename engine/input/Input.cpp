@@ -335,6 +335,12 @@ bool Input::HasAxis(std::string_view axis) {
     return false;
 }
 
+std::vector<Key> Input::AxisKeys(std::string_view axis, bool positive) {
+    for (const Axis& a : Axes())
+        if (a.name == axis) return positive ? a.positive : a.negative;
+    return {};
+}
+
 void Input::SetAxisSource(const void* source, std::string_view axis, float value) {
     value = std::clamp(value, -1.0f, 1.0f);
     for (Source& s : sources_)

@@ -96,6 +96,9 @@ class Input {
     static void SetAxisKeys(std::string_view axis, std::vector<Key> positive,
                             std::vector<Key> negative = {}, bool smooth = true);
     static bool HasAxis(std::string_view axis);
+    // The keys bound to an axis's positive (or negative) side, in binding order; none for an
+    // unknown axis. What a screen that lists the controls shows.
+    static std::vector<Key> AxisKeys(std::string_view axis, bool positive);
     // An on-screen control's contribution to an axis, -1..1 (clamped); `source` identifies the
     // control and is never dereferenced. A value of 0 still counts as a (neutral) source.
     static void SetAxisSource(const void* source, std::string_view axis, float value);

@@ -25,6 +25,11 @@ void SceneManager::Register(int buildIndex, std::string name, SceneBuilder build
 }
 
 void SceneManager::RegisterNamed(std::string name, SceneBuilder builder) {
+    for (Entry& e : named_)
+        if (e.name == name) {
+            e = Entry{-1, std::move(name), std::move(builder)};
+            return;
+        }
     named_.push_back(Entry{-1, std::move(name), std::move(builder)});
 }
 
@@ -40,6 +45,25 @@ bool SceneManager::HasScene(const std::string& n) const {
 std::string SceneManager::NameOf(int i) const {
     const Entry* e = Lookup(i);
     return e ? e->name : std::string();
+}
+
+void SceneManager::MarkStandIn(const std::string& name) {
+    for (auto& [i, e] : numbered_)
+        if (e.name == name) {
+            e.standIn = true;
+            return;
+        }
+    for (auto& e : named_)
+        if (e.name == name) {
+            e.standIn = true;
+            return;
+        }
+    log::Errorf("Scene '{}' is not in the build list; it cannot be marked as a stand-in", name);
+}
+
+bool SceneManager::IsStandIn(const std::string& name) const {
+    const Entry* e = Lookup(name);
+    return e && e->standIn;
 }
 
 const SceneManager::Entry* SceneManager::Lookup(int index) const {

@@ -33,12 +33,18 @@ class SceneManager {
     static SceneManager* Instance();
 
     void Register(int buildIndex, std::string name, SceneBuilder builder);
-    // A scene addressed only by name (not in the numbered list).
+    // A scene addressed only by name (not in the numbered list); a second registration of the
+    // name replaces the first.
     void RegisterNamed(std::string name, SceneBuilder builder);
     int sceneCountInBuildSettings() const;
     bool HasScene(int buildIndex) const;
     bool HasScene(const std::string& name) const;
     std::string NameOf(int buildIndex) const;
+    // A registered scene may be marked as a stand-in: it loads, but only holds the place of
+    // content still to come, so nothing should advertise it yet. Registering the name again
+    // (the real scene) clears the mark; an unknown name is reported and left alone.
+    void MarkStandIn(const std::string& name);
+    bool IsStandIn(const std::string& name) const;
 
     // Requests a load replacing the active scene. Returns false (with an error line) when
     // the scene is unknown.
@@ -91,6 +97,7 @@ class SceneManager {
         int index = -1;
         std::string name;
         SceneBuilder builder;
+        bool standIn = false;
     };
     struct Pending {
         int index;

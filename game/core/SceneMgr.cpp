@@ -48,6 +48,11 @@ void SceneMgr::LoadSceneWithName(const std::string& name) {
     FadeAndLoad(name);
 }
 
+bool SceneMgr::CanOpen(const std::string& name) {
+    const ef::SceneManager* sm = ef::SceneManager::Instance();
+    return sm && sm->HasScene(name) && !sm->IsStandIn(name);
+}
+
 void SceneMgr::LoadSceneWithLoading(const std::string& scene, const std::string&) {
     isLoading = true;
     CoreServices::Get().ExitTransition([scene] {

@@ -22,6 +22,9 @@ class SceneMgr {
     static void LoadSceneWithName(const std::string& name);
     // Behind the camera kit's exit transition; `page` is ignored. The banner stays.
     static void LoadSceneWithLoading(const std::string& scene, const std::string& page);
+    // Whether the scene of this name is in the build list with its own content (not a stand-in
+    // for a scene still to come), so that something may send the player there.
+    static bool CanOpen(const std::string& name);
 };
 
 }  // namespace ef::game

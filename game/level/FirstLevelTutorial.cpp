@@ -5,6 +5,8 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/ui/JumpButton.hpp"
+#include "game/level/GameManager.hpp"
+#include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/PlayerController.hpp"
 #include "game/level/SwapTouchButton.hpp"
 
@@ -30,7 +32,21 @@ void FirstLevelTutorial::FindButtons() {
 
 void FirstLevelTutorial::ShowStep(int index, bool visible) {
     if (index < 0 || static_cast<size_t>(index) >= step.size()) return;
-    if (ef::GameObject* s = step[static_cast<size_t>(index)].Get()) s->SetActive(visible);
+    shown_.resize(step.size(), false);
+    shown_[static_cast<size_t>(index)] = visible;
+    if (ef::GameObject* s = step[static_cast<size_t>(index)].Get())
+        s->SetActive(visible && !covered_);
+}
+
+void FirstLevelTutorial::ApplySteps() {
+    shown_.resize(step.size(), false);
+    for (size_t i = 0; i < step.size(); ++i)
+        if (ef::GameObject* s = step[i].Get()) s->SetActive(shown_[i] && !covered_);
+}
+
+int FirstLevelTutorial::Swaps() {
+    const GameManager* flow = GameManager::Live();
+    return flow ? flow->swapCount() : 0;
 }
 
 void FirstLevelTutorial::ShowButtons(bool visible) {
@@ -42,6 +58,8 @@ void FirstLevelTutorial::ShowButtons(bool visible) {
 
 void FirstLevelTutorial::Start() {
     endstep1 = endstep2 = endstep3 = endstep4 = endstep5 = false;
+    covered_ = false;
+    shown_.assign(step.size(), false);
     FindButtons();
     tutorial_ = ef::Prefs::GetInt(kTutorialKey, kRunTutorial);
     if (tutorial_ == kRunTutorial) {
@@ -56,6 +74,14 @@ void FirstLevelTutorial::Start() {
 
 void FirstLevelTutorial::Update() {
     if (tutorial_ != kRunTutorial) return;
+    // A level interface decides what is over the play; without one the hints just show.
+    const bool covered =
+        GamePlayCanvasController::Live() && !GamePlayCanvasController::PlayShowing();
+    if (covered != covered_) {
+        covered_ = covered;
+        ApplySteps();
+    }
+    if (covered_) return;
     if (!endstep1 && ef::Input::GetAxisRaw("Horizontal") != 0) {
         endstep1 = true;
         ShowStep(0, false);
@@ -66,16 +92,13 @@ void FirstLevelTutorial::Update() {
         ShowStep(1, false);
         ShowStep(2, true);
         if (SwapTouchButton* swap = buttonSwap.Get()) swap->gameObject().SetActive(true);
+        swapsAtStep2_ = Swaps();
     }
-    if (endstep2 && !endstep3) {
-        const SwapTouchButton* swap = buttonSwap.Get();
-        if (swap && (swap->CurrentState == ButtonState::PressedDown ||
-                     swap->CurrentState == ButtonState::Held)) {
-            endstep3 = true;
-            ShowStep(2, false);
-            ShowStep(3, true);
-            if (ef::GameObject* jump = buttonW.Get()) jump->SetActive(true);
-        }
+    if (endstep2 && !endstep3 && Swaps() > swapsAtStep2_) {
+        endstep3 = true;
+        ShowStep(2, false);
+        ShowStep(3, true);
+        if (ef::GameObject* jump = buttonW.Get()) jump->SetActive(true);
     }
     if (endstep3 && !endstep4 && ef::Input::GetAxisRaw("Jump") >= 1) {
         endstep4 = true;

@@ -6,6 +6,11 @@
 //
 // The jump and swap buttons are taken from the scene (the JumpButton and the last swap button)
 // when the layout leaves them unset, so the hints can be placed in any level's interface.
+//
+// The swap step follows the level flow's swaps themselves (GameManager::swapCount), so a tap of
+// the swap key that presses and releases within one frame counts as surely as a held finger.
+// While another page (pause, revive, victory) is over the game page the shown hint is hidden,
+// and it comes back with the game page.
 #include <vector>
 
 #include "engine/scene/Component.hpp"
@@ -35,8 +40,14 @@ class FirstLevelTutorial final : public ef::Component {
     void ShowStep(int index, bool visible);
     void ShowButtons(bool visible);
     void FindButtons();
+    // Puts the hints on screen as the steps and the page say.
+    void ApplySteps();
+    static int Swaps();
 
     int tutorial_ = 1;
+    std::vector<bool> shown_;  // per step: shown by the tutorial (on screen while playing)
+    bool covered_ = false;     // another page is over the game page
+    int swapsAtStep2_ = 0;     // the flow's swaps when the swap hint appeared
 };
 
 }  // namespace ef::game

@@ -331,6 +331,7 @@ void GameManager::Swap() {
         follower->verticalFollowSmoothness = kSwapFollowSmoothness;
     }
     fire = !fire;
+    ++swapCount_;
 
     FireController* fc = fireController();
     IceController* ic = iceController();
@@ -414,6 +415,8 @@ void GameManager::FindKey(bool isFire) {
 
 void GameManager::CollectCoin(int value) {
     coinCollectOfLevel += value;
+    // The interface's coin counter follows the level's coins as they are collected.
+    PostEvent(this, EventID::UpdateCoin);
 }
 
 // --- the win -------------------------------------------------------------------------------------

@@ -143,6 +143,8 @@ class GameManager final : public SceneSingleton<GameManager> {
     bool refused() const { return refused_; }
     // Whether the delayed victory is on its way (a win, or a skip by coins).
     bool victoryStarted() const { return delayedVictoryStarted_; }
+    // How many swaps this level has made, whatever asked for them (button, key, solution).
+    int swapCount() const { return swapCount_; }
 
     FireController* fireController() const;
     IceController* iceController() const;
@@ -168,6 +170,7 @@ class GameManager final : public SceneSingleton<GameManager> {
     bool delayedVictoryStarted_ = false;
     bool cageOpened_ = false;
     int swapListener_ = 0;
+    int swapCount_ = 0;
 };
 
 }  // namespace ef::game

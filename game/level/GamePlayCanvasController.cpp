@@ -23,11 +23,14 @@
 #include "game/core/TransitionFX.hpp"
 #include "game/core/UIManager.hpp"
 #include "game/core/pool/PoolingManager.hpp"
+#include "game/level/GameManager.hpp"
 #include "game/level/LetterSlotController.hpp"
+#include "game/level/LevelSceneLoader.hpp"
 #include "game/level/OnScreenControlsLink.hpp"
 #include "game/level/PlayerController.hpp"
 #include "game/level/TextData.hpp"
 #include "game/level/TweenAnimation.hpp"
+#include "game/localization/LanguageManager.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
 #include "game/services/ToastMgr.hpp"
@@ -35,8 +38,6 @@
 namespace ef::game {
 namespace {
 
-constexpr const char* kGamePage = "GamePage";
-constexpr const char* kPausePage = "PausePage";
 constexpr const char* kRevivePage = "RevivePage";
 constexpr const char* kPetInfoPage = "PetInfoPage";
 constexpr const char* kHomePage = "HomePage";
@@ -138,6 +139,33 @@ void GamePlayCanvasController::Start() {
     ActiveMagnet(false);
 }
 
+bool GamePlayCanvasController::PlayShowing() {
+    const UIManager* ui = UIManager::Live();
+    return ui && ui->GetCurrentPage() == kGamePage;
+}
+
+bool GamePlayCanvasController::CanPause() const {
+    const ef::GameObject* controls = controlUIGameplayObject.Get();
+    const GameManager* flow = GameManager::Live();
+    return PlayShowing() && controls && controls->activeInHierarchy() && !leaving_ &&
+           !SceneMgr::isLoading && !(flow && flow->win);
+}
+
+void GamePlayCanvasController::Update() {
+    if (!CoreServices::Get().BackPressed()) return;
+    const UIManager* ui = UIManager::Live();
+    if (!ui) return;
+    if (ui->GetCurrentPage() == kPausePage)
+        ResumeBtnClick();
+    else if (CanPause())
+        PauseBtnClick();
+}
+
+void GamePlayCanvasController::OnApplicationFocus(bool focused) {
+    // A solution run plays on by itself; a pause would only stall it.
+    if (!focused && CanPause() && !LevelSceneLoader::solutionRun()) PauseBtnClick();
+}
+
 void GamePlayCanvasController::OnDestroy() {
     RemoveListener(this, EventID::Victory,
                    MakeListener(this, &GamePlayCanvasController::HideControls));
@@ -185,7 +213,7 @@ void GamePlayCanvasController::ShowControls() {
 
 void GamePlayCanvasController::SetLevelText() {
     if (ef::ui::Text* t = textlv.Get())
-        t->text = kLevelPrefix + std::to_string(GameConfig::CurrentLevel());
+        t->text = LanguageManager::Format(kLevelNumber, GameConfig::CurrentLevel());
 }
 
 void GamePlayCanvasController::ShowRevivePanel() {

@@ -51,7 +51,8 @@ class GamePlayCanvasController final : public SceneSingleton<GamePlayCanvasContr
     static constexpr float kWordBarHeight = 50;
     static constexpr ef::Vec2 kPetReviveOffset{-0.5f, 1};  // world units from the revive point
 
-    static constexpr const char* kLevelPrefix = "关卡 ";
+    // Rows of the translation table; the level label reads "关卡 " and the number in Chinese.
+    static constexpr const char* kLevelNumber = "LevelNumber";
     static constexpr const char* kNoGold = "You are out of Golds. Visit the Store for more";
     static constexpr const char* kSkipLevel = "Skip Level";
 
@@ -127,9 +128,22 @@ class GamePlayCanvasController final : public SceneSingleton<GamePlayCanvasContr
     void SoundFXButtonClick();
     void VibrateButtonClick();
 
+    // The level's page names.
+    static constexpr const char* kGamePage = "GamePage";
+    static constexpr const char* kPausePage = "PausePage";
+    // Whether the play itself is on screen: the game page, with nothing over it.
+    static bool PlayShowing();
+    // Whether the player may pause now: playing, with the on-screen controls shown (not around
+    // a death, the victory or a walk into the doors) and nothing on its way out of the level.
+    bool CanPause() const;
+
     // --- lifecycle ------------------------------------------------------------------------------
     void Awake() override;
     void Start() override;
+    // The back key (Escape) pauses while playing and resumes from the pause page.
+    void Update() override;
+    // A window that loses focus mid-play comes back paused, not running under the player.
+    void OnApplicationFocus(bool focused) override;
     void OnDestroy() override;
     void VisitFields(ef::FieldVisitor& v) override;
 

@@ -6,9 +6,6 @@
 #include "game/core/CoreServices.hpp"
 
 namespace ef::game {
-namespace {
-constexpr ef::Key kSwapKey = ef::Key::T;
-}
 
 void SwapTouchButton::Awake() {
     TB = this;

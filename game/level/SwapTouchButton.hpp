@@ -7,6 +7,7 @@
 // updates (LateUpdate). Pausing the application lets go of the button.
 #include <cstdint>
 
+#include "engine/input/Key.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/ui/PointerEvents.hpp"
 
@@ -19,6 +20,8 @@ class SwapTouchButton final : public ef::Component,
                               public ef::ui::IPointerUpHandler {
     EF_COMPONENT(SwapTouchButton)
   public:
+    // The keyboard's swap key.
+    static constexpr ef::Key kSwapKey = ef::Key::T;
     // The last swap button created.
     static inline SwapTouchButton* TB = nullptr;
 

@@ -9,6 +9,9 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/EventDispatcherExtension.hpp"
 #include "game/core/GameConfig.hpp"
+#include "game/level/GameManager.hpp"
+#include "game/level/GamePlayCanvasController.hpp"
+#include "game/localization/LanguageManager.hpp"
 
 namespace ef::game {
 namespace {
@@ -50,7 +53,8 @@ std::string TextData::ValueText(DataType type) {
         case DataType::Heart:
             return ShortNumber(GameConfig::Heart());
         case DataType::Level:
-            return "关卡 " + std::to_string(GameConfig::CurrentLevel());
+            return LanguageManager::Format(GamePlayCanvasController::kLevelNumber,
+                                           GameConfig::CurrentLevel());
         case DataType::PetI:
         case DataType::PetF: {
             const int n = type == DataType::PetI ? GameConfig::PetI() : GameConfig::PetF();
@@ -58,6 +62,10 @@ std::string TextData::ValueText(DataType type) {
         }
         case DataType::Magnet:
             return MinutesSeconds(GameConfig::MagnetTime());
+        case DataType::LevelCoins: {
+            const GameManager* flow = GameManager::Existing();
+            return ShortNumber(flow ? flow->coinCollectOfLevel : 0);
+        }
     }
     return {};
 }

@@ -2,9 +2,13 @@
 // TextData: a numeric read-out of the interface (coins, hearts, level, pet counters, magnet
 // time). It shows its value when enabled and again on every UpdateCoin while enabled.
 //   Gold, Heart   short form: 1.5M, 2B (ShortNumber)
-//   Level         "关卡 " and "CurrentLevel"
+//   Level         "关卡 " and "CurrentLevel" (the translation table's "LevelNumber")
 //   PetI, PetF    the counter, or "99+" from 100 on
 //   Magnet        "MagnetTime" as mm:ss
+//   LevelCoins    the coins collected in the level being played (GameManager's
+//                 coinCollectOfLevel, posted as UpdateCoin with each coin), short form; 0
+//                 outside a level. The level's interface shows these: the level pays its coins
+//                 only when it is won, so "Gold" stands still while the player collects.
 #include <cstdint>
 #include <string>
 
@@ -26,7 +30,8 @@ class TextData final : public ef::Component {
         Level = 2,
         PetI = 3,
         PetF = 4,
-        Magnet = 5
+        Magnet = 5,
+        LevelCoins = 6
     };
 
     ef::Ref<ef::ui::Text> textData;  // layout; default: the text on this object

@@ -42,7 +42,7 @@ class CustomLocalization {
     static inline std::function<std::optional<std::string>(const std::string& name)> loadFunction;
 
     // The selected language; when none is selected yet, the stored one (default: the first
-    // known language, or "English") is loaded and selected first.
+    // known language, or kDefaultLanguage) is loaded and selected first.
     static std::string language();
     // A non-empty name different from the current one becomes current and is loaded and selected.
     static void SetLanguage(std::string_view name);

@@ -10,17 +10,28 @@ const char* LanguageManager::LanguageNameFor(SystemLanguage language) {
             return "Portuguese";
         case SystemLanguage::Vietnamese:
             return "VietNamese";
-        default:
+        case SystemLanguage::English:
             return "English";
+        default:
+            return kInterfaceLanguage;
     }
+}
+
+void LanguageManager::UseSystemLanguage() {
+    CustomLocalization::SetLanguage(LanguageNameFor(CurrentSystemLanguage()));
 }
 
 std::string LanguageManager::Get(std::string_view key) {
     return LocalizationFormats::UnescapeLineBreaks(CustomLocalization::Get(key));
 }
 
+std::string LanguageManager::Text(std::string_view key) {
+    std::string text = Get(key);
+    return text.empty() ? std::string(key) : text;
+}
+
 void LanguageManager::Awake() {
-    CustomLocalization::SetLanguage(LanguageNameFor(CurrentSystemLanguage()));
+    UseSystemLanguage();
 }
 
 }  // namespace ef::game

@@ -23,6 +23,7 @@
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/Utilities.hpp"
+#include "game/localization/LanguageManager.hpp"
 #include "game/services/AllowedLinks.hpp"
 #include "game/services/AnalyticsService.hpp"
 #include "game/services/DateTimeText.hpp"
@@ -101,7 +102,7 @@ void API::BuildLoadingOverlay() {
         ServicesUi::CreateCanvas("Loading", &transform(), ServicesUi::kLoadingOrder);
     Transform* root = &canvas->transform();
     ServicesUi::CreateFill("Dim", root, {0, 0, 0, 0.7f});
-    ServicesUi::CreateLabel("Text", root, kLoadingText, 64);
+    ServicesUi::CreateLabel("Text", root, LanguageManager::Text(kLoadingText), 64);
     loadingObj = &root->gameObject();
     loadingObj->SetActive(false);
 }

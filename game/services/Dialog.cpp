@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/ResourceTemplates.hpp"
+#include "game/localization/LanguageManager.hpp"
 #include "game/services/ServicesUi.hpp"
 
 namespace ef::game {
@@ -59,10 +60,12 @@ void Dialog::ShowTwoButtons(const std::string& title, const std::string& message
             labels_[i] = b->gameObject().GetComponentInChildren<ui::Text>();
         }
     }
-    title_->text = title;
-    message_->text = message;
-    labels_[0]->text = leftText;
-    labels_[1]->text = rightText;
+    // The callers' texts are keys of the translation table (a remote text without a row shows
+    // as it came).
+    title_->text = LanguageManager::Text(title);
+    message_->text = LanguageManager::Text(message);
+    labels_[0]->text = LanguageManager::Text(leftText);
+    labels_[1]->text = LanguageManager::Text(rightText);
     actions_[0] = std::move(onLeft);
     actions_[1] = std::move(onRight);
     buttonCount_ = 2;

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/localization/LanguageManager.hpp"
 #include "game/services/ServicesConfig.hpp"
 #include "game/services/ServicesUi.hpp"
 
@@ -31,8 +32,9 @@ void ToastMgr::Build() {
 
 void ToastMgr::ShowNow(const std::string& message) {
     if (!panel_) Build();
+    // The log keeps the message as the caller gave it (the key of its row in the table).
     log::Infof("toast: {}", message);
-    label_->text = message;
+    label_->text = LanguageManager::Text(message);
     panel_->SetActive(true);
     StopRoutine(hide_);
     Ref<ToastMgr> self(this);

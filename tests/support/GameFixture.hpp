@@ -24,6 +24,7 @@
 #include "game/elements/SceneElements.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
+#include "game/localization/LanguageManager.hpp"
 #include "game/services/API.hpp"
 #include "tests/support/TestCoreServices.hpp"
 
@@ -35,6 +36,8 @@ class GameFixture : public ::testing::Test {
         ef::log::SetConsoleEnabled(false);
         ResetShared();
         ef::Prefs::Install(store.get());
+        // The interface's own language, as a player on a system of no other language reads it.
+        CustomLocalization::SetLanguage(LanguageManager::kInterfaceLanguage);
         CoreServices::Install(&core);
         LevelElements::Install(&elements);
         RegisterGameComponents();

@@ -166,6 +166,11 @@ TEST_F(input_State, BindingsAndPauseSettingComeFromPrefs) {
     Frame({InputEvent::KeyRelease(Key::A)});
     EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 1);
     EXPECT_TRUE(Input::GetButton("Jump")) << "a binding without a usable key keeps the defaults";
+    // What a list of the controls reads: the keys as bound now, in binding order.
+    EXPECT_EQ(Input::AxisKeys("Horizontal", true), std::vector<Key>{Key::L});
+    EXPECT_EQ(Input::AxisKeys("Horizontal", false), (std::vector<Key>{Key::Left, Key::A}));
+    EXPECT_EQ(Input::AxisKeys("Jump", true), (std::vector<Key>{Key::Space, Key::W, Key::Up}));
+    EXPECT_TRUE(Input::AxisKeys("Nowhere", true).empty());
 }
 
 TEST_F(input_State, TouchesAndTheMouseAsPointers) {

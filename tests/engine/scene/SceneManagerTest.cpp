@@ -49,6 +49,30 @@ TEST_F(SceneManagerTest, LoadsByIndexAndNameAtTheEndOfTheFrame) {
     EXPECT_TRUE(cap.Contains("build index 7"));
 }
 
+TEST_F(SceneManagerTest, AStandInLoadsUntilTheRealSceneReplacesIt) {
+    rt.scenes().Register(1, "Home", Named("H"));
+    rt.scenes().RegisterNamed("Arena", Named("X"));
+    rt.scenes().MarkStandIn("Home");
+    rt.scenes().MarkStandIn("Arena");
+    EXPECT_TRUE(rt.scenes().IsStandIn("Home"));
+    EXPECT_TRUE(rt.scenes().IsStandIn("Arena"));
+    EXPECT_TRUE(rt.scenes().LoadScene("Arena")) << "a stand-in still loads";
+
+    rt.scenes().Register(1, "Home", Named("Real"));
+    EXPECT_FALSE(rt.scenes().IsStandIn("Home")) << "the real scene clears the mark";
+    EXPECT_TRUE(rt.scenes().IsStandIn("Arena"));
+    rt.scenes().RegisterNamed("Arena", Named("RealArena"));
+    EXPECT_FALSE(rt.scenes().IsStandIn("Arena"));
+    ASSERT_TRUE(rt.scenes().LoadSceneImmediate("Arena").ok());
+    EXPECT_NE(rt.scenes().Find("RealArena"), nullptr)
+        << "the second registration replaced the first";
+
+    log::LogCapture cap;
+    rt.scenes().MarkStandIn("Nowhere");
+    EXPECT_FALSE(rt.scenes().IsStandIn("Nowhere"));
+    EXPECT_TRUE(cap.Contains("'Nowhere' is not in the build list"));
+}
+
 TEST_F(SceneManagerTest, AsyncLoadCallsBackOnceTheSceneIsLive) {
     rt.scenes().Register(0, "A", Named("a"));
     rt.scenes().Register(1, "B", Named("b"));

@@ -1,19 +1,25 @@
+#include <gmock/gmock.h>
+
 #include "CoreFixture.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/GameComponents.hpp"
 #include "game/GameCoreServices.hpp"
 #include "game/GameScenes.hpp"
 #include "game/core/APIExtension.hpp"
 #include "game/core/AndroidBackButton.hpp"
 #include "game/core/EventDispatcherExtension.hpp"
+#include "game/core/GameConfig.hpp"
 #include "game/core/LoadingPanel.hpp"
+#include "game/core/SceneIndex.hpp"
 #include "game/core/SingletonResource.hpp"
 #include "game/core/TimedSceneLoader.hpp"
 #include "game/core/TransitionMask.hpp"
+#include "game/localization/LanguageManager.hpp"
 
 namespace ef::game::test {
 namespace {
@@ -225,6 +231,46 @@ TEST_F(gamecore_SceneLoading, ABackButtonWithoutAButtonIsNamedAndPressesNothing)
     ef::Input::Feed(ef::InputEvent::KeyPress(ef::Key::Escape));
     rt->RunFrames(1);
     EXPECT_EQ(clicks, 0);
+}
+
+// The home screen's stand-in, as a player meets it after a level: its one button starts the
+// first level not won yet, whichever level was just won, replayed or given up, and no debug
+// read-out of the home flags is on screen.
+TEST_F(gamecore_SceneLoading, TheHomeStandInPlaysTheFirstLevelNotWonYet) {
+    CustomLocalization::SetLanguage(LanguageManager::kInterfaceLanguage);
+    struct Case {
+        int unlocked, current;
+        const char* label;
+        int loads;  // the scene the button loads; 0: none
+    };
+    for (const Case c : {Case{0, 1, "关卡 1", 2}, Case{1, 1, "关卡 2", 3}, Case{3, 2, "关卡 4", 5},
+                         Case{kLevelCount - 1, 3, "关卡 150", 151},
+                         Case{kLevelCount, kLevelCount, "敬请期待", 0}}) {
+        SCOPED_TRACE(c.unlocked);
+        GameConfig::SetLevelUnlocked(c.unlocked);
+        GameConfig::SetCurrentLevel(c.current);
+        MainMenuFlags::isWin = true;
+        ASSERT_TRUE(rt->scenes().LoadSceneImmediate(kHomeSceneIndex).ok());
+        rt->RunFrames(1);
+        std::vector<std::string> labels;
+        for (const ef::ui::Text* t : rt->scenes().FindObjectsOfType<ef::ui::Text>(true))
+            labels.push_back(t->text);
+        EXPECT_THAT(labels, ::testing::Contains(std::string(c.label)));
+        for (const std::string& l : labels)
+            EXPECT_THAT(l, ::testing::Not(::testing::HasSubstr("isWin")));
+
+        ef::GameObject* play = rt->scenes().Find("PlayButton");
+        ASSERT_NE(play, nullptr);
+        play->GetComponent<ef::ui::Button>()->onClick.Invoke();
+        rt->RunFrames(60);
+        if (c.loads == 0) {
+            EXPECT_EQ(scene().buildIndex(), kHomeSceneIndex) << "every level is won";
+            continue;
+        }
+        EXPECT_EQ(scene().buildIndex(), c.loads);
+        EXPECT_EQ(GameConfig::CurrentLevel(), c.unlocked + 1);
+        EXPECT_FALSE(MainMenuFlags::isWin) << "the flags are read once";
+    }
 }
 
 TEST(gamecore_APIExtention, CorrectStringAndShuffle) {

@@ -296,6 +296,23 @@ TEST_F(LevelsScene, LevelOneCarriesTheStepByStepTutorialOnItsGamePage) {
     GameManager* gm = scene().FindObjectOfType<GameManager>(true);
     ASSERT_NE(gm, nullptr);
     EXPECT_FALSE(gm->btnSwap->activeSelf()) << "the swap button waits for its step";
+
+    // A quick tap of the swap key, pressed and released within one frame, swaps and moves the
+    // tutorial on to the jump, whose button then shows.
+    ef::Input::Feed(ef::InputEvent::KeyPress(ef::Key::Right));
+    Frames(1);
+    ef::Input::Feed(ef::InputEvent::KeyRelease(ef::Key::Right));
+    scene().FindObjectOfType<FireController>(true)->hasKey = true;
+    Frames(1);
+    ASSERT_TRUE(gm->btnSwap->activeInHierarchy());
+    ASSERT_TRUE(tut->step[2]->activeInHierarchy());
+    ef::Input::Feed(ef::InputEvent::KeyPress(ef::Key::T));
+    ef::Input::Feed(ef::InputEvent::KeyRelease(ef::Key::T));
+    Frames(2);
+    EXPECT_FALSE(gm->fire) << "the tap swapped";
+    EXPECT_FALSE(tut->step[2]->activeInHierarchy());
+    EXPECT_TRUE(tut->step[3]->activeInHierarchy());
+    EXPECT_TRUE(tut->buttonW->activeInHierarchy()) << "the jump button appears";
 }
 
 TEST_F(LevelsScene, ALevelOpensOnTheSteeredCharacter) {

@@ -60,13 +60,7 @@ TEST_F(FirstLevelHints, EachStepFollowsWhatThePlayerDid) {
     Key(ef::Key::Space, false);
     EXPECT_EQ(Steps(), "001000");
 
-    // A finger on the swap button (held for a frame, as a real tap is).
-    const ef::Rect px =
-        SwapTouchButton::TB->gameObject().GetComponent<ef::ui::RectTransform>()->pixelRect();
-    const ef::Vec2 at{px.x + px.width / 2, px.y + px.height / 2};
-    ef::Input::Feed(ef::InputEvent::Down(0, at));
-    Frames(1);
-    ef::Input::Feed(ef::InputEvent::Up(0, at));
+    flow()->Swap();  // however it was asked for: the finger, the key or a solution
     Frames(1);
     EXPECT_EQ(Steps(), "000100");
     EXPECT_TRUE(JumpShown());
@@ -78,6 +72,30 @@ TEST_F(FirstLevelHints, EachStepFollowsWhatThePlayerDid) {
     fireC->hasKey = true;
     Frames(1);
     EXPECT_EQ(Steps(), "000001");
+}
+
+TEST_F(FirstLevelHints, TheShownHintHidesWhileAnyPageIsOverThePlay) {
+    for (const char* page : {"PausePage", "RevivePage", "VictoryPage", "PetInfoPage"}) {
+        SCOPED_TRACE(page);
+        LoadLevel();
+        pages()->ShowPage(page, true);
+        Frames(1);
+        EXPECT_EQ(Steps(), "000000");
+        Key(ef::Key::Right, true);  // what happens under a page does not advance the steps
+        Key(ef::Key::Right, false);
+        pages()->ShowPage("GamePage", true);
+        Frames(1);
+        EXPECT_EQ(Steps(), "100000") << "the same hint comes back with the play";
+    }
+    // Escape pauses and hides the hint, and a second Escape brings both back.
+    Key(ef::Key::Escape, true);
+    Key(ef::Key::Escape, false);
+    EXPECT_EQ(currentPage(), "PausePage");
+    EXPECT_EQ(Steps(), "000000");
+    Key(ef::Key::Escape, true);
+    Key(ef::Key::Escape, false);
+    EXPECT_EQ(currentPage(), "GamePage");
+    EXPECT_EQ(Steps(), "100000");
 }
 
 TEST_F(FirstLevelHints, BothKeysShowTheLastHintWithoutWaitingForTheJump) {

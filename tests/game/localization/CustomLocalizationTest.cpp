@@ -155,20 +155,21 @@ TEST_F(localization_Loading, SelectingNothingForgetsTheStoredLanguage) {
     EXPECT_FALSE(ef::Prefs::HasKey("Language"));
 }
 
-// The shipped table: three languages, every row translated in each.
-TEST_F(localization_ShippedTable, NamesTheThreeLanguagesAndTranslatesEveryRow) {
+// The shipped table: the interface's Chinese and three translations, every row in each.
+TEST_F(localization_ShippedTable, NamesTheFourLanguagesAndTranslatesEveryRow) {
     CustomLocalization::SetLanguage("English");
     const auto& table = CustomLocalization::dictionary();
     ASSERT_EQ(table.count("KEY"), 1u) << "content/Language.xml did not load";
-    EXPECT_EQ(table.at("KEY"), (std::vector<std::string>{"English", "Portuguese", "VietNamese"}));
+    EXPECT_EQ(table.at("KEY"),
+              (std::vector<std::string>{"Chinese", "English", "Portuguese", "VietNamese"}));
     EXPECT_FALSE(logs.Contains(ef::log::Level::Error, "Node: "));
     for (const auto& [key, values] : table) {
-        ASSERT_EQ(values.size(), 3u) << key;
+        ASSERT_EQ(values.size(), 4u) << key;
         for (const std::string& v : values) EXPECT_FALSE(v.empty()) << key;
     }
     std::set<std::string> columnsDiffer;
     for (const auto& [key, values] : table)
-        if (values[0] != values[1] && values[0] != values[2]) columnsDiffer.insert(key);
+        if (values[1] != values[2] && values[1] != values[3]) columnsDiffer.insert(key);
     EXPECT_GT(columnsDiffer.size(), table.size() * 9 / 10)
         << "most labels read differently in each language";
 
@@ -179,6 +180,8 @@ TEST_F(localization_ShippedTable, NamesTheThreeLanguagesAndTranslatesEveryRow) {
         EXPECT_TRUE(CustomLocalization::Exists(key)) << key;
 
     EXPECT_EQ(CustomLocalization::Get("TapToPlay"), "Tap to play");  // the " Mobile" row
+    CustomLocalization::SetLanguage("Chinese");
+    EXPECT_EQ(CustomLocalization::Get("LevelNumber"), "关卡 {0}");
     CustomLocalization::SetLanguage("Portuguese");
     EXPECT_EQ(CustomLocalization::Get("Play"), "Jogar");
     CustomLocalization::SetLanguage("VietNamese");

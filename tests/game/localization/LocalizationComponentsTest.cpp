@@ -70,9 +70,18 @@ TEST_F(localization_Components, TheSystemLanguageChoosesTheColumn) {
         {"LANG", "pt_BR.UTF-8", "Portuguese", "Toque para jogar"},
         {"LANG", "vi_VN.UTF-8", "VietNamese", "Chạm để chơi"},
         {"LC_ALL", "pt_PT", "Portuguese", "Toque para jogar"},
-        {"LANG", "de_DE.UTF-8", "English", "Tap to play"},  // every other language
-        {"LANG", "C", "English", "Tap to play"},
+        {"LANG", "en_GB.UTF-8", "English", "Tap to play"},
+        {"LANG", "de_DE.UTF-8", "Chinese", "点击开始"},  // every other language
+        {"LANG", "zh_CN.UTF-8", "Chinese", "点击开始"},
+        {"LANG", "C", "Chinese", "点击开始"},
     };
+    // The interface's own language next to the three translations, as the shipped table has it.
+    WriteScratch("Language.xml", R"(<?xml version="1.0" encoding="utf-8"?>
+<Localization>
+  <Row key="KEY"><C>Chinese</C><E>English</E><P>Portuguese</P><V>VietNamese</V></Row>
+  <Row key="Play"><C>点击开始</C><E>Tap to play</E><P>Toque para jogar</P><V>Chạm để chơi</V></Row>
+</Localization>
+)");
     for (const Case& c : cases) {
         CustomLocalization::Reset();
         ef::Prefs::DeleteAll();
