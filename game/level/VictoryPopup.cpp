@@ -13,6 +13,7 @@
 #include "game/level/FlyingItemType.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/UiConfetti.hpp"
+#include "game/localization/LanguageManager.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
 
@@ -57,7 +58,11 @@ void VictoryPopup::Start() {
 void VictoryPopup::OnEnable() {
     CoreServices::Get().HideBanner();
     const GameManager* flow = GameManager::Existing();
-    valueCoin = std::max(flow ? flow->coinCollectOfLevel : 0, kMinimumCoins);
+    const int32_t collected = flow ? flow->coinCollectOfLevel : 0;
+    valueCoin = std::max(collected, kMinimumCoins);
+    if (ef::ui::Text* t = baseAmountNoteText.Get())
+        t->text = collected >= kMinimumCoins ? LanguageManager::Format(kCollectedNote, collected)
+                                             : LanguageManager::Format(kMinimumNote, kMinimumCoins);
     SetActive(rewardCoinButton.Get(), true);
     if (ef::GameObject* block = blockClickObj.Get()) block->SetActive(false);
     ShowAmounts();
@@ -213,6 +218,7 @@ void VictoryPopup::VisitFields(ef::FieldVisitor& v) {
     v.Field("noThanksButton", noThanksButton);
     v.Field("valueRewardCoinText", valueRewardCoinText);
     v.Field("valueCoinCollectedValueText", valueCoinCollectedValueText);
+    v.Field("baseAmountNoteText", baseAmountNoteText);
     v.Field("listEffectWin", listEffectWin);
     v.Field("blockClickObj", blockClickObj);
     v.Field("arrowRect", arrowRect);

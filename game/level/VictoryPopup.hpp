@@ -37,12 +37,17 @@ class VictoryPopup final : public ef::Component {
     static constexpr float kWinSoundDelay = 0.5f;
     static constexpr float kThirdEffectDelay = 1;
     static constexpr std::array<int32_t, 5> kMultipliers = {2, 3, 5, 3, 2};
+    // Rows of the translation table for the base amount's note.
+    static constexpr const char* kCollectedNote = "CoinsCollectedNote";
+    static constexpr const char* kMinimumNote = "CoinsMinimumNote";
 
     ef::Ref<ef::ui::Button> rewardCoinButton;
     ef::Ref<ef::ui::Button> noThanksButton;
     ef::Ref<ef::ui::Text> valueRewardCoinText;          // the multiplied amount
     ef::Ref<ef::ui::Text> valueCoinCollectedValueText;  // the base amount
-    std::vector<ef::Ref<UiConfetti>> listEffectWin;     // at least 3
+    // Where the base amount comes from: the coins collected, or the minimum of a level.
+    ef::Ref<ef::ui::Text> baseAmountNoteText;
+    std::vector<ef::Ref<UiConfetti>> listEffectWin;  // at least 3
     ef::Ref<ef::GameObject> blockClickObj;
     ef::Ref<ef::ui::RectTransform> arrowRect;
     std::vector<float> listLimitPosXSlotSlider;             // 6 bounds, increasing

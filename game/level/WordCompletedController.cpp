@@ -16,6 +16,7 @@
 #include "game/core/GameConfig.hpp"
 #include "game/level/FlyingItemType.hpp"
 #include "game/level/TweenAnimation.hpp"
+#include "game/localization/LanguageManager.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
 
@@ -226,7 +227,7 @@ void WordCompletedController::SetNoThanksLabel(const char* text) {
     ef::ui::Button* b = noThanksButton.Get();
     if (!b || b->transform().childCount() == 0) return;
     if (auto* label = b->transform().GetChild(0)->gameObject().GetComponent<ef::ui::Text>())
-        label->text = text;
+        label->text = LanguageManager::Text(text);
 }
 
 void WordCompletedController::GetWithAdsButtonClick() {

@@ -38,16 +38,23 @@ TEST_F(HudReadouts, ReadOutsFollowTheStoreOnUpdateCoin) {
     EXPECT_EQ(TextData::ValueText(TextData::DataType::Level), "关卡 7");
     EXPECT_EQ(TextData::ValueText(TextData::DataType::Magnet), "02:05");
 
-    LoadLevel();
-    TextData* gold = nullptr;
-    for (TextData* t : rt->scenes().FindObjectsOfType<TextData>())
-        if (t->dataType == TextData::DataType::Gold) gold = t;
-    ASSERT_NE(gold, nullptr);
-    EXPECT_EQ(gold->textData->text, "0");
     GameConfig::SetGold(1'500'000);
-    EXPECT_EQ(gold->textData->text, "0") << "no refresh without the event";
-    EventDispatcher::PostEvent(EventID::UpdateCoin, nullptr);
-    EXPECT_EQ(gold->textData->text, "1.5M");
+    EXPECT_EQ(TextData::ValueText(TextData::DataType::Gold), "1.5M");
+    EXPECT_EQ(TextData::ValueText(TextData::DataType::LevelCoins), "0") << "outside a level";
+
+    // The level's coin counter counts the coins as they are collected; the store's gold is
+    // paid only with the win.
+    LoadLevel();
+    TextData* coins = nullptr;
+    for (TextData* t : rt->scenes().FindObjectsOfType<TextData>())
+        if (t->dataType == TextData::DataType::LevelCoins) coins = t;
+    ASSERT_NE(coins, nullptr) << "the game page shows the level's coins";
+    EXPECT_EQ(coins->textData->text, "0");
+    flow()->CollectCoin(GameConfig::coinValue);
+    EXPECT_EQ(coins->textData->text, "100");
+    flow()->CollectCoin(GameConfig::coinValue);
+    EXPECT_EQ(coins->textData->text, "200");
+    EXPECT_EQ(GameConfig::Gold(), 1'500'000);
 }
 
 TEST_F(HudReadouts, StoredMagnetTimeCountsDownOnGameTime) {

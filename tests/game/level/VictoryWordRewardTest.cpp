@@ -101,7 +101,8 @@ TEST_F(WordReward, OpeningTheBoxCreditsCoinsAndOffersToDoubleThem) {
     EXPECT_FALSE(Active(w->getWithAdsButton.Get()));
     EXPECT_EQ(
         w->noThanksButton->transform().GetChild(0)->gameObject().GetComponent<ef::ui::Text>()->text,
-        "Continues");
+        "继续")
+        << "the row \"Continues\" of the table";
     Tap(w->noThanksButton.Get());
     EXPECT_FALSE(w->gameObject().activeSelf());
 }
