@@ -40,6 +40,9 @@ constexpr const char* kComingSoon = "Comming Soon";
 constexpr const char* kLevelNumber = "LevelNumber";
 constexpr const char* kHomeTitle = "Home";
 constexpr const char* kSubtitle = "GameSubtitle";
+// The game's name, the same in every language (the table's markup could not hold its "&").
+constexpr const char* kGameName = "Ember & Frost";
+constexpr const char* kArenaTitle = "HouseAdArenaTitle";
 
 void AddCamera(ef::Scene& scene, ef::Color background) {
     ef::GameObject* cam = scene.CreateGameObject("Main Camera");
@@ -94,7 +97,7 @@ ef::Status BuildSplash(ef::Scene& scene) {
     sprite->spriteName = "art/ui/logo";
     sprite->sortingLayerName = "UI";
     ef::ui::RectTransform* canvas = AddCanvas(scene, "SplashCanvas");
-    AddLabel(canvas, "Ember & Frost", 96, {0, -250}, {1.0f, 0.93f, 0.82f, 1});
+    AddLabel(canvas, kGameName, 96, {0, -250}, {1.0f, 0.93f, 0.82f, 1});
     AddLabel(canvas, LanguageManager::Text(kSubtitle), 48, {0, -360}, {0.62f, 0.83f, 1.0f, 1});
 
     // Before SplashBootSequence, which asks for "BG" when it is created.
@@ -115,12 +118,17 @@ ef::Status BuildSplash(ef::Scene& scene) {
     return {};
 }
 
-// Scenes whose content comes with later work: a camera, a title and a line saying so.
-ef::SceneBuilder Placeholder(std::string objectName, std::string message, std::string title) {
+// Scenes whose content comes with later work: a camera, a title and a line saying so. The title
+// is the translation table's row `titleKey`, with `level` put in when it is not 0, read when the
+// scene is built (in the language selected then).
+ef::SceneBuilder Placeholder(std::string objectName, std::string message, std::string titleKey,
+                             int level = 0) {
     return [objectName = std::move(objectName), message = std::move(message),
-            title = std::move(title)](ef::Scene& scene) -> ef::Status {
+            titleKey = std::move(titleKey), level](ef::Scene& scene) -> ef::Status {
         AddCamera(scene, {0.12f, 0.16f, 0.24f, 1});
         ef::ui::RectTransform* canvas = AddCanvas(scene, "PlaceholderCanvas");
+        const std::string title =
+            level ? LanguageManager::Format(titleKey, level) : LanguageManager::Text(titleKey);
         AddLabel(canvas, title, 88, {0, 60}, {1, 1, 1, 1});
         AddLabel(canvas, LanguageManager::Text(kComingSoon), 44, {0, -80}, {0.8f, 0.85f, 0.95f, 1});
         scene.CreateGameObject(objectName)->AddComponent<ScenePlaceholder>()->message = message;
@@ -182,10 +190,10 @@ void RegisterGameScenes(ef::SceneManager& scenes) {
             LevelSceneLoader::Builder(
                 level, Placeholder("LevelPlaceholder",
                                    "Level scene " + std::to_string(level) + " loaded (placeholder)",
-                                   LanguageManager::Format(kLevelNumber, level))));
+                                   kLevelNumber, level)));
     scenes.RegisterNamed(
         kArenaSceneName,
-        Placeholder("ArenaPlaceholder", "StickClashModeScene loaded (placeholder)", "Dudov Orive"));
+        Placeholder("ArenaPlaceholder", "StickClashModeScene loaded (placeholder)", kArenaTitle));
     scenes.MarkStandIn(kArenaSceneName);
     scenes.SetFallbackScene(kHomeSceneIndex);
     scenes.onSceneLoaded.push_back([](ef::Scene& scene) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
+#include <set>
 
 #include "engine/anim/AnimationSystem.hpp"
 #include "engine/camera2d/CameraFollower2D.hpp"
@@ -29,6 +31,7 @@
 #include "engine/tween/Tween.hpp"
 #include "engine/tween/TweenSystem.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/GameComponents.hpp"
 #include "game/GameScenes.hpp"
@@ -36,18 +39,21 @@
 #include "game/core/GameConfig.hpp"
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
+#include "game/core/UIManager.hpp"
 #include "game/core/pool/PoolingManager.hpp"
 #include "game/level/BoxDetector.hpp"
 #include "game/level/FireController.hpp"
 #include "game/level/FirstLevelTutorial.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/IceController.hpp"
+#include "game/level/KeyboardHint.hpp"
 #include "game/level/LevelManager.hpp"
 #include "game/level/LevelSceneLoader.hpp"
 #include "game/level/MixSkinManager.hpp"
 #include "game/level/OperatedElements.hpp"
 #include "game/level/PlayerAnimationController.hpp"
 #include "game/level/SolutionPlayer.hpp"
+#include "game/localization/CustomLocalization.hpp"
 #include "tests/support/GameFixture.hpp"
 
 namespace ef::game {
@@ -313,6 +319,92 @@ TEST_F(LevelsScene, LevelOneCarriesTheStepByStepTutorialOnItsGamePage) {
     EXPECT_FALSE(tut->step[2]->activeInHierarchy());
     EXPECT_TRUE(tut->step[3]->activeInHierarchy());
     EXPECT_TRUE(tut->buttonW->activeInHierarchy()) << "the jump button appears";
+}
+
+// What a text of the interface may read in the selected language: a row of the translation
+// table (a row with {0} ... stands for any value put in), a number or amount ("350", "x2",
+// "+100", "00:41", "99+"), a keyboard key on a key badge, or the game's name.
+class OnScreenTexts {
+  public:
+    OnScreenTexts() {
+        const int column = CustomLocalization::languageIndex();
+        for (const auto& [key, values] : CustomLocalization::dictionary()) {
+            if (key == "KEY" || column < 0 || static_cast<size_t>(column) >= values.size())
+                continue;
+            std::string text = values[static_cast<size_t>(column)];
+            for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;)
+                text.replace(at, 2, "\n");
+            if (text.find('{') == std::string::npos) {
+                rows_.insert(text);
+                continue;
+            }
+            std::string pattern;
+            for (size_t i = 0; i < text.size(); ++i) {
+                if (text[i] == '{' && text.find('}', i) != std::string::npos) {
+                    pattern += ".+";
+                    i = text.find('}', i);
+                } else if (std::string("\\^$.|?*+()[]{}").find(text[i]) != std::string::npos) {
+                    pattern += std::string("\\") + text[i];
+                } else {
+                    pattern += text[i];
+                }
+            }
+            formats_.emplace_back(pattern);
+        }
+    }
+    bool Localized(const ef::ui::Text& t) const {
+        static const std::regex amount(R"(^\s*[-+x]?[0-9][0-9.,:]*[sKMB+]?\s*$)");
+        if (t.text.empty() || t.text == "Ember & Frost" || rows_.count(t.text) ||
+            std::regex_match(t.text, amount))
+            return true;
+        for (const ef::Transform* at = &t.transform(); at; at = at->parent())
+            if (at->gameObject().GetComponent<KeyboardHint>()) return true;
+        for (const std::regex& f : formats_)
+            if (std::regex_match(t.text, f)) return true;
+        return false;
+    }
+    // The texts on screen in the loaded scenes that read no row of the table.
+    std::vector<std::string> Unlocalized() const {
+        std::vector<std::string> out;
+        for (const ef::ui::Text* t :
+             ef::SceneManager::Instance()->FindObjectsOfType<ef::ui::Text>())
+            if (t->gameObject().activeInHierarchy() && !Localized(*t))
+                out.push_back(t->gameObject().name + ": \"" + t->text + "\"");
+        return out;
+    }
+
+  private:
+    std::set<std::string> rows_;
+    std::vector<std::regex> formats_;
+};
+
+TEST_F(LevelsScene, EveryTextOnScreenReadsARowOfTheTranslationTable) {
+    for (const char* language : {"Chinese", "English"}) {
+        SCOPED_TRACE(language);
+        // The splash picks the system's language; the other scenes are looked at in each.
+        ASSERT_TRUE(rt->scenes().LoadSceneImmediate(0));
+        Frames(2);
+        EXPECT_THAT(OnScreenTexts().Unlocalized(), ::testing::IsEmpty()) << "the splash";
+        CustomLocalization::SetLanguage(language);
+        const OnScreenTexts texts;
+        for (int index : {1, 151}) {  // home, a level still to come
+            ASSERT_TRUE(rt->scenes().LoadSceneImmediate(index));
+            Frames(2);
+            EXPECT_THAT(texts.Unlocalized(), ::testing::IsEmpty()) << "scene " << index;
+        }
+        GameConfig::SetCurrentLevel(1);
+        ASSERT_TRUE(rt->scenes().LoadSceneImmediate(2));
+        Frames(2);
+        UIManager* pages = scene().FindObjectOfType<UIManager>(true);
+        ASSERT_NE(pages, nullptr);
+        for (const char* page :
+             {"GamePage", "PausePage", "RevivePage", "VictoryPage", "PetInfoPage"}) {
+            pages->ShowPage(page, true);
+            Frames(2);
+            EXPECT_THAT(texts.Unlocalized(), ::testing::IsEmpty()) << page;
+        }
+        rt->scenes().UnloadAll();
+    }
 }
 
 TEST_F(LevelsScene, ALevelOpensOnTheSteeredCharacter) {
