@@ -1,11 +1,13 @@
 #include "app/GameApp.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "app/SdlInputBridge.hpp"
 #include "engine/anim/AnimationSystem.hpp"
@@ -17,19 +19,23 @@
 #include "engine/physics/LayerMask.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/platform/Paths.hpp"
+#include "engine/platform/ProcessMemory.hpp"
 #include "engine/render/Display.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/runtime/FramePacer.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/store/SettingsStore.hpp"
+#include "engine/time/Time.hpp"
 #include "engine/tween/TweenSystem.hpp"
 #include "engine/ui/DrawListPainter.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/GameScenes.hpp"
 #include "game/GameStart.hpp"
 #include "game/core/GameConfig.hpp"
+#include "game/core/GameTime.hpp"
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
 #include "game/core/TransitionMask.hpp"
@@ -94,9 +100,61 @@ void DrawTransitionMasks(DrawList& dl) {
     }
 }
 
+// Where the display's frames come from: the steady clock in a window, or a fake display of a
+// fixed rate (tests of the pacing), whose every frame lasts exactly 1/rate seconds.
+class DisplayClock {
+  public:
+    explicit DisplayClock(int fakeHz) : fakeHz_(fakeHz) {}
+    // Seconds since the previous call (the first call: one display frame).
+    double NextFrame() {
+        if (fakeHz_ > 0) return 1.0 / fakeHz_;
+        const auto now = std::chrono::steady_clock::now();
+        const double elapsed =
+            last_ ? std::chrono::duration<double>(now - *last_).count() : 1.0 / 60.0;
+        last_ = now;
+        return elapsed;
+    }
+    bool real() const { return fakeHz_ <= 0; }
+
+  private:
+    int fakeHz_;
+    std::optional<std::chrono::steady_clock::time_point> last_;
+};
+
+// The --stats read-out: wall-clock cost of every frame's update and of every picture drawn.
+struct FrameStats {
+    std::vector<double> update, draw;  // seconds
+
+    void Note(const FrameCost& cost, bool drew) {
+        update.push_back(cost.updateSeconds);
+        if (drew) draw.push_back(cost.drawSeconds);
+    }
+    void NoteRedraw(const FrameCost& cost) {
+        if (cost.drawSeconds > 0) draw.push_back(cost.drawSeconds);
+    }
+    static double Percentile(std::vector<double> v, double p) {
+        if (v.empty()) return 0;
+        const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * (v.size() - 1) + 0.5));
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(i), v.end());
+        return v[i];
+    }
+    std::string Describe() const {
+        constexpr double kMs = 1000.0;
+        constexpr double kMiB = 1024.0 * 1024.0;
+        char line[320];
+        std::snprintf(line, sizeof line,
+                      "stats: %zu frames, update p50 %.2f ms p99 %.2f ms; %zu pictures, draw p50 "
+                      "%.2f ms p99 %.2f ms; peak memory %.1f MiB",
+                      update.size(), Percentile(update, 0.5) * kMs, Percentile(update, 0.99) * kMs,
+                      draw.size(), Percentile(draw, 0.5) * kMs, Percentile(draw, 0.99) * kMs,
+                      static_cast<double>(platform::PeakResidentBytes()) / kMiB);
+        return line;
+    }
+};
+
 // Everything one run of the game owns, in the order it must be torn down (reverse).
 struct GameHost {
-    Runtime rt;
+    Runtime rt{game::GameRuntimeOptions()};
     // Torn down before the runtime it is registered with; it opens each frame, so web answers
     // reach the main thread before anything else runs.
     std::unique_ptr<game::ServicesSystem> services;
@@ -143,8 +201,8 @@ struct GameHost {
             render->AddOverlayPass(DrawTransitionMasks, kFadeOverlayOrder);
         }
         if (!options.screenshot.empty() && render) {
-            const int frames = options.frames.value_or(kDefaultHeadlessFrames);
-            render->RequestScreenshot(options.screenshot, static_cast<uint64_t>(frames));
+            screenshotFrame = options.frames.value_or(kDefaultHeadlessFrames);
+            render->RequestScreenshot(options.screenshot, static_cast<uint64_t>(screenshotFrame));
         }
         game::InstallGame();
         if (Status wired =
@@ -191,40 +249,83 @@ struct GameHost {
         AudioOutput::Close();
     }
 
+    std::shared_ptr<game::SolutionRun> run;
+    int screenshotFrame = -1;
+    FrameStats stats;
+
+    // A run whose screenshot frame never came (a solution that ended sooner) still leaves its
+    // picture: the last frame drawn.
+    void FinishScreenshot() {
+        if (!render || !render->screenshotsPending()) return;
+        log::Infof("The run ended at frame {}, before the screenshot's frame {}; writing frame {}",
+                   Time::FrameCount(), screenshotFrame, Time::FrameCount());
+        render->TakePendingScreenshotsNow();
+    }
+
     void RunHeadless(const Options& options) {
         const int frames =
             options.frames.value_or(run ? kSolutionFrameLimit : kDefaultHeadlessFrames);
+        if (options.fakeDisplayHz > 0) {
+            RunPaced(DisplayClock(options.fakeDisplayHz), frames);
+            return;
+        }
         for (int i = 0; i < frames && !rt.quitRequested() && !gStopRequested; ++i) {
             rt.Frame(rt.headlessFrameTime());
+            stats.Note(rt.lastFrameCost(), render != nullptr);
             if (run && run->outcome.Finished()) break;
         }
+        FinishScreenshot();
     }
 
-    std::shared_ptr<game::SolutionRun> run;
-
     void RunWindowed(const Options& options) {
-        auto clock = std::chrono::steady_clock::now();
+        RunPaced(DisplayClock(options.fakeDisplayHz), options.frames.value_or(-1));
+    }
+
+    // Frames of 1/60 s paced against the display: as many per picture as the display's time
+    // holds (FramePacer), each the same frame a headless run makes, the last one drawn at the
+    // picture's place between it and the frame before. `frameLimit` < 0: no limit.
+    void RunPaced(DisplayClock clock, int frameLimit) {
+        FramePacer pacer(game::kGameFrameSeconds, Time::MaximumDeltaTime());
         int frame = 0;
         // A watched solution stays on screen a little after the level ends, then the game
-        // closes with the run's result, as a headless run does at once.
+        // closes with the run's result; a paced headless run closes at once, as headless does.
+        const bool linger = display != nullptr && clock.real();
         std::optional<std::chrono::steady_clock::time_point> closeAt;
-        while (!rt.quitRequested() && !gStopRequested) {
-            if (options.frames && frame >= *options.frames) break;
-            if (run && run->outcome.Finished() && !closeAt)
-                closeAt = clock + kWatchedSolutionLinger;
-            if (closeAt && clock >= *closeAt) break;
-            const auto now = std::chrono::steady_clock::now();
-            const double elapsed = std::chrono::duration<double>(now - clock).count();
-            clock = now;
-            rt.Frame(elapsed);
-            if (++frame == 1)
-                log::Infof("First frame drawn {:.1f} ms after start",
-                           std::chrono::duration<double, std::milli>(
-                               std::chrono::steady_clock::now() - kProcessStart)
-                               .count());
-            const auto spent = std::chrono::steady_clock::now() - now;
-            if (spent < kMinWindowFrame) std::this_thread::sleep_for(kMinWindowFrame - spent);
+        bool done = false;
+        while (!done && !rt.quitRequested() && !gStopRequested) {
+            const auto pictureStart = std::chrono::steady_clock::now();
+            const int due = pacer.Advance(clock.NextFrame());
+            for (int i = 0; i < due && !done; ++i) {
+                const bool last = i == due - 1;
+                const bool screenshotHere = frame + 1 == screenshotFrame;
+                const bool limitHere = frameLimit >= 0 && frame + 1 >= frameLimit;
+                const bool drawHere = render && (last || screenshotHere || limitHere);
+                rt.Step(game::kGameFrameSeconds, drawHere,
+                        last && !screenshotHere && !limitHere ? pacer.alpha() : 1.0f);
+                stats.Note(rt.lastFrameCost(), drawHere);
+                if (++frame == 1 && display)
+                    log::Infof("First frame drawn {:.1f} ms after start",
+                               std::chrono::duration<double, std::milli>(
+                                   std::chrono::steady_clock::now() - kProcessStart)
+                                   .count());
+                if (limitHere || rt.quitRequested() || gStopRequested) done = true;
+                if (run && run->outcome.Finished()) {
+                    if (!linger) done = true;
+                    if (!closeAt)
+                        closeAt = std::chrono::steady_clock::now() + kWatchedSolutionLinger;
+                }
+            }
+            if (due == 0 && render) {
+                rt.Redraw(pacer.alpha());
+                stats.NoteRedraw(rt.lastFrameCost());
+            }
+            if (closeAt && std::chrono::steady_clock::now() >= *closeAt) done = true;
+            if (clock.real()) {
+                const auto spent = std::chrono::steady_clock::now() - pictureStart;
+                if (spent < kMinWindowFrame) std::this_thread::sleep_for(kMinWindowFrame - spent);
+            }
         }
+        FinishScreenshot();
     }
 };
 
@@ -268,6 +369,7 @@ int RunGame(const Options& options, game::SolutionOutcome* outcome) {
         } else {
             host.RunHeadless(options);
         }
+        if (options.stats && started) std::printf("%s\n", host.stats.Describe().c_str());
         if (host.run) {
             if (options.printSolutionOutcome) {
                 std::printf("%s\n", host.run->outcome.Describe(host.run->level).c_str());

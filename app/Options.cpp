@@ -18,19 +18,25 @@ bool ParseInt(const std::string& s, int& out) {
 
 std::string Usage() {
     return "usage: emberfrost [--headless] [--frames N] [--save-dir DIR] [--content DIR] "
-           "[--screenshot FILE] [--analytics] [--dev] [--level N [--solution FILE]] [--help]\n"
+           "[--screenshot FILE] [--analytics] [--dev] [--stats] [--level N [--solution FILE]] "
+           "[--help]\n"
            "  --headless       run without a window or sound (deterministic, never sleeps)\n"
-           "  --frames N       stop after N frames\n"
+           "  --frames N       stop after N frames (a frame is 1/60 s of game time, in a window "
+           "too)\n"
            "  --save-dir DIR   keep the settings store in DIR (default: "
            "$XDG_DATA_HOME/emberfrost)\n"
            "  --content DIR    read the game's data from DIR instead of the built-in content "
            "folder\n"
-           "  --screenshot F   write a PNG of the last frame (--frames N, or frame 600 headless) "
-           "to F\n"
+           "  --screenshot F   write a PNG of frame N (--frames N, else 600) to F, or of the last "
+           "frame when\n"
+           "                   the run ends sooner (a --solution run)\n"
            "  --analytics      print the analytics events still queued in the save folder, then "
            "exit\n"
            "  --dev            run as the development host: ads are replaced by their immediate "
            "fake result\n"
+           "  --stats          at exit, print the cost of a frame's update and draw (p50, p99) "
+           "and the peak\n"
+           "                   memory\n"
            "  --level N        start in level N (1 .. 150) instead of the splash\n"
            "  --solution FILE  play FILE's steps in --level's level; headless, stop when it is won "
            "(exit 0) or\n"
@@ -76,6 +82,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             r.options.analytics = true;
         } else if (a == "--dev") {
             r.options.dev = true;
+        } else if (a == "--stats") {
+            r.options.stats = true;
         } else if (a == "--level") {
             const std::string* v = needValue(i, a);
             if (!v) return r;

@@ -14,12 +14,17 @@ struct Options {
     std::string screenshot;     // PNG of the last frame
     bool analytics = false;     // print the queued analytics events and exit
     bool dev = false;           // development host: every ad is replaced by its fake result
+    bool stats = false;         // print frame costs and peak memory at exit
     std::optional<int> level;   // start in this level (1 .. 150) instead of the splash
     std::string solution;       // play this solution file in --level's level
     // Set by the level checker, not flags: play the solution without its swap steps, and leave
     // the outcome line to the caller.
     bool solutionWithoutSwaps = false;
     bool printSolutionOutcome = true;
+    // Set by tests, not a flag: pace the frames against a fake display of this many pictures
+    // per second (each exactly 1/rate seconds long) instead of the real clock; headless runs
+    // then go through the window's pacing too. 0: the real clock (headless: one frame a turn).
+    int fakeDisplayHz = 0;
     bool help = false;
 };
 

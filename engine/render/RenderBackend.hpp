@@ -44,6 +44,9 @@ class RenderBackend {
                                const int* indices, int indexCount) = 0;
     // The pixels drawn so far this frame (before Present). False when there are none.
     virtual bool ReadPixels(Image& out) = 0;
+    // Whether ReadPixels still gives the last frame after Present (a software surface does; a
+    // window's buffers do not).
+    virtual bool keepsLastFrame() const { return false; }
     virtual void Present() = 0;
 
     // Called by ~Texture.

@@ -149,15 +149,44 @@ void RenderSystem::RequestScreenshot(std::string path, uint64_t frameNumber) {
     screenshots_.push_back({std::move(path), frameNumber});
 }
 
-void RenderSystem::Render() {
+Vec2 RenderSystem::Between(Vec2 from, Vec2 to, float alpha) const {
+    if (alpha >= 1 || (to - from).Length() > kSnapDistance) return to;
+    return from + (to - from) * alpha;
+}
+
+void RenderSystem::LateFrame(float, float) {
+    for (Renderer* r : Renderer::All()) {
+        const Vec2 at = r->transform().position().xy();
+        r->lastFramePosition_ = r->hasFramePosition_ ? r->framePosition_ : at;
+        r->framePosition_ = at;
+        r->hasFramePosition_ = true;
+    }
+    const Camera* camera = Camera::main();
+    const Vec2 at = camera ? camera->transform().position().xy() : Vec2{};
+    lastCameraPosition_ = camera == notedCamera_ ? cameraPosition_ : at;
+    cameraPosition_ = at;
+    notedCamera_ = camera;
+}
+
+void RenderSystem::Render(float alpha) {
     Camera* camera = Camera::main();
     backend_->BeginFrame(camera ? camera->backgroundColor : Color::Black());
+    // The camera is put where it stood at alpha for the picture and back afterwards, so the
+    // game never sees the drawn position.
+    Vec3 cameraRest{};
+    const bool moveCamera = camera && alpha < 1 && camera == notedCamera_;
     if (camera) {
         camera->SetPixelSize(backend_->outputWidth(), backend_->outputHeight());
         if (adaptArtResolution) SpriteLibrary::SetScreenPixelsPerUnit(camera->pixelsPerUnit());
+        if (moveCamera) {
+            cameraRest = camera->transform().position();
+            const Vec2 drawn = Between(lastCameraPosition_, cameraPosition_, alpha);
+            camera->transform().SetPosition({drawn.x, drawn.y, cameraRest.z});
+        }
     }
     drawList_->ResetStats();
-    DrawWorld(camera);
+    DrawWorld(camera, alpha);
+    if (moveCamera) camera->transform().SetPosition(cameraRest);
     for (const OverlayPass& pass : std::vector(overlays_)) pass.fn(*drawList_);
     drawList_->Flush();
     backend_->SetClip(nullptr);
@@ -168,7 +197,7 @@ void RenderSystem::Render() {
     backend_->Present();
 }
 
-void RenderSystem::DrawWorld(Camera* camera) {
+void RenderSystem::DrawWorld(Camera* camera, float alpha) {
     std::vector<DrawEntry> entries;
     visibilityChanged_.clear();
     const Rect view = camera ? camera->viewRect() : Rect{};
@@ -202,8 +231,12 @@ void RenderSystem::DrawWorld(Camera* camera) {
         MaskRegions(*camera, {0, 0, backend_->outputWidth(), backend_->outputHeight()}, inside,
                     outside);
 
-    const RenderContext context{*drawList_, *camera};
     for (const DrawEntry& e : entries) {
+        Renderer& r = *e.renderer;
+        Vec2 shift{};
+        if (alpha < 1 && r.hasFramePosition_)
+            shift = Between(r.lastFramePosition_, r.framePosition_, alpha) - r.framePosition_;
+        const RenderContext context{*drawList_, *camera, shift};
         switch (e.renderer->maskInteraction) {
             case SpriteMaskInteraction::None:
                 e.renderer->Draw(context);
@@ -221,6 +254,24 @@ void RenderSystem::DrawWorld(Camera* camera) {
                 break;
         }
     }
+}
+
+void RenderSystem::TakePendingScreenshotsNow() {
+    if (screenshots_.empty()) return;
+    const uint64_t frame = Time::FrameCount();
+    for (Screenshot& s : screenshots_) s.frame = frame;
+    Image pixels;
+    if (backend_->keepsLastFrame() && backend_->ReadPixels(pixels)) {
+        for (const Screenshot& s : screenshots_) {
+            if (Status saved = SdlImageCodec::SavePng(pixels, s.path); !saved)
+                log::Errorf("Screenshot not saved: {}", saved.error());
+            else
+                log::Infof("Screenshot of frame {} (the last one) written to {}", frame, s.path);
+        }
+        screenshots_.clear();
+        return;
+    }
+    Render(1.0f);
 }
 
 void RenderSystem::TakeScreenshots() {

@@ -5,6 +5,10 @@
 // One frame: clear to the camera's background -> renderers that overlap the view, back to
 // front (sorting layer, order, creation) with their masks applied -> overlay passes by
 // ascending order -> requested screenshots -> visibility callbacks -> present.
+// Interpolation: after every frame's LateFrame the system notes where each renderer and the
+// main camera stand; a picture drawn at alpha < 1 (a display faster than the frames) puts them
+// that far between the frame before and the last one. A move longer than kSnapDistance in
+// one frame (a revive, a teleport) is drawn where it ends, never smeared across the jump.
 // Backends: a window (CreateForDisplay), or headless (CreateHeadless): no drawing at all, or
 // a software surface whose pixels are the same on every run. A screenshot requested from a
 // headless system that draws nothing switches it to the software surface from then on.
@@ -45,7 +49,10 @@ class RenderSystem final : public EngineSystem {
     // The system drawing now (the last one created), or null.
     static RenderSystem* Current();
 
-    void Render() override;
+    static constexpr float kSnapDistance = 2.0f;  // world units per frame
+
+    void LateFrame(float dt, float unscaledDt) override;
+    void Render(float alpha) override;
 
     // Passes run every frame after the world, lowest order first (equal orders: first added
     // first). Returns an id for RemoveOverlayPass.
@@ -55,6 +62,11 @@ class RenderSystem final : public EngineSystem {
     // Writes a PNG of frame `frameNumber` (Time::FrameCount() during that frame; 0: the next
     // frame drawn) to `path`.
     void RequestScreenshot(std::string path, uint64_t frameNumber = 0);
+    bool screenshotsPending() const { return !screenshots_.empty(); }
+    // Writes every screenshot still waiting for its frame now, from the last frame drawn (a run
+    // that ended before that frame): the software surface still holds it; a window draws the
+    // last frame again first.
+    void TakePendingScreenshotsNow();
     // Pixels of the last frame drawn (software surface and window before present).
     bool ReadPixels(Image& out) { return backend_->ReadPixels(out); }
 
@@ -76,7 +88,8 @@ class RenderSystem final : public EngineSystem {
         std::string path;
         uint64_t frame;
     };
-    void DrawWorld(Camera* camera);
+    void DrawWorld(Camera* camera, float alpha);
+    Vec2 Between(Vec2 from, Vec2 to, float alpha) const;
     void TakeScreenshots();
     void DispatchVisibility();
 
@@ -87,6 +100,9 @@ class RenderSystem final : public EngineSystem {
     std::vector<Screenshot> screenshots_;
     std::vector<Renderer*> visibilityChanged_;
     RenderStats stats_;
+    Vec2 lastCameraPosition_{};
+    Vec2 cameraPosition_{};
+    const Camera* notedCamera_ = nullptr;
 };
 
 }  // namespace ef

@@ -49,6 +49,10 @@ class Renderer : public Component {
 
   private:
     friend class RenderSystem;
+    // World positions of the transform after the last two frames, for drawing in between.
+    Vec2 lastFramePosition_{};
+    Vec2 framePosition_{};
+    bool hasFramePosition_ = false;
     bool visible_ = false;
     uint64_t sequence_;
     size_t registryIndex_;

@@ -28,6 +28,7 @@ class SdlRenderBackend final : public RenderBackend {
     int outputWidth() const override { return width_; }
     int outputHeight() const override { return height_; }
     bool isSoftware() const { return surface_ != nullptr; }
+    bool keepsLastFrame() const override { return isSoftware(); }
 
     void BeginFrame(Color clear) override;
     void SetClip(const IntRect* clip) override;

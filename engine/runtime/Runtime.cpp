@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Log.hpp"
 #include "engine/time/Time.hpp"
@@ -15,6 +16,11 @@ Runtime::Runtime(RuntimeOptions options) : options_(options) {
         log::Error("A second Runtime was created while one is running; the newest one wins");
     gCurrent = this;
     Time::Reset();
+    if (options_.fixedDeltaTime > 0)
+        Time::fixedDeltaTime_ = options_.fixedDeltaTime;
+    else
+        log::Errorf("Runtime: a fixed step of {} s cannot run; keeping {} s",
+                    options_.fixedDeltaTime, Time::fixedDeltaTime_);
 }
 
 Runtime::~Runtime() {
@@ -71,7 +77,14 @@ void Runtime::RunFixedStep() {
     routines_.ResumeFixedStepWaits();
 }
 
-void Runtime::Frame(double realElapsed) {
+namespace {
+double SecondsSince(std::chrono::steady_clock::time_point from) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+}  // namespace
+
+void Runtime::Step(double realElapsed, bool draw, float alpha) {
+    const auto began = std::chrono::steady_clock::now();
     const auto systems = systems_;
     for (auto& s : systems) s.system->BeginFrame();
 
@@ -104,9 +117,25 @@ void Runtime::Frame(double realElapsed) {
         if (c->started() && c->isActiveAndEnabled()) c->LateUpdate();
     }
     for (auto& s : systems) s.system->LateFrame(scaledDt, frameDt);
-    for (auto& s : systems) s.system->Render();
+    cost_.updateSeconds = SecondsSince(began);
+    cost_.drawSeconds = 0;
+    if (draw) {
+        const auto drawing = std::chrono::steady_clock::now();
+        for (auto& s : systems) s.system->Render(std::clamp(alpha, 0.0f, 1.0f));
+        loadsAtLastDraw_ = scenes_.loadCount();
+        cost_.drawSeconds = SecondsSince(drawing);
+    }
     scenes_.EndOfFrame();
     for (auto& s : systems) s.system->EndFrame();
+}
+
+void Runtime::Redraw(float alpha) {
+    cost_ = {};
+    if (scenes_.loadCount() != loadsAtLastDraw_) return;
+    const auto drawing = std::chrono::steady_clock::now();
+    for (auto& s : std::vector<SystemEntry>(systems_))
+        s.system->Render(std::clamp(alpha, 0.0f, 1.0f));
+    cost_.drawSeconds = SecondsSince(drawing);
 }
 
 void Runtime::RunFrames(int count) {

@@ -149,6 +149,7 @@ Status SceneManager::DoLoad(const Entry& e) {
         active_.reset();
     }
     active_ = std::move(next);
+    ++loadCount_;
     active_->EndBuild();
     loading_ = false;
     for (auto& cb : onSceneLoaded) cb(*active_);

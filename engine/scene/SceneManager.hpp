@@ -8,6 +8,7 @@
 // freed), so no handler ever runs on a half-replaced scene. LoadSceneAsync completes one frame
 // later and then calls its callback.
 // Objects marked DontDestroyOnLoad live in the persistent scene, which is never unloaded.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -89,6 +90,8 @@ class SceneManager {
 
     // Frame loop: frees destroyed objects and performs a pending load.
     void EndOfFrame();
+    // How many scenes have been loaded so far (a changing count says a new scene came in).
+    uint64_t loadCount() const { return loadCount_; }
     // Tears down every scene (process end or runtime reset).
     void UnloadAll();
 
@@ -115,6 +118,7 @@ class SceneManager {
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::optional<Pending> pending_;
+    uint64_t loadCount_ = 0;
     int fallbackIndex_ = -1;
     bool loading_ = false;
 };

@@ -74,7 +74,7 @@ class UiSystem final : public EngineSystem {
     class PaintPass final : public EngineSystem {
       public:
         explicit PaintPass(UiSystem& owner) : owner_(owner) {}
-        void Render() override { owner_.Paint(); }
+        void Render(float /*alpha*/) override { owner_.Paint(); }
 
       private:
         UiSystem& owner_;

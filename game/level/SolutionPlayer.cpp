@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/runtime/Runtime.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/ui/Button.hpp"
@@ -206,9 +207,19 @@ void SolutionPlayer::PressSwap() {
 
 void SolutionPlayer::Score() {
     SolutionOutcome& out = run->outcome;
-    ++out.frames;
+    // A window that lost its focus stands still; its frames are not the level's.
+    const ef::Runtime* rt = ef::Runtime::Current();
+    if (!rt || !rt->paused()) ++out.frames;
     GameManager* gm = Flow();
     if (!gm) return;
+    // After the win the characters celebrate with a randomly chosen animation; where they
+    // stood when it was won is what the inputs decided.
+    if (!out.won) {
+        if (const FireController* f = gm->fireController())
+            out.fireAt = f->transform().position().xy();
+        if (const IceController* i = gm->iceController())
+            out.iceAt = i->transform().position().xy();
+    }
     out.coins = gm->coinCollectOfLevel / GameConfig::coinValue;
     if (out.operated.size() != OperatedElements::Kinds().size())
         out.operated.assign(OperatedElements::Kinds().begin(), OperatedElements::Kinds().end());

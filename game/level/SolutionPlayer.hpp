@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.hpp"
 #include "engine/scene/Component.hpp"
 #include "game/level/LevelSolution.hpp"
 
@@ -27,16 +28,19 @@ class GameManager;
 class PlayerController;
 
 struct SolutionOutcome {
-    bool won = false;                   // GameManager.win was seen
-    int winFrame = -1;                  // frames from the level's first frame to the win
-    int frames = 0;                     // frames played in the level
-    int coins = 0;                      // coins picked up (not their value)
-    int deaths = 0;                     // PlayerDead posts
-    bool stepsDone = false;             // every step has started (and the blocking ones ended)
-    bool levelLeft = false;             // the level's scene has gone
-    bool victoryPage = false;           // the page "VictoryPage" was shown
-    std::string error;                  // why the run stopped without a win, if it did
+    bool won = false;          // GameManager.win was seen
+    int winFrame = -1;         // frames from the level's first frame to the win
+    int frames = 0;            // frames played in the level (a paused game's are not counted)
+    int coins = 0;             // coins picked up (not their value)
+    int deaths = 0;            // PlayerDead posts
+    bool stepsDone = false;    // every step has started (and the blocking ones ended)
+    bool levelLeft = false;    // the level's scene has gone
+    bool victoryPage = false;  // the page "VictoryPage" was shown
+    std::string error;         // why the run stopped without a win, if it did
     std::vector<std::string> operated;  // element kinds the run operated, in name order
+    // Where the two characters stood on the win's frame (or the run's last frame without a win),
+    // world units: two runs with the same inputs end with the same bits here.
+    ef::Vec2 fireAt{}, iceAt{};
 
     bool Finished() const { return !error.empty() || (won && (levelLeft || victoryPage)); }
     // "level 001: won in F frames, coins C, deaths D[, operated A, B]" or "level 001: NOT WON

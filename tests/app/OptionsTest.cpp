@@ -15,12 +15,13 @@ TEST(Options, ParsesEveryFlag) {
     EXPECT_EQ(r.options.contentDir, "/tmp/c");
 
     ParseResult level =
-        ParseOptions({"--level", "7", "--solution", "s.json", "--dev", "--analytics"});
+        ParseOptions({"--level", "7", "--solution", "s.json", "--dev", "--analytics", "--stats"});
     ASSERT_EQ(level.error, "");
     EXPECT_EQ(level.options.level, 7);
     EXPECT_EQ(level.options.solution, "s.json");
     EXPECT_TRUE(level.options.dev);
     EXPECT_TRUE(level.options.analytics);
+    EXPECT_TRUE(level.options.stats);
 }
 
 TEST(Options, RejectsWhatItDoesNotKnow) {

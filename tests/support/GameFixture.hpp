@@ -20,6 +20,7 @@
 #include "engine/ui/UiSystem.hpp"
 #include "game/GameComponents.hpp"
 #include "game/GameStart.hpp"
+#include "game/core/GameTime.hpp"
 #include "game/core/pool/PoolingManager.hpp"
 #include "game/elements/SceneElements.hpp"
 #include "game/level/GameManager.hpp"
@@ -120,7 +121,7 @@ class GameFixture : public ::testing::Test {
     std::unique_ptr<ef::SettingsStore> store;
     TestCoreServices core;
     SceneElements elements;
-    std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>();
+    std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>(ef::game::GameRuntimeOptions());
     std::unique_ptr<ef::ui::UiSystem> ui = std::make_unique<ef::ui::UiSystem>(*rt);
     ef::TweenSystem tweens;
     ef::SkeletonSystem skeletons;

@@ -121,7 +121,7 @@ SolutionOutcome Play(const Args& args, int level, const std::string& solution, b
 bool Same(const SolutionOutcome& a, const SolutionOutcome& b) {
     return a.won == b.won && a.winFrame == b.winFrame && a.frames == b.frames &&
            a.coins == b.coins && a.deaths == b.deaths && a.error == b.error &&
-           a.operated == b.operated;
+           a.operated == b.operated && a.fireAt == b.fireAt && a.iceAt == b.iceAt;
 }
 
 // One level: its line, and whether it passed.

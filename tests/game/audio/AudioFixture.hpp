@@ -22,6 +22,7 @@
 #include "game/GameStart.hpp"
 #include "game/audio/AudioManager.hpp"
 #include "game/core/EventDispatcher.hpp"
+#include "game/core/GameTime.hpp"
 
 namespace ef::game::test {
 
@@ -34,7 +35,7 @@ class AudioFixture : public ::testing::Test {
         ef::AudioOutput::SetPaused(false);
         ResetGameStatics();
         CoreServices::Install(&gameServices);
-        rt = std::make_unique<ef::Runtime>();
+        rt = std::make_unique<ef::Runtime>(ef::game::GameRuntimeOptions());
         rt->AddSystem(&audio);
         rt->AddSystem(tweens.get(), ef::TweenSystem::kOrder);
         rt->scenes().Register(0, "Test", [](ef::Scene&) { return ef::Status{}; });

@@ -16,6 +16,7 @@
 #include "engine/time/Time.hpp"
 #include "game/GameStart.hpp"
 #include "game/core/EventDispatcher.hpp"
+#include "game/core/GameTime.hpp"
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
 #include "game/core/TransitionFX.hpp"
@@ -52,7 +53,7 @@ class CoreFixture : public ::testing::Test {
     std::unique_ptr<ef::SettingsStore> store;
     TestCoreServices core;
     ef::AnimationSystem animation;
-    std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>();
+    std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>(ef::game::GameRuntimeOptions());
     ef::log::LogCapture logs;
 };
 

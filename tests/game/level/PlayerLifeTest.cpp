@@ -231,7 +231,8 @@ TYPED_TEST(HeartReviveTest, AHeartBringsTheCharacterBackAboveItsLastSafePoint) {
     this->HoldJump(true);
     const float x0 = X(c);
     float fastestUp = -100;
-    for (int i = 0; i < 23; ++i) {  // 0.46 s
+    const int steps = static_cast<int>(0.46f / ef::Time::FixedDeltaTime());
+    for (int i = 0; i < steps; ++i) {
         this->Steps(1);
         fastestUp = std::max(fastestUp, Vy(c));
     }

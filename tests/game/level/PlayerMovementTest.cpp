@@ -74,8 +74,9 @@ TYPED_TEST(PlayerJumpTest, HoldingJumpJumpsAgainOnEveryLanding) {
     auto* c = this->template Character<TypeParam>({0, 0});
     this->Steps(20);
     this->HoldJump(true);
-    // Each jump lasts about 0.71 s (7 m/s up against 19.6 m/s^2).
-    EXPECT_EQ(CountTakeoffs([&] { this->Steps(1); }, c, 125), 4);
+    // Each jump lasts about 0.71 s (7 m/s up against 19.6 m/s^2): four in 2.5 s.
+    const int steps = static_cast<int>(2.5f / ef::Time::FixedDeltaTime() + 0.5f);
+    EXPECT_EQ(CountTakeoffs([&] { this->Steps(1); }, c, steps), 4);
 }
 
 TYPED_TEST(PlayerJumpTest, AFallingCharacterCannotJump) {

@@ -23,6 +23,7 @@
 #include "engine/time/Time.hpp"
 #include "game/GameStart.hpp"
 #include "game/core/EventDispatcher.hpp"
+#include "game/core/GameTime.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AdMediationManager.hpp"
 #include "game/services/AnalyticsService.hpp"
@@ -118,7 +119,7 @@ class ServicesFixture : public ::testing::Test {
     int updateDataPosts = 0;
     std::vector<bool> bannerPosts;
     std::unique_ptr<ef::SettingsStore> store;
-    std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>();
+    std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>(ef::game::GameRuntimeOptions());
     std::unique_ptr<ServicesSystem> services;
     API* api = nullptr;
     InstantAdNetwork* net = nullptr;
