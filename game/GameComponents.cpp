@@ -47,6 +47,16 @@
 #include "game/elements/MagnetItem.hpp"
 #include "game/elements/SharedDoor.hpp"
 #include "game/elements/SkinInGame.hpp"
+// The mechanisms the characters operate.
+#include "game/elements/CarryingPlatform.hpp"
+#include "game/elements/FireCarryingPlatform.hpp"
+#include "game/elements/FixedWheelController.hpp"
+#include "game/elements/GateButton.hpp"
+#include "game/elements/Lever.hpp"
+#include "game/elements/RopeElevator.hpp"
+#include "game/elements/RotateItemButton.hpp"
+#include "game/elements/SilentGateButton.hpp"
+#include "game/elements/TimedGateButton.hpp"
 #include "game/level/BoxDetector.hpp"
 #include "game/level/ButtonClickTracker.hpp"
 #include "game/level/CameraController.hpp"
@@ -185,6 +195,16 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<MagnetItem>();
     registry.Register<SharedDoor>();
     registry.Register<SkinInGame>();
+    // The mechanisms the characters operate.
+    registry.Register<CarryingPlatform>();
+    registry.Register<FireCarryingPlatform>();
+    registry.Register<FixedWheelController>();
+    registry.Register<GateButton>();
+    registry.Register<Lever>();
+    registry.Register<RopeElevator>();
+    registry.Register<RotateItemButton>();
+    registry.Register<SilentGateButton>();
+    registry.Register<TimedGateButton>();
 }
 
 }  // namespace ef::game

@@ -23,9 +23,11 @@
 #include "game/core/UIManager.hpp"
 #include "game/core/UIPanel.hpp"
 #include "game/elements/FireCharacterDoor.hpp"
+#include "game/elements/GateButton.hpp"
 #include "game/elements/IceCharacterDoor.hpp"
 #include "game/elements/SceneElements.hpp"
 #include "game/elements/SharedDoor.hpp"
+#include "game/elements/SilentGateButton.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/LevelSceneLoader.hpp"
@@ -148,6 +150,9 @@ void ResetGameStatics() {
     FireCharacterDoor::Instance = nullptr;
     IceCharacterDoor::Instance = nullptr;
     SharedDoor::Instance = nullptr;
+    // The mechanisms' shared button flags.
+    GateButton::ResetStatics();
+    SilentGateButton::ResetStatics();
 }
 
 }  // namespace ef::game
