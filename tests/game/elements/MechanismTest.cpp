@@ -5,7 +5,13 @@
 
 #include <cmath>
 
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/content/DynamicBox.hpp"
+#include "engine/content/LevelBuilder.hpp"
 #include "engine/physics/HingeJoint2D.hpp"
 #include "engine/platform/Paths.hpp"
 #include "engine/scene/SceneFile.hpp"
@@ -286,6 +292,98 @@ TEST_F(MechanismTest, ACarryingPlatformCarriesWhatLandsOnItAndTheFireOneOnlyTheF
     Steps(3);
     EXPECT_NE(crate->transform().parent(), &any->transform());
     EXPECT_NEAR(crate->transform().position().x, 6, 0.05f);
+}
+
+// The fixture map: a gate button with its gate and anchors, and an elevator pair under its
+// wheels, linked as a designer links them in Tiled.
+class MechanismMapTest : public MechanismTest {
+  protected:
+    static nlohmann::json Map() {
+        std::ifstream in(EF_ELEMENT_FIXTURES "/mechanisms.tmj");
+        return nlohmann::json::parse(in);
+    }
+    // Builds `map` (written under `file`) as scene 41; the load's error, empty on success.
+    std::string Load(const nlohmann::json& map, const std::string& file) {
+        const std::filesystem::path path = std::filesystem::path(EF_ELEMENT_ART_OUT) / file;
+        std::ofstream(path) << map.dump();
+        ef::LevelBuildOptions options;
+        options.prefabRoot = ef::paths::Content("prefabs");
+        options.prefabFolders = {"elements", "", "engine"};
+        rt->scenes().Register(41, "Mechanisms", ef::LevelSceneBuilder(path, options));
+        ef::Status s = rt->scenes().LoadSceneImmediate(41);
+        if (!s) return s.error();
+        scene().CreateGameObject("MixSkinManager")->AddComponent<MixSkinManager>();
+        return {};
+    }
+    static nlohmann::json& Object(nlohmann::json& map, int id) {
+        for (auto& o : map["layers"][1]["objects"])
+            if (o["id"] == id) return o;
+        throw std::runtime_error("no such object");
+    }
+    static void SetRef(nlohmann::json& map, int id, const std::string& property, int target) {
+        for (auto& p : Object(map, id)["properties"])
+            if (p["name"] == property) p["value"] = target;
+    }
+    static void Drop(nlohmann::json& map, int id, const std::string& property) {
+        auto& props = Object(map, id)["properties"];
+        for (auto it = props.begin(); it != props.end(); ++it)
+            if ((*it)["name"] == property) {
+                props.erase(it);
+                return;
+            }
+    }
+};
+
+TEST_F(MechanismMapTest, TheMapsLinksDriveTheGateAndTheElevatorPair) {
+    ASSERT_EQ(Load(Map(), "mechanisms.tmj"), "");
+    auto* button = scene().FindObjectOfType<GateButton>(true);
+    ASSERT_TRUE(button && button->Rope && button->pos2);
+    EXPECT_EQ(button->Rope->name, "Gate");
+    auto* wheel = scene().FindObjectOfType<FixedWheelController>(true);
+    ASSERT_TRUE(wheel);
+    RopeElevator* left = nullptr;
+    std::vector<RopeElevator*> lifts;
+    scene().FindObjectsOfType(lifts, true);
+    for (RopeElevator* e : lifts)
+        if (e->gameObject().name == "LeftLift") left = e;
+    ASSERT_TRUE(left && left->siblingRopeElevator);
+    Steps(2);
+    EXPECT_EQ(left->fixedWheelController->gameObject().name, "LeftWheel");
+    EXPECT_NEAR(Y(button->Rope), 2, 1e-4f) << "placed, not swept in from the origin";
+
+    fire = Character<FireController>({2, 1});
+    Crate({9, 3.8f});
+    Seconds(1);
+    EXPECT_NEAR(Y(button->Rope), 3, 0.05f);
+    EXPECT_LT(left->transform().position().y, 2.5f);
+    EXPECT_GT(left->siblingRopeElevator->transform().position().y, 3.5f);
+}
+
+TEST_F(MechanismMapTest, AMissingOrWrongLinkRefusesTheMapNamingTheObjectAndTheProperty) {
+    struct Case {
+        const char* name;
+        std::function<void(nlohmann::json&)> edit;
+        const char* object;
+        const char* property;
+    };
+    const Case cases[] = {
+        {"no gate", [](nlohmann::json& m) { Drop(m, 1, "Rope"); }, "Button", "\"Rope\""},
+        {"no wheel", [](nlohmann::json& m) { Drop(m, 7, "fixedWheel"); }, "LeftLift",
+         "\"fixedWheel\""},
+        {"a gate for a wheel", [](nlohmann::json& m) { SetRef(m, 7, "fixedWheel", 2); },
+         "LeftLift", "\"fixedWheel\""},
+        {"a gate for the sibling", [](nlohmann::json& m) { SetRef(m, 8, "siblingRopeElevator", 2); },
+         "RightLift", "\"siblingRopeElevator\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nlohmann::json map = Map();
+        c.edit(map);
+        const std::string error = Load(map, "bad_mechanisms.tmj");
+        EXPECT_NE(error.find("bad_mechanisms.tmj"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.object), std::string::npos) << error;
+        EXPECT_NE(error.find(c.property), std::string::npos) << error;
+    }
 }
 
 }  // namespace
