@@ -13,6 +13,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/platform/LinkOpener.hpp"
 #include "engine/platform/MainThreadQueue.hpp"
+#include "engine/render/Material.hpp"
 #include "game/GameComponents.hpp"
 #include "game/GameCoreServices.hpp"
 #include "game/audio/AudioManager.hpp"
@@ -150,9 +151,10 @@ void ResetGameStatics() {
     FireCharacterDoor::Instance = nullptr;
     IceCharacterDoor::Instance = nullptr;
     SharedDoor::Instance = nullptr;
-    // The mechanisms' shared button flags.
+    // The mechanisms' shared button flags, and the shared materials they scroll.
     GateButton::ResetStatics();
     SilentGateButton::ResetStatics();
+    ef::Material::ResetShared();
 }
 
 }  // namespace ef::game

@@ -370,10 +370,11 @@ TEST_F(MechanismMapTest, AMissingOrWrongLinkRefusesTheMapNamingTheObjectAndThePr
         {"no gate", [](nlohmann::json& m) { Drop(m, 1, "Rope"); }, "Button", "\"Rope\""},
         {"no wheel", [](nlohmann::json& m) { Drop(m, 7, "fixedWheel"); }, "LeftLift",
          "\"fixedWheel\""},
-        {"a gate for a wheel", [](nlohmann::json& m) { SetRef(m, 7, "fixedWheel", 2); },
-         "LeftLift", "\"fixedWheel\""},
-        {"a gate for the sibling", [](nlohmann::json& m) { SetRef(m, 8, "siblingRopeElevator", 2); },
-         "RightLift", "\"siblingRopeElevator\""},
+        {"a gate for a wheel", [](nlohmann::json& m) { SetRef(m, 7, "fixedWheel", 2); }, "LeftLift",
+         "\"fixedWheel\""},
+        {"a gate for the sibling",
+         [](nlohmann::json& m) { SetRef(m, 8, "siblingRopeElevator", 2); }, "RightLift",
+         "\"siblingRopeElevator\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
