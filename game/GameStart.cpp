@@ -23,6 +23,7 @@
 #include "game/core/TransitionFX.hpp"
 #include "game/core/UIManager.hpp"
 #include "game/core/UIPanel.hpp"
+#include "game/elements/ExtendingChain.hpp"
 #include "game/elements/FireCharacterDoor.hpp"
 #include "game/elements/GateButton.hpp"
 #include "game/elements/IceCharacterDoor.hpp"
@@ -154,6 +155,7 @@ void ResetGameStatics() {
     // The mechanisms' shared button flags, and the shared materials they scroll.
     GateButton::ResetStatics();
     SilentGateButton::ResetStatics();
+    ExtendingChain::ResetStatics();
     ef::Material::ResetShared();
 }
 

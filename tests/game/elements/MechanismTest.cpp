@@ -23,49 +23,10 @@
 #include "game/elements/RotateItemButton.hpp"
 #include "game/elements/TimedGateButton.hpp"
 #include "game/level/OperatedElements.hpp"
-#include "tests/game/elements/ElementFixture.hpp"
+#include "tests/game/elements/MechanismFixture.hpp"
 
 namespace ef::game::test {
 namespace {
-
-class MechanismTest : public ElementFixture {
-  protected:
-    MechanismTest() { Ground(); }
-
-    ef::GameObject* Place(const std::string& prefab, ef::Vec2 at) {
-        ef::SceneFileOptions options;
-        options.prefabRoot = ef::paths::Content("prefabs");
-        auto made = ef::InstantiatePrefab("elements/" + prefab, scene(), options);
-        EXPECT_TRUE(made) << made.error();
-        if (!made) return nullptr;
-        (*made)->transform().SetPosition({at.x, at.y, 0});
-        // Placed, not moved there: a kinematic body would sweep everything on its way.
-        if (auto* body = (*made)->GetComponent<ef::Rigidbody2D>()) body->SetPosition(at);
-        return *made;
-    }
-    ef::GameObject* Anchor(const std::string& name, ef::Vec2 at) {
-        ef::GameObject* o = scene().CreateGameObject(name);
-        o->transform().SetPosition({at.x, at.y, 0});
-        return o;
-    }
-    // A button prefab at x with a gate standing at (gateX, 1) that rises 2 when pressed.
-    template <typename B>
-    B* ButtonWithGate(const std::string& prefab, float x, float gateX) {
-        ef::GameObject* o = Place(prefab, {x, 0});
-        auto* b = o->GetComponent<B>();
-        b->Rope = Place("Gate", {gateX, 1});
-        b->pos1 = Anchor("GateDown", {gateX, 1});
-        b->pos2 = Anchor("GateUp", {gateX, 3});
-        return b;
-    }
-    static float Y(const ef::Ref<ef::GameObject>& o) { return o->transform().position().y; }
-    ef::GameObject* Crate(ef::Vec2 at) {
-        ef::GameObject* o = scene().CreateGameObject("Crate");
-        o->transform().SetPosition({at.x, at.y, 0});
-        o->AddComponent<ef::DynamicBox>();
-        return o;
-    }
-};
 
 TEST_F(MechanismTest, TwoSharedButtonsMoveEveryGateAndALeavingTagClearsOnlyItsFlag) {
     auto* a = ButtonWithGate<GateButton>("GateButton", 2, 4);
