@@ -65,6 +65,7 @@
 #include "game/elements/RotatingPlatformRing.hpp"
 #include "game/elements/SilentGateButton.hpp"
 #include "game/elements/SlidingBox.hpp"
+#include "game/elements/ThemedSprite.hpp"
 #include "game/elements/TimedGateButton.hpp"
 #include "game/level/BoxDetector.hpp"
 #include "game/level/ButtonClickTracker.hpp"
@@ -222,6 +223,7 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<RopeElevator>();
     registry.Register<RotateItemButton>();
     registry.Register<SilentGateButton>();
+    registry.Register<ThemedSprite>();
     registry.Register<TimedGateButton>();
 }
 

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+
+#include "engine/render/SpriteLibrary.hpp"
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/physics/CapsuleCollider2D.hpp"
@@ -21,6 +24,7 @@
 #include "game/elements/RotateItemButton.hpp"
 #include "game/elements/RotatingPlatformRing.hpp"
 #include "game/elements/SlidingBox.hpp"
+#include "game/elements/ThemedSprite.hpp"
 #include "game/level/OperatedElements.hpp"
 #include "tests/game/elements/MechanismFixture.hpp"
 
@@ -228,6 +232,35 @@ TEST_F(MechanismTest, ALeverWithoutAGateTurnsItsMirror) {
     lever->body2D->SetAngularVelocity(0);
     Seconds(4);
     EXPECT_NEAR(std::remainder(mirror->transform().rotation(), 360.0f), 0, 2);
+}
+
+TEST_F(MechanismTest, GatesAndPlatformsWearTheirThemesLoadableArt) {
+    for (const char* prefab : {"Gate", "MovingPlatform", "RotatingPlank", "OneWayPlatform"}) {
+        SCOPED_TRACE(prefab);
+        ef::GameObject* o = Place(prefab, {4, 4});
+        auto* themed = o->GetComponent<ThemedSprite>();
+        ASSERT_TRUE(themed);
+        ASSERT_EQ(themed->sprites.size(), 4u);
+        std::set<std::string> looks;
+        for (LevelTheme theme :
+             {LevelTheme::Theme1, LevelTheme::Theme2, LevelTheme::Theme3, LevelTheme::Theme4}) {
+            ASSERT_TRUE(themed->Show(theme));
+            auto loaded = ef::SpriteLibrary::TryLoad(themed->target->spriteName);
+            EXPECT_TRUE(loaded) << themed->target->spriteName;
+            looks.insert(themed->target->spriteName);
+        }
+        EXPECT_EQ(looks.size(), 4u);
+        ef::GameObject::Destroy(o);
+        Steps(1);
+    }
+    // In a level, the level's theme decides.
+    ef::GameObject* flowObject = scene().CreateGameObject("GameManager");
+    flowObject->SetActive(false);
+    flowObject->AddComponent<GameManager>()->levelTheme = LevelTheme::Theme4;
+    ef::GameObject* gate = Place("Gate", {4, 4});
+    Steps(1);
+    EXPECT_EQ(gate->GetComponent<ef::SpriteRenderer>()->spriteName,
+              "art/elements/mechanisms/theme4/gate");
 }
 
 }  // namespace
