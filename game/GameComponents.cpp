@@ -47,6 +47,26 @@
 #include "game/elements/MagnetItem.hpp"
 #include "game/elements/SharedDoor.hpp"
 #include "game/elements/SkinInGame.hpp"
+// The mechanisms the characters operate.
+#include "game/elements/BeamReceiverGate.hpp"
+#include "game/elements/BridgeChain.hpp"
+#include "game/elements/CarryingPlatform.hpp"
+#include "game/elements/ExtendingChain.hpp"
+#include "game/elements/ExtendingChainHead.hpp"
+#include "game/elements/ExtendingChainScroller.hpp"
+#include "game/elements/FireCarryingPlatform.hpp"
+#include "game/elements/FixedWheelController.hpp"
+#include "game/elements/GateButton.hpp"
+#include "game/elements/Lever.hpp"
+#include "game/elements/OffsetScroller.hpp"
+#include "game/elements/OneWayPlatformTiltGuard.hpp"
+#include "game/elements/RopeElevator.hpp"
+#include "game/elements/RotateItemButton.hpp"
+#include "game/elements/RotatingPlatformRing.hpp"
+#include "game/elements/SilentGateButton.hpp"
+#include "game/elements/SlidingBox.hpp"
+#include "game/elements/ThemedSprite.hpp"
+#include "game/elements/TimedGateButton.hpp"
 #include "game/level/BoxDetector.hpp"
 #include "game/level/ButtonClickTracker.hpp"
 #include "game/level/CameraController.hpp"
@@ -189,6 +209,26 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<MagnetItem>();
     registry.Register<SharedDoor>();
     registry.Register<SkinInGame>();
+    // The mechanisms the characters operate.
+    registry.Register<BeamReceiverGate>();
+    registry.Register<BridgeChain>();
+    registry.Register<ExtendingChain>();
+    registry.Register<ExtendingChainHead>();
+    registry.Register<ExtendingChainScroller>();
+    registry.Register<OffsetScroller>();
+    registry.Register<OneWayPlatformTiltGuard>();
+    registry.Register<RotatingPlatformRing>();
+    registry.Register<SlidingBox>();
+    registry.Register<CarryingPlatform>();
+    registry.Register<FireCarryingPlatform>();
+    registry.Register<FixedWheelController>();
+    registry.Register<GateButton>();
+    registry.Register<Lever>();
+    registry.Register<RopeElevator>();
+    registry.Register<RotateItemButton>();
+    registry.Register<SilentGateButton>();
+    registry.Register<ThemedSprite>();
+    registry.Register<TimedGateButton>();
 }
 
 }  // namespace ef::game

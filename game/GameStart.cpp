@@ -13,6 +13,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/platform/LinkOpener.hpp"
 #include "engine/platform/MainThreadQueue.hpp"
+#include "engine/render/Material.hpp"
 #include "game/GameComponents.hpp"
 #include "game/GameCoreServices.hpp"
 #include "game/audio/AudioManager.hpp"
@@ -22,10 +23,13 @@
 #include "game/core/TransitionFX.hpp"
 #include "game/core/UIManager.hpp"
 #include "game/core/UIPanel.hpp"
+#include "game/elements/ExtendingChain.hpp"
 #include "game/elements/FireCharacterDoor.hpp"
+#include "game/elements/GateButton.hpp"
 #include "game/elements/IceCharacterDoor.hpp"
 #include "game/elements/SceneElements.hpp"
 #include "game/elements/SharedDoor.hpp"
+#include "game/elements/SilentGateButton.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/KeyboardHint.hpp"
@@ -150,6 +154,11 @@ void ResetGameStatics() {
     FireCharacterDoor::Instance = nullptr;
     IceCharacterDoor::Instance = nullptr;
     SharedDoor::Instance = nullptr;
+    // The mechanisms' shared button flags, and the shared materials they scroll.
+    GateButton::ResetStatics();
+    SilentGateButton::ResetStatics();
+    ExtendingChain::ResetStatics();
+    ef::Material::ResetShared();
 }
 
 }  // namespace ef::game

@@ -5,6 +5,7 @@
 #include "engine/physics/CapsuleCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/EdgeCollider2D.hpp"
+#include "engine/physics/HingeJoint2D.hpp"
 #include "engine/physics/PlatformEffector2D.hpp"
 #include "engine/physics/PolygonCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -20,6 +21,7 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
     registry.Register<EdgeCollider2D>();
     registry.Register<PlatformEffector2D>();
     registry.Register<AreaEffector2D>();
+    registry.Register<HingeJoint2D>();
 }
 
 }  // namespace ef

@@ -11,6 +11,7 @@
 #include "engine/physics/AreaEffector2D.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/ContactTracker.hpp"
+#include "engine/physics/HingeJoint2D.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/physics/PlatformEffector2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -221,6 +222,12 @@ PhysicsWorld2D::~PhysicsWorld2D() {
 }
 
 void PhysicsWorld2D::DetachAll() {
+    for (HingeJoint2D* j : joints_) {
+        j->world_ = nullptr;
+        j->joint_ = nullptr;  // the b2World takes its joints with it
+    }
+    joints_.clear();
+    ground_ = nullptr;
     for (Collider2D* c : colliders_) {
         c->world_ = nullptr;
         c->rigidbody_ = nullptr;
@@ -322,6 +329,7 @@ void PhysicsWorld2D::SyncPhase(float dt) {
         seen.version = c.seenVersion_;
     }
     if (!strayBodies_.empty() || !strayColliders_.empty()) MoveStrays();
+    if (!joints_.empty()) SyncJoints();
 }
 
 void PhysicsWorld2D::MoveStrays() {
@@ -874,6 +882,7 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
             c->fixtures_.clear();  // DestroyBody takes them
             c->body_ = nullptr;
         }
+    BreakJointsOf(*body);
     world_->DestroyBody(body);
     rb.body_ = nullptr;
     rb.world_ = nullptr;
@@ -884,6 +893,90 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
         c->rigidbody_ = nullptr;
         Attach(*c);
     }
+}
+
+// --- Joints -----------------------------------------------------------------------------------
+
+void PhysicsWorld2D::AddJoint(HingeJoint2D& j) {
+    if (j.world_) return;
+    j.world_ = this;
+    joints_.push_back(&j);
+}
+
+void PhysicsWorld2D::RemoveJoint(HingeJoint2D& j) {
+    if (j.world_ != this) return;
+    if (j.joint_) world_->DestroyJoint(j.joint_);
+    j.joint_ = nullptr;
+    j.world_ = nullptr;
+    std::erase(joints_, &j);
+}
+
+void PhysicsWorld2D::BreakJointsOf(const b2Body& body) {
+    // Box2D destroys a body's joints with it; ours must forget them first.
+    for (HingeJoint2D* j : joints_)
+        if (j->joint_ && (j->joint_->GetBodyA() == &body || j->joint_->GetBodyB() == &body)) {
+            world_->DestroyJoint(j->joint_);
+            j->joint_ = nullptr;
+        }
+}
+
+b2Body& PhysicsWorld2D::Ground() {
+    if (!ground_) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        ground_ = world_->CreateBody(&def);
+    }
+    return *ground_;
+}
+
+void PhysicsWorld2D::SyncJoints() {
+    for (HingeJoint2D* j : joints_) {
+        if (!j->joint_) MakeJoint(*j);
+        if (!j->joint_) continue;
+        auto* r = static_cast<b2RevoluteJoint*>(j->joint_);
+        const float lower = j->lowerAngle * kDeg2Rad, upper = j->upperAngle * kDeg2Rad;
+        if (r->IsLimitEnabled() != j->useLimits) r->EnableLimit(j->useLimits);
+        if (r->GetLowerLimit() != std::min(lower, upper) ||
+            r->GetUpperLimit() != std::max(lower, upper))
+            r->SetLimits(std::min(lower, upper), std::max(lower, upper));
+        if (r->IsMotorEnabled() != j->useMotor) r->EnableMotor(j->useMotor);
+        if (r->GetMotorSpeed() != j->motorSpeed * kDeg2Rad)
+            r->SetMotorSpeed(j->motorSpeed * kDeg2Rad);
+        if (r->GetMaxMotorTorque() != j->maxMotorTorque) r->SetMaxMotorTorque(j->maxMotorTorque);
+    }
+}
+
+void PhysicsWorld2D::MakeJoint(HingeJoint2D& j) {
+    Rigidbody2D* own = j.OwnBody();
+    if (!own || own->world_ != this || !own->body_) return;
+    Rigidbody2D* other = j.connectedBody.Get();
+    // A connected body that is gone leaves the joint unmade, not pinned to the world instead.
+    if (!other && j.connectedBody.Id() != ObjectId{}) return;
+    if (other && (other->world_ != this || !other->body_ || !other->isActiveAndEnabled())) return;
+    b2Body& b = *own->body_;
+    b2Body& a = other ? *other->body_ : Ground();
+    const b2Vec2 pivot = B(j.transform().TransformPoint(j.anchor));
+    b2RevoluteJointDef def;
+    def.bodyA = &a;
+    def.bodyB = &b;
+    def.localAnchorB = b.GetLocalPoint(pivot);
+    if (j.autoConfigureConnectedAnchor)
+        def.localAnchorA = a.GetLocalPoint(pivot);
+    else if (other)
+        def.localAnchorA = a.GetLocalPoint(B(other->transform().TransformPoint(j.connectedAnchor)));
+    else
+        def.localAnchorA = B(j.connectedAnchor);
+    def.referenceAngle = b.GetAngle() - a.GetAngle();
+    def.collideConnected = false;
+    const float lower = j.lowerAngle * kDeg2Rad, upper = j.upperAngle * kDeg2Rad;
+    def.enableLimit = j.useLimits;
+    def.lowerAngle = std::min(lower, upper);
+    def.upperAngle = std::max(lower, upper);
+    def.enableMotor = j.useMotor;
+    def.motorSpeed = j.motorSpeed * kDeg2Rad;
+    def.maxMotorTorque = j.maxMotorTorque;
+    j.joint_ = world_->CreateJoint(&def);
+    b.SetAwake(true);
 }
 
 void PhysicsWorld2D::ApplyMass(Rigidbody2D& rb) {

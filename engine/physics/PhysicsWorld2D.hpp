@@ -7,7 +7,8 @@
 // Step(dt), in phases:
 //   1. sync       objects moved to another scene change world; layer, parent-chain and transform
 //                 changes since the last step reach the bodies (teleports; the velocity that
-//                 carries a kinematic body to its new pose within this step)
+//                 carries a kinematic body to its new pose within this step); joints whose
+//                 bodies are both here are made, and their limits and motors refreshed
 //   2. effectors  area effector forces and drag
 //   3. simulate   the Box2D step; contacts are only recorded
 //   4. write back dynamic and kinematic poses go to their transforms, parents before children
@@ -34,6 +35,7 @@ class Scene;
 class GameObject;
 class Collider2D;
 class Rigidbody2D;
+class HingeJoint2D;
 class Component;
 class ContactTracker;
 class PhysicsSystem;
@@ -96,6 +98,9 @@ class PhysicsWorld2D {
     void RebuildCollider(Collider2D& collider);
     void AddBody(Rigidbody2D& body);
     void RemoveBody(Rigidbody2D& body);
+    // Joints are made in the sync phase, once both of their bodies are in this world.
+    void AddJoint(HingeJoint2D& joint);
+    void RemoveJoint(HingeJoint2D& joint);
     // Effectors on `object` changed; `leaving` is one that is being disabled.
     void RefreshEffectors(GameObject& object, const Component* leaving = nullptr);
     // Rigidbody2D settings that change the mass.
@@ -129,6 +134,10 @@ class PhysicsWorld2D {
     void MoveStrays();
     void SyncBody(Rigidbody2D& rb, float dt);
     void SyncCollider(Collider2D& c);
+    void SyncJoints();
+    void MakeJoint(HingeJoint2D& j);
+    void BreakJointsOf(const b2Body& body);
+    b2Body& Ground();
     Rigidbody2D* MovingCarrierOf(const Rigidbody2D& rb) const;
     void Carry(Rigidbody2D& rb, const Rigidbody2D& carrier, Vec2 position, float angle, float dt);
     void Attach(Collider2D& c);
@@ -158,6 +167,8 @@ class PhysicsWorld2D {
     bool profiling_;
     std::vector<Rigidbody2D*> bodies_;    // creation order
     std::vector<Collider2D*> colliders_;  // creation order
+    std::vector<HingeJoint2D*> joints_;   // registration order
+    b2Body* ground_ = nullptr;            // what joints without a connected body pin to
     // Beside each of colliders_, what its last sync saw of its object: the step's check of an
     // unchanged collider reads only this and the object, not the collider.
     struct SeenObject {

@@ -88,7 +88,7 @@ void SpriteRenderer::Draw(const RenderContext& ctx) {
         case SpriteDrawMode::Simple: {
             // Wrap-around scrolling: the image is cut where the shifted coordinate wraps, so
             // each axis needs at most two pieces.
-            const Vec2 offset = material_.mainTextureOffset();
+            const Vec2 offset = material().mainTextureOffset();
             const float fs = Fraction(offset.x), ft = Fraction(offset.y);
             struct Piece {
                 float from, to, sampleFrom;
@@ -142,14 +142,21 @@ void SpriteRenderer::Draw(const RenderContext& ctx) {
         case SpriteDrawMode::Tiled: {
             const Vec2 tile = sprite->worldSize();
             if (tile.x <= 0 || tile.y <= 0) break;
-            const int cols = int(std::ceil(r.width / tile.x - 1e-4f));
-            const int rows = int(std::ceil(r.height / tile.y - 1e-4f));
+            // The offset slides the tiling back by that fraction of a tile (wrapping), so the
+            // first row and column may start cut.
+            const Vec2 offset = material().mainTextureOffset();
+            const float sx = Fraction(offset.x) * tile.x, sy = Fraction(offset.y) * tile.y;
+            const int cols = int(std::ceil((r.width + sx) / tile.x - 1e-4f));
+            const int rows = int(std::ceil((r.height + sy) / tile.y - 1e-4f));
             if (cols <= 0 || rows <= 0 || cols * rows > kMaxTiles) break;
             for (int row = 0; row < rows; ++row)
                 for (int col = 0; col < cols; ++col) {
-                    const float tx0 = x0 + col * tile.x, ty0 = y0 + row * tile.y;
-                    const float tx1 = std::min(x1, tx0 + tile.x), ty1 = std::min(y1, ty0 + tile.y);
-                    emit(tx0, ty0, tx1, ty1, 0, 0, (tx1 - tx0) / tile.x, (ty1 - ty0) / tile.y);
+                    const float ox = x0 - sx + col * tile.x, oy = y0 - sy + row * tile.y;
+                    const float tx0 = std::max(x0, ox), ty0 = std::max(y0, oy);
+                    const float tx1 = std::min(x1, ox + tile.x), ty1 = std::min(y1, oy + tile.y);
+                    if (tx1 <= tx0 || ty1 <= ty0) continue;
+                    emit(tx0, ty0, tx1, ty1, (tx0 - ox) / tile.x, (ty0 - oy) / tile.y,
+                         (tx1 - ox) / tile.x, (ty1 - oy) / tile.y);
                 }
             break;
         }
@@ -164,6 +171,7 @@ void SpriteRenderer::VisitFields(FieldVisitor& v) {
     v.Field("flipY", flipY);
     v.Field("drawMode", drawMode);
     v.Field("size", size);
+    v.Field("sharedMaterial", sharedMaterial);
 }
 
 }  // namespace ef

@@ -5,7 +5,9 @@
 //            Sliced  nine-slice to `size` (world units) using the sprite's border
 //            Tiled   the sprite repeated to fill `size` from its bottom-left corner
 // flipX / flipY mirror the drawing about the pivot. The material's "_MainTex" offset scrolls
-// the image inside the quad with wrap-around (Simple mode).
+// the image inside the quad with wrap-around (Simple mode), or the tiling across `size` (Tiled
+// mode). With `sharedMaterial` named, the renderer draws with that shared Material instead of
+// its own (Material::Shared), and material() is that one.
 #include <string>
 
 #include "engine/render/Material.hpp"
@@ -25,10 +27,15 @@ class SpriteRenderer : public Renderer {
     Color color = Color::White();
     bool flipX = false, flipY = false;
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
-    Vec2 size{1, 1};  // world units, for Sliced and Tiled
+    Vec2 size{1, 1};             // world units, for Sliced and Tiled
+    std::string sharedMaterial;  // empty: the renderer's own material
 
-    Material& material() { return material_; }
-    const Material& material() const { return material_; }
+    Material& material() {
+        return sharedMaterial.empty() ? material_ : Material::Shared(sharedMaterial);
+    }
+    const Material& material() const {
+        return sharedMaterial.empty() ? material_ : Material::Shared(sharedMaterial);
+    }
 
     // The rectangle drawn, in the transform's local units (before flips).
     Rect localRect() const;

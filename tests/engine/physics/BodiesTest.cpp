@@ -132,6 +132,26 @@ TEST_F(physics_bodies, AChildBodyRidesItsMovingParent) {
     }
 }
 
+TEST_F(physics_bodies, ARiderLetGoOfKeepsItsWorldPoseAndGoesOnFromThere) {
+    GameObject* platform = Box("Platform", {0, 0}, {6, 0.5f}, true, RigidbodyType2D::Kinematic);
+    platform->AddComponent<Mover>()->speed = {2, 0};
+    GameObject* rider = Object("Rider", {0, 0.5f}, &platform->transform());
+    rider->AddComponent<Rigidbody2D>()->SetFreezeRotation(true);
+    rider->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
+    Steps(50);
+    const Vec3 before = rider->transform().position();
+    EXPECT_GT(before.x, 1.8f) << "carried";
+    rider->transform().SetParent(nullptr, true);
+    EXPECT_EQ(rider->transform().position(), before);
+    Steps(1);
+    EXPECT_NEAR(rider->transform().position().x, before.x, 0.05f) << "no jump back or ahead";
+    platform->GetComponent<Mover>()->speed = {};
+    platform->transform().SetPosition({-10, 0, 0});  // the platform leaves from under it
+    Steps(30);
+    EXPECT_NEAR(rider->transform().position().x, before.x, 0.1f) << "it stays where it was let go";
+    EXPECT_LT(rider->transform().position().y, before.y - 0.5f) << "and falls from there";
+}
+
 TEST_F(physics_bodies, KinematicMovesTravelThroughTheStepAndPushWhatTheyMeet) {
     // An elevator moved by its transform lifts a loose box: contact throughout, no sinking in.
     GameObject* lift = Box("Lift", {0, 0}, {4, 0.5f}, true, RigidbodyType2D::Kinematic);

@@ -207,3 +207,59 @@ TEST_F(physics_contacts, AChildColliderRidesTheParentBodyAndTheBodyObjectHearsIt
 
 }  // namespace
 }  // namespace ef::test
+
+namespace ef::test {
+namespace {
+
+// Counts trigger stays and remembers the mass of the body behind the last one.
+class StayCounter : public Component {
+    EF_COMPONENT(StayCounter)
+  public:
+    int stays = 0;
+    float mass = 0;
+    void OnTriggerStay2D(Collider2D& other) override {
+        ++stays;
+        mass = other.attachedRigidbody() ? other.attachedRigidbody()->mass() : 0;
+    }
+};
+
+TEST_F(physics_contacts, ATriggerHearsStayEveryPhysicsStepWithTheOtherBodysMass) {
+    Physics2D::SetGravity({0, 0});
+    GameObject* zone = Box("Zone", {0, 0}, {4, 4});
+    zone->GetComponent<BoxCollider2D>()->SetTrigger(true);
+    auto* counter = zone->AddComponent<StayCounter>();
+    GameObject* weight = Box("Weight", {0, 0}, {1, 1}, true);
+    weight->GetComponent<Rigidbody2D>()->SetMass(3);
+    Steps(2);
+    const int before = counter->stays;
+    // Thirty frames of 1/30 s hold fifty steps of 0.02 s: one stay per step, not per frame.
+    for (int i = 0; i < 30; ++i) runtime.Frame(1.0 / 30);
+    EXPECT_EQ(counter->stays - before, 50);
+    EXPECT_EQ(counter->mass, 3.0f);
+}
+
+TEST_F(physics_contacts, ACapsuleResizedWhileTouchingKeepsItsContactAndMeetsWhatItGrowsInto) {
+    Box("Ground", {0, -0.5f}, {20, 1});
+    GameObject* pole = Object("Pole", {0, 0});
+    pole->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    auto* capsule = pole->AddComponent<CapsuleCollider2D>();
+    capsule->SetSize({0.3f, 1});
+    capsule->SetOffset({0, 0.5f});
+    GameObject* lid = Box("Lid", {0, 2.5f}, {1, 0.2f});
+    Listen(lid);
+    GameObject* rider = Box("Rider", {0, 1.25f}, {0.5f, 0.5f}, true);
+    Listen(rider);
+    Steps(20);
+    EXPECT_THAT(Take(), ElementsAre("Rider.CollisionEnter(Pole)"));
+    for (int i = 0; i < 40; ++i) {  // grows 0.02 a step up to 1.8
+        const float h = capsule->size().y + 0.02f;
+        capsule->SetSize({0.3f, h});
+        capsule->SetOffset({0, h * 0.5f});
+        Steps(1);
+    }
+    EXPECT_NEAR(rider->transform().position().y, 1.8f + 0.25f, 0.05f) << "lifted by the growth";
+    EXPECT_TRUE(Take().empty()) << "the contact went on as stay";
+}
+
+}  // namespace
+}  // namespace ef::test

@@ -65,6 +65,36 @@ TEST_F(RenderFixture, render_TextureOffsetScrollsWithWrap) {
     EXPECT_EQ(sr->material().GetTextureOffset("_MainTex"), Vec2(0.25f, 0));
 }
 
+TEST_F(RenderFixture, render_TiledSpritesScrollTheirTilingAndSharedMaterialsScrollEveryUser) {
+    Image halves(10, 10, {0, 0, 255, 255});
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 5; ++x) halves.Set(x, y, kRed);  // left red, right blue
+    const Rgba8 blue{0, 0, 255, 255};
+    SpritePtr tile = Sprite::FromImage(halves, 5);  // 2 x 2 units
+    SpriteRenderer* a = AddSprite("ChainA", tile, {0, 2});
+    SpriteRenderer* b = AddSprite("ChainB", tile, {0, -2});
+    for (SpriteRenderer* sr : {a, b}) {
+        sr->drawMode = SpriteDrawMode::Tiled;
+        sr->size = {4, 2};  // two tiles across, set at run time
+        sr->sharedMaterial = "test/chain";
+    }
+    Image img = Frame();
+    EXPECT_EQ(At(img, *camera, {-1.5f, 2}), kRed);
+    EXPECT_EQ(At(img, *camera, {-0.5f, 2}), blue);
+    Material::Shared("test/chain").SetTextureOffset("_MainTex", {0.5f, 0});
+    img = Frame();
+    // Half a tile further on: each tile now starts blue, on both users of the material.
+    for (float y : {2.0f, -2.0f}) {
+        EXPECT_EQ(At(img, *camera, {-1.5f, y}), blue);
+        EXPECT_EQ(At(img, *camera, {-0.5f, y}), kRed);
+        EXPECT_EQ(At(img, *camera, {0.5f, y}), blue);
+        EXPECT_EQ(At(img, *camera, {1.5f, y}), kRed);
+    }
+    EXPECT_EQ(&a->material(), &b->material());
+    Material::ResetShared();
+    EXPECT_EQ(a->material().mainTextureOffset(), Vec2{});
+}
+
 // Builds the same small scene in a fresh runtime and returns the PNG bytes of frame 6.
 std::string ShootScene(const std::filesystem::path& file) {
     Runtime rt;
