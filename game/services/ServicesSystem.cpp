@@ -30,6 +30,7 @@ ServicesSystem::ServicesSystem(Runtime& runtime, ServicesOptions options) : runt
             upload.retryMinSeconds = c.analyticsRetryMinSeconds;
             upload.retryMaxSeconds = c.analyticsRetryMaxSeconds;
             upload.idleSeconds = c.analyticsIdleSeconds;
+            upload.maxAnswerBytes = c.analyticsMaxAnswerBytes;
             if (!upload.endpoint.empty()) AnalyticsService::StartUploader(upload);
         }
     }
@@ -38,8 +39,13 @@ ServicesSystem::ServicesSystem(Runtime& runtime, ServicesOptions options) : runt
 
 ServicesSystem::~ServicesSystem() {
     runtime_.RemoveSystem(this);
+    HttpClient::CancelAll();
     AnalyticsService::Close();
-    HttpClient::JoinAll();
+    if (!HttpClient::JoinAll(kShutdownWaitSeconds))
+        log::Warningf(
+            "http: a request did not end within {} s of shutdown (a host-name lookup, most "
+            "likely); it is left to end on its own",
+            kShutdownWaitSeconds);
     // Answers for a runtime that is going away; their targets will not be there.
     MainThreadQueue::Clear();
     SdlHaptics::Shutdown();
