@@ -265,7 +265,8 @@ int RunGame(const Options& options, game::SolutionOutcome* outcome) {
         } else {
             host.RunHeadless(options);
         }
-        if (host.run) {
+        // A level that could not even start was not lost: its failure is the error above.
+        if (host.run && started) {
             if (options.printSolutionOutcome) {
                 std::printf("%s\n", host.run->outcome.Describe(host.run->level).c_str());
                 std::fflush(stdout);

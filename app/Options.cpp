@@ -63,10 +63,20 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--save-dir") {
             const std::string* v = needValue(i, a);
             if (!v) return r;
+            // An empty folder name would quietly mean the default one.
+            if (v->empty()) {
+                r.error = "--save-dir needs a folder, not an empty name";
+                return r;
+            }
             r.options.saveDir = *v;
         } else if (a == "--content") {
             const std::string* v = needValue(i, a);
             if (!v) return r;
+            // An empty folder name would quietly mean the default one.
+            if (v->empty()) {
+                r.error = "--content needs a folder, not an empty name";
+                return r;
+            }
             r.options.contentDir = *v;
         } else if (a == "--screenshot") {
             const std::string* v = needValue(i, a);

@@ -34,6 +34,8 @@ TEST(Options, RejectsWhatItDoesNotKnow) {
              {{"--frames", "ten"}, "--frames needs a whole number of frames, not \"ten\""},
              {{"--frames", "-3"}, "--frames needs a whole number of frames, not \"-3\""},
              {{"--save-dir"}, "--save-dir needs a value"},
+             {{"--save-dir", ""}, "--save-dir needs a folder, not an empty name"},
+             {{"--content", ""}, "--content needs a folder, not an empty name"},
              {{"--level", "0"}, "--level needs a level number from 1 to 150, not \"0\""},
              {{"--level", "151"}, "--level needs a level number from 1 to 150, not \"151\""},
              {{"--solution", "s.json"}, "--solution needs --level N (the level it solves)"},
