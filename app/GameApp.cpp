@@ -234,7 +234,8 @@ int RunGame(const Options& options, game::SolutionOutcome* outcome) {
     if (!options.contentDir.empty()) paths::SetContentRoot(options.contentDir);
 
     if (options.analytics) {
-        Status printed = game::AnalyticsService::PrintQueuedEvents(std::cout);
+        Status printed =
+            game::AnalyticsService::PrintQueuedEvents(std::cout, options.analyticsPage);
         if (!printed) {
             std::fprintf(stderr, "emberfrost: %s\n", printed.error().c_str());
             return 1;

@@ -18,7 +18,8 @@ bool ParseInt(const std::string& s, int& out) {
 
 std::string Usage() {
     return "usage: emberfrost [--headless] [--frames N] [--save-dir DIR] [--content DIR] "
-           "[--screenshot FILE] [--analytics] [--dev] [--level N [--solution FILE]] [--help]\n"
+           "[--screenshot FILE] [--analytics [--page N]] [--dev] [--level N [--solution FILE]] "
+           "[--help]\n"
            "  --headless       run without a window or sound (deterministic, never sleeps)\n"
            "  --frames N       stop after N frames\n"
            "  --save-dir DIR   keep the settings store in DIR (default: "
@@ -29,6 +30,7 @@ std::string Usage() {
            "to F\n"
            "  --analytics      print the analytics events still queued in the save folder, then "
            "exit\n"
+           "  --page N         with --analytics: the page to print (100 events a page)\n"
            "  --dev            run as the development host: ads are replaced by their immediate "
            "fake result\n"
            "  --level N        start in level N (1 .. 150) instead of the splash\n"
@@ -84,6 +86,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             r.options.screenshot = *v;
         } else if (a == "--analytics") {
             r.options.analytics = true;
+        } else if (a == "--page") {
+            const std::string* v = needValue(i, a);
+            if (!v) return r;
+            int n = 0;
+            if (!ParseInt(*v, n) || n < 1) {
+                r.error = "--page needs a page number from 1, not \"" + *v + "\"";
+                return r;
+            }
+            r.options.analyticsPage = n;
         } else if (a == "--dev") {
             r.options.dev = true;
         } else if (a == "--level") {
@@ -109,6 +120,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (!r.options.solution.empty() && !r.options.level)
         r.error = "--solution needs --level N (the level it solves)";
+    if (r.options.analyticsPage != 1 && !r.options.analytics)
+        r.error = "--page needs --analytics (it pages the queued events)";
     return r;
 }
 

@@ -121,7 +121,7 @@ void AnalyticsUploader::LogOnMain(Shared& s, log::Level level, std::string messa
 }
 
 void AnalyticsUploader::Run(Shared& s) {
-    auto opened = AnalyticsQueue::Open(s.file);
+    auto opened = AnalyticsQueue::Open(s.file, AnalyticsQueueLimits::None());
     if (!opened) {
         LogOnMain(s, log::Level::Error,
                   fmt::format("analytics: uploader stopped: {}", opened.error()));

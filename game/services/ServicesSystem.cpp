@@ -17,7 +17,11 @@ ServicesSystem::ServicesSystem(Runtime& runtime, ServicesOptions options) : runt
     if (options.openAnalytics) {
         const std::filesystem::path folder =
             options.saveFolder.empty() ? paths::SaveFolder() : options.saveFolder;
-        const Status opened = AnalyticsService::Open(folder / AnalyticsService::kFileName);
+        const ServicesConfig& config = ServicesConfig::Current();
+        AnalyticsQueueLimits limits;
+        limits.maxEvents = config.analyticsMaxQueuedEvents;
+        limits.maxAgeMs = int64_t{config.analyticsMaxEventAgeDays} * 24 * 60 * 60 * 1000;
+        const Status opened = AnalyticsService::Open(folder / AnalyticsService::kFileName, limits);
         if (!opened) {
             log::Errorf("{}; analytics events are kept in memory only for this session",
                         opened.error());

@@ -39,6 +39,8 @@ TEST(Options, RejectsWhatItDoesNotKnow) {
              {{"--level", "0"}, "--level needs a level number from 1 to 150, not \"0\""},
              {{"--level", "151"}, "--level needs a level number from 1 to 150, not \"151\""},
              {{"--solution", "s.json"}, "--solution needs --level N (the level it solves)"},
+             {{"--page", "0", "--analytics"}, "--page needs a page number from 1, not \"0\""},
+             {{"--page", "2"}, "--page needs --analytics (it pages the queued events)"},
          }) {
         EXPECT_EQ(ParseOptions(c.args).error, c.error);
     }
