@@ -338,7 +338,8 @@ int RunGame(const Options& options, game::SolutionOutcome* outcome) {
     if (!options.contentDir.empty()) paths::SetContentRoot(options.contentDir);
 
     if (options.analytics) {
-        Status printed = game::AnalyticsService::PrintQueuedEvents(std::cout);
+        Status printed =
+            game::AnalyticsService::PrintQueuedEvents(std::cout, options.analyticsPage);
         if (!printed) {
             std::fprintf(stderr, "emberfrost: %s\n", printed.error().c_str());
             return 1;
@@ -370,7 +371,8 @@ int RunGame(const Options& options, game::SolutionOutcome* outcome) {
             host.RunHeadless(options);
         }
         if (options.stats && started) std::printf("%s\n", host.stats.Describe().c_str());
-        if (host.run) {
+        // A level that could not even start was not lost: its failure is the error above.
+        if (host.run && started) {
             if (options.printSolutionOutcome) {
                 std::printf("%s\n", host.run->outcome.Describe(host.run->level).c_str());
                 std::fflush(stdout);

@@ -18,7 +18,8 @@ bool ParseInt(const std::string& s, int& out) {
 
 std::string Usage() {
     return "usage: emberfrost [--headless] [--frames N] [--save-dir DIR] [--content DIR] "
-           "[--screenshot FILE] [--analytics] [--dev] [--stats] [--level N [--solution FILE]] "
+           "[--screenshot FILE] [--analytics [--page N]] [--dev] [--stats] [--level N [--solution "
+           "FILE]] "
            "[--help]\n"
            "  --headless       run without a window or sound (deterministic, never sleeps)\n"
            "  --frames N       stop after N frames (a frame is 1/60 s of game time, in a window "
@@ -32,6 +33,7 @@ std::string Usage() {
            "                   the run ends sooner (a --solution run)\n"
            "  --analytics      print the analytics events still queued in the save folder, then "
            "exit\n"
+           "  --page N         with --analytics: the page to print (100 events a page)\n"
            "  --dev            run as the development host: ads are replaced by their immediate "
            "fake result\n"
            "  --stats          at exit, print the cost of a frame's update and draw (p50, p99) "
@@ -69,10 +71,20 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--save-dir") {
             const std::string* v = needValue(i, a);
             if (!v) return r;
+            // An empty folder name would quietly mean the default one.
+            if (v->empty()) {
+                r.error = "--save-dir needs a folder, not an empty name";
+                return r;
+            }
             r.options.saveDir = *v;
         } else if (a == "--content") {
             const std::string* v = needValue(i, a);
             if (!v) return r;
+            // An empty folder name would quietly mean the default one.
+            if (v->empty()) {
+                r.error = "--content needs a folder, not an empty name";
+                return r;
+            }
             r.options.contentDir = *v;
         } else if (a == "--screenshot") {
             const std::string* v = needValue(i, a);
@@ -80,6 +92,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             r.options.screenshot = *v;
         } else if (a == "--analytics") {
             r.options.analytics = true;
+        } else if (a == "--page") {
+            const std::string* v = needValue(i, a);
+            if (!v) return r;
+            int n = 0;
+            if (!ParseInt(*v, n) || n < 1) {
+                r.error = "--page needs a page number from 1, not \"" + *v + "\"";
+                return r;
+            }
+            r.options.analyticsPage = n;
         } else if (a == "--dev") {
             r.options.dev = true;
         } else if (a == "--stats") {
@@ -107,6 +128,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (!r.options.solution.empty() && !r.options.level)
         r.error = "--solution needs --level N (the level it solves)";
+    if (r.options.analyticsPage != 1 && !r.options.analytics)
+        r.error = "--page needs --analytics (it pages the queued events)";
     return r;
 }
 

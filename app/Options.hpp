@@ -13,6 +13,7 @@ struct Options {
     std::string contentDir;     // empty: the built-in content folder
     std::string screenshot;     // PNG of the last frame
     bool analytics = false;     // print the queued analytics events and exit
+    int analyticsPage = 1;      // which page of them (--page N)
     bool dev = false;           // development host: every ad is replaced by its fake result
     bool stats = false;         // print frame costs and peak memory at exit
     std::optional<int> level;   // start in this level (1 .. 150) instead of the splash

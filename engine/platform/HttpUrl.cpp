@@ -22,6 +22,7 @@ std::string Lower(std::string_view s) {
 }  // namespace
 
 std::optional<HttpUrl> HttpUrl::Parse(std::string_view url) {
+    if (url.size() > kMaxLength) return std::nullopt;
     for (char c : url)
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f || c == '\\') return std::nullopt;
     const size_t sep = url.find("://");
@@ -61,6 +62,7 @@ std::optional<HttpUrl> HttpUrl::Parse(std::string_view url) {
         for (char c : u.host)
             if (!HostChar(c)) return std::nullopt;
     }
+    if (u.host.size() > kMaxHostLength) return std::nullopt;
     u.port = u.scheme == "https" ? 443 : 80;
     if (!portText.empty()) {
         int port = 0;

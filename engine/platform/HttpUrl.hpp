@@ -5,7 +5,8 @@
 //
 // Parsing is deliberately narrow: a host of letters, digits, "." and "-" (or a bracketed IPv6
 // literal), an optional port, and a target. Addresses with user information ("a@b"), spaces,
-// control characters or backslashes are refused rather than guessed at.
+// control characters or backslashes are refused rather than guessed at, and so is an address
+// longer than kMaxLength or a host name longer than a DNS name may be.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,11 @@
 namespace ef {
 
 struct HttpUrl {
+    // Characters; what servers and proxies commonly accept, far above any address we configure.
+    static constexpr size_t kMaxLength = 2048;
+    // Characters of a host name (the DNS limit).
+    static constexpr size_t kMaxHostLength = 253;
+
     std::string scheme;  // "http" or "https"
     std::string host;    // lowercase; IPv6 without brackets
     int port = 0;        // the scheme's port when none is written

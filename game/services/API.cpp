@@ -84,6 +84,7 @@ void API::Awake() {
     RemoteBackendSettings backend;
     backend.url = c.remoteUrl;
     backend.timeoutSeconds = c.remoteTimeoutSeconds;
+    backend.maxAnswerBytes = c.remoteMaxAnswerBytes;
     if (!paths::SaveFolder().empty()) backend.cacheFile = paths::SaveFolder() / c.remoteCacheFile;
     backend_ = std::make_unique<RemoteConfigBackend>(std::move(backend));
 }
@@ -489,6 +490,9 @@ void API::FetchComplete(FetchTaskState state) {
     switch (info.lastFetchStatus) {
         case LastFetchStatus::Success:
             backend_->Activate();
+            // An answer that came after the facade stopped waiting is not read into the live
+            // records any more, but it is still checked and kept for the next start.
+            if (IsRemoteDataReady) KeepAnswerIfGood(ReadRemoteValues(/*apply=*/false));
             ApiDebug(fmt::format("Remote data loaded and ready (last fetch time {0}).",
                                  DateTimeText::Format(info.fetchTime)));
             break;
@@ -540,44 +544,94 @@ void API::UseInitialRecords() {
 }
 
 template <typename R>
-void API::ParseKey(const std::string& key, R& live, const R& defaultCopy) {
+int API::ParseKey(const std::string& key, R& live, const R& defaultCopy, bool apply) {
     const std::string value = backend_->GetValue(key);
     const std::optional<std::string> text = APIExtension::CorrectString(std::string_view(value));
-    ApiDebug(fmt::format("{} {}", key, text ? *text : std::string("null")));
+    if (apply) ApiDebug(fmt::format("{} {}", key, text ? *text : std::string("null")));
     if (!text) {
-        log::Warningf("remote config: key \"{}\" has no value; its default copy stays", key);
-        live = defaultCopy;
-        return;
+        if (apply) {
+            log::Warningf("remote config: key \"{}\" has no value; its default copy stays", key);
+            live = defaultCopy;
+        }
+        return 1;
     }
     R parsed;
-    std::vector<std::string> problems;
+    std::vector<RecordProblem> problems;
     const Status status = RecordJson::Parse(*text, parsed, problems);
     if (!status) {
-        log::Warningf("remote config: key \"{}\" is {}; its default copy stays", key,
-                      status.error());
-        live = defaultCopy;
+        if (apply) {
+            log::Warningf("remote config: key \"{}\" is {}; its default copy stays", key,
+                          status.error());
+            live = defaultCopy;
+        }
+        return 1;
+    }
+    if (!apply) return static_cast<int>(problems.size());
+    for (const RecordProblem& p : problems)
+        log::Warningf("remote config: key \"{}\": member \"{}\" {} and keeps its initial value",
+                      key, p.member, p.why);
+    live = std::move(parsed);
+    return static_cast<int>(problems.size());
+}
+
+int API::ReadRemoteValues(bool apply) {
+    // Without `apply` the values are only checked, into copies the caller never sees.
+    struct Records {
+        game::AppInfo app;
+        BannerConfig banner;
+        GameRemote game;
+        SkinShopRemote shop;
+        LevelRemote level;
+        ShowTutorialABTest tutorial;
+        ShowPopupTest popup;
+        RewardInterstitialControl rewardInter;
+        TestDeviceConfig testDevice;
+        SpinConfig spin;
+    } scratch;
+    auto into = [&](auto API::*live, auto Records::*copy) -> auto& {
+        return apply ? this->*live : scratch.*copy;
+    };
+    int failures = 0;
+    failures += ParseKey(GetKey(), into(&API::ApiInfor, &Records::app), AndroidApiInfor, apply);
+    failures += ParseKey("Using_Banner_Android", into(&API::bannerConfig, &Records::banner),
+                         bannerConfigDF, apply);
+    failures +=
+        ParseKey("game_remote", into(&API::gameRemote, &Records::game), gameRemoteDF, apply);
+    failures += ParseKey("new_shop_remote", into(&API::skinShopRemote, &Records::shop),
+                         skinShopRemoteDF, apply);
+    failures +=
+        ParseKey("level_remote2", into(&API::levelRemote, &Records::level), levelRemoteDF, apply);
+    failures +=
+        ParseKey("show_toturial_ABTesting", into(&API::showToturialABTest, &Records::tutorial),
+                 showToturialABTestDF, apply);
+    failures +=
+        ParseKey("show_popup", into(&API::showPopupTest, &Records::popup), showPopupTestDF, apply);
+    failures +=
+        ParseKey("rewardinter_control", into(&API::rewardInterControl, &Records::rewardInter),
+                 rewardInterControlDF, apply);
+    failures += ParseKey("brivad_testdevice", into(&API::testDeviceConfig, &Records::testDevice),
+                         testDeviceConfigDF, apply);
+    failures += ParseKey("spin_remote", into(&API::spinconfig, &Records::spin), spinDf, apply);
+    return failures;
+}
+
+void API::KeepAnswerIfGood(int failures) {
+    if (backend_->activeSource() != "fetch") return;
+    const int total = failures + backend_->activeSkippedKeys();
+    if (total == 0) {
+        backend_->KeepActiveAsLastGood();
         return;
     }
-    for (const std::string& member : problems)
-        log::Warningf(
-            "remote config: key \"{}\": member \"{}\" has the wrong type and keeps its "
-            "initial value",
-            key, member);
-    live = std::move(parsed);
+    log::Warningf(
+        "remote config: the answer from {} has {} value{} that failed validation; it is not "
+        "cached, so the last good answer stays for the next start",
+        backend_->url(), total, total == 1 ? "" : "s");
 }
 
 void API::InitAPI() {
-    ParseKey(GetKey(), ApiInfor, AndroidApiInfor);
-    ParseKey("Using_Banner_Android", bannerConfig, bannerConfigDF);
-    ParseKey("game_remote", gameRemote, gameRemoteDF);
-    ParseKey("new_shop_remote", skinShopRemote, skinShopRemoteDF);
-    ParseKey("level_remote2", levelRemote, levelRemoteDF);
-    ParseKey("show_toturial_ABTesting", showToturialABTest, showToturialABTestDF);
-    ParseKey("show_popup", showPopupTest, showPopupTestDF);
-    ParseKey("rewardinter_control", rewardInterControl, rewardInterControlDF);
-    ParseKey("brivad_testdevice", testDeviceConfig, testDeviceConfigDF);
-    ParseKey("spin_remote", spinconfig, spinDf);
+    const int failures = ReadRemoteValues(/*apply=*/true);
     IsRemoteDataReady = true;
+    KeepAnswerIfGood(failures);
     if (!IsEditor())
         log::SetConsoleLevel(ApiInfor.IsEnableDebug ? log::Level::Debug : log::Level::Info);
     InitAds();
@@ -625,9 +679,9 @@ void API::LoadDefaultRecords() {
                         name);
             return;
         }
-        for (const std::string& member : RecordJson::Read(*it, record))
-            log::Errorf("{}: \"{}.{}\" has the wrong type; it keeps its initial value",
-                        file.string(), name, member);
+        for (const RecordProblem& p : RecordJson::Read(*it, record))
+            log::Errorf("{}: \"{}.{}\" {}; it keeps its initial value", file.string(), name,
+                        p.member, p.why);
     };
     read("AndroidApiInfor", AndroidApiInfor);
     read("IosApiInfor", IosApiInfor);
@@ -663,7 +717,8 @@ void API::LoadWebClient(const std::string& sheetId, const std::string& gridId,
         return;
     }
     const std::string url = SheetUrl(sheetId, gridId);
-    HttpClient::Get(url, ServicesConfig::Current().remoteTimeoutSeconds,
+    const ServicesConfig& c = ServicesConfig::Current();
+    HttpClient::Get(url, HttpLimits{c.remoteTimeoutSeconds, c.sheetMaxAnswerBytes},
                     [url, callback](const HttpResponse& r) {
                         if (!r.ok()) {
                             log::Warningf("spreadsheet: {} could not be read ({})", url,

@@ -12,9 +12,10 @@
 // backend is unavailable), the live records keep their initial values and the wrapper starts
 // anyway, so the game never waits on the network.
 //
-// Remote values are parsed leniently: a member that is absent or of the wrong type keeps the
-// record's initial value (the wrong type is logged with its key); a value that is empty or not a
-// JSON object leaves that key's default copy in place, with a log line naming the key.
+// Remote values are parsed leniently: a member that is absent, of the wrong type or outside its
+// range (RemoteRecords.hpp) keeps the record's initial value (logged with its key); a value that
+// is empty or not a JSON object leaves that key's default copy in place, with a log line naming
+// the key. A fetched answer is cached as the last good one only when nothing of it failed.
 //
 // Every rewarded video goes through ShowReward; its callback receives true exactly when the
 // reward was earned. Only the most recent caller is answered.
@@ -190,8 +191,15 @@ class API final : public SceneSingleton<API> {
     static void ResetStatics();
 
   private:
+    // Reads the value of `key` into `live` and answers how many of its parts failed (a value
+    // that is empty or not a JSON object counts one, each member skipped one). Without `apply`
+    // nothing is logged and `live` is left alone: the value is only checked.
     template <typename R>
-    void ParseKey(const std::string& key, R& live, const R& defaultCopy);
+    int ParseKey(const std::string& key, R& live, const R& defaultCopy, bool apply);
+    // Every key into its live record (apply) or only checked; answers the failures in all.
+    int ReadRemoteValues(bool apply);
+    // Caches the active fetched answer when it had no failure; otherwise says why it was not.
+    void KeepAnswerIfGood(int failures);
     void UseInitialRecords();
     void StartAfterFetch();
     void BuildLoadingOverlay();

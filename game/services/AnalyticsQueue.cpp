@@ -4,7 +4,10 @@
 #include <sqlite3.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <system_error>
+
+#include "engine/store/DamagedFile.hpp"
 
 namespace ef::game {
 namespace {
@@ -16,7 +19,8 @@ constexpr const char* kSchema =
     " name TEXT NOT NULL,"
     " params TEXT NOT NULL,"
     " time_ms INTEGER NOT NULL,"
-    " session TEXT NOT NULL)";
+    " session TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL);";
 
 constexpr int kBusyTimeoutMs = 5000;
 
@@ -51,6 +55,27 @@ std::vector<AnalyticsParameter> ParseParams(std::string_view text) {
     return out;
 }
 
+bool IsDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+int64_t NowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// Runs `body` between BEGIN IMMEDIATE and COMMIT, or rolls back; answers an SQLite code.
+template <typename F>
+int InTransaction(sqlite3* db, F&& body) {
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    rc = body();
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return rc;
+}
+
 std::string Column(sqlite3_stmt* s, int i) {
     const auto* text = sqlite3_column_text(s, i);
     return text ? std::string(reinterpret_cast<const char*>(text),
@@ -60,11 +85,15 @@ std::string Column(sqlite3_stmt* s, int i) {
 
 }  // namespace
 
-AnalyticsQueue::AnalyticsQueue(sqlite3* db, std::filesystem::path path)
-    : db_(db), path_(std::move(path)) {}
+AnalyticsQueue::AnalyticsQueue(sqlite3* db, std::filesystem::path path, AnalyticsQueueLimits limits)
+    : db_(db), path_(std::move(path)), limits_(limits) {
+    limits_.maxEvents = std::max<int64_t>(1, limits_.maxEvents);
+}
 
 AnalyticsQueue::~AnalyticsQueue() {
-    for (sqlite3_stmt* s : {insert_, peek_, remove_, count_}) sqlite3_finalize(s);
+    for (sqlite3_stmt* s :
+         {insert_, peek_, remove_, count_, trimCount_, trimAge_, addDropped_, dropped_})
+        sqlite3_finalize(s);
     sqlite3_close(db_);
 }
 
@@ -81,36 +110,80 @@ int AnalyticsQueue::Prepare() {
     } statements[] = {
         {"INSERT INTO events(kind, name, params, time_ms, session) VALUES(?1, ?2, ?3, ?4, ?5)",
          &insert_},
-        {"SELECT id, kind, name, params, time_ms, session FROM events ORDER BY id LIMIT ?1",
+        {"SELECT id, kind, name, params, time_ms, session FROM events ORDER BY id LIMIT ?1 "
+         "OFFSET ?2",
          &peek_},
         {"DELETE FROM events WHERE id BETWEEN ?1 AND ?2", &remove_},
         {"SELECT COUNT(*) FROM events", &count_},
+        {"DELETE FROM events WHERE id IN (SELECT id FROM events ORDER BY id LIMIT "
+         "max(0, (SELECT COUNT(*) FROM events) - ?1))",
+         &trimCount_},
+        {"DELETE FROM events WHERE time_ms < ?1", &trimAge_},
+        {"INSERT INTO counters(name, value) VALUES('dropped', ?1) "
+         "ON CONFLICT(name) DO UPDATE SET value = value + excluded.value",
+         &addDropped_},
+        {"SELECT value FROM counters WHERE name = 'dropped'", &dropped_},
     };
     for (auto& s : statements)
         if ((rc = sqlite3_prepare_v2(db_, s.sql, -1, s.out, nullptr)) != SQLITE_OK) return rc;
-    return SQLITE_OK;
+    // A queue left over the cap (a smaller cap, or a long time offline) shrinks now.
+    const int64_t olderThan = limits_.maxAgeMs > 0 ? NowMs() - limits_.maxAgeMs : 0;
+    return InTransaction(db_, [&] { return Trim(olderThan); });
 }
 
-Result<std::unique_ptr<AnalyticsQueue>> AnalyticsQueue::Open(const std::filesystem::path& file) {
+int AnalyticsQueue::Trim(int64_t olderThanMs) {
+    int dropped = 0;
+    auto run = [&](sqlite3_stmt* statement) {
+        const int rc = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        if (rc != SQLITE_DONE) return rc;
+        dropped += sqlite3_changes(db_);
+        return SQLITE_OK;
+    };
+    int rc = SQLITE_OK;
+    if (olderThanMs > 0) {
+        sqlite3_bind_int64(trimAge_, 1, olderThanMs);
+        if ((rc = run(trimAge_)) != SQLITE_OK) return rc;
+    }
+    sqlite3_bind_int64(trimCount_, 1, limits_.maxEvents);
+    if ((rc = run(trimCount_)) != SQLITE_OK) return rc;
+    if (dropped == 0) return SQLITE_OK;
+    sqlite3_bind_int64(addDropped_, 1, dropped);
+    rc = sqlite3_step(addDropped_);
+    sqlite3_reset(addDropped_);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+Result<std::unique_ptr<AnalyticsQueue>> AnalyticsQueue::Open(const std::filesystem::path& file,
+                                                             const AnalyticsQueueLimits& limits,
+                                                             std::filesystem::path* setAside) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                             nullptr);
-    std::unique_ptr<AnalyticsQueue> queue(new AnalyticsQueue(db, file));
-    if (rc == SQLITE_OK) rc = queue->Prepare();
-    if (rc != SQLITE_OK) {
+    if (setAside) setAside->clear();
+    for (int attempt = 0;; ++attempt) {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(file.c_str(), &db,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                                 nullptr);
+        std::unique_ptr<AnalyticsQueue> queue(new AnalyticsQueue(db, file, limits));
+        if (rc == SQLITE_OK) rc = queue->Prepare();
+        if (rc == SQLITE_OK) return queue;
         const std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        return Fail(fmt::format("analytics queue {} cannot be opened: {}", file.string(), why));
+        if (!setAside || attempt > 0 || !IsDamage(rc))
+            return Fail(fmt::format("analytics queue {} cannot be opened: {}", file.string(), why));
+        queue.reset();
+        auto moved = DamagedFile::SetAside(file, "analytics queue");
+        if (!moved)
+            return Fail(fmt::format("analytics queue {} is damaged ({}) and {}", file.string(), why,
+                                    moved.error()));
+        *setAside = *moved;
     }
-    return queue;
 }
 
-std::unique_ptr<AnalyticsQueue> AnalyticsQueue::OpenInMemory() {
+std::unique_ptr<AnalyticsQueue> AnalyticsQueue::OpenInMemory(const AnalyticsQueueLimits& limits) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    std::unique_ptr<AnalyticsQueue> queue(new AnalyticsQueue(db, {}));
+    std::unique_ptr<AnalyticsQueue> queue(new AnalyticsQueue(db, {}, limits));
     queue->Prepare();
     return queue;
 }
@@ -127,19 +200,25 @@ bool AnalyticsQueue::Enqueue(AnalyticsKind kind, std::string_view name,
     sqlite3_bind_int64(insert_, 4, timeMs);
     sqlite3_bind_text(insert_, 5, session.data(), static_cast<int>(session.size()),
                       SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(insert_);
-    sqlite3_reset(insert_);
-    if (rc != SQLITE_DONE) {
+    // The event and the trim it causes are one commit: one sync, and never a queue over its cap.
+    const int rc = InTransaction(db_, [&] {
+        const int step = sqlite3_step(insert_);
+        sqlite3_reset(insert_);
+        if (step != SQLITE_DONE) return step;
+        return Trim(0);
+    });
+    if (rc != SQLITE_OK) {
         error_ = sqlite3_errmsg(db_);
         return false;
     }
     return true;
 }
 
-std::vector<QueuedEvent> AnalyticsQueue::Peek(int maxCount) const {
+std::vector<QueuedEvent> AnalyticsQueue::Peek(int maxCount, int64_t skip) const {
     std::vector<QueuedEvent> out;
     sqlite3_reset(peek_);
     sqlite3_bind_int(peek_, 1, maxCount);
+    sqlite3_bind_int64(peek_, 2, std::max<int64_t>(0, skip));
     int rc;
     while ((rc = sqlite3_step(peek_)) == SQLITE_ROW) {
         QueuedEvent e;
@@ -178,6 +257,14 @@ int64_t AnalyticsQueue::Count() const {
     else
         error_ = sqlite3_errmsg(db_);
     sqlite3_reset(count_);
+    return n;
+}
+
+int64_t AnalyticsQueue::DroppedCount() const {
+    sqlite3_reset(dropped_);
+    int64_t n = 0;
+    if (sqlite3_step(dropped_) == SQLITE_ROW) n = sqlite3_column_int64(dropped_, 0);
+    sqlite3_reset(dropped_);
     return n;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -69,14 +70,25 @@ std::string TimeText(int64_t ms) {
     return fmt::format("{}.{:03}", buffer, ms % 1000);
 }
 
-void PrintEvents(const AnalyticsQueue& queue, std::ostream& out, const std::string& where) {
-    const std::vector<QueuedEvent> events = queue.Peek(-1);
-    out << fmt::format("{} analytics event{} queued in {}\n", events.size(),
-                       events.size() == 1 ? "" : "s", where);
-    for (const QueuedEvent& e : events)
+void PrintEvents(const AnalyticsQueue& queue, std::ostream& out, const std::string& where,
+                 int page) {
+    const int64_t total = queue.Count();
+    const int64_t pages = std::max<int64_t>(
+        1, (total + AnalyticsService::kPageSize - 1) / AnalyticsService::kPageSize);
+    page = static_cast<int>(std::clamp<int64_t>(page, 1, pages));
+    const int64_t skip = int64_t{page - 1} * AnalyticsService::kPageSize;
+    out << fmt::format("{} analytics event{} queued in {}", total, total == 1 ? "" : "s", where);
+    if (const int64_t dropped = queue.DroppedCount(); dropped > 0)
+        out << fmt::format(" ({} older event{} dropped by the queue's cap)", dropped,
+                           dropped == 1 ? "" : "s");
+    out << '\n';
+    for (const QueuedEvent& e : queue.Peek(AnalyticsService::kPageSize, skip))
         out << fmt::format("#{} {} session {} {} {}{}\n", e.id, TimeText(e.timeMs), e.session,
                            e.kind == AnalyticsKind::Attribution ? "attribution" : "event", e.name,
                            ParamsForLog(e.params));
+    if (pages > 1)
+        out << fmt::format("page {} of {}{}\n", page, pages,
+                           page < pages ? fmt::format("; --page {} shows the next", page + 1) : "");
 }
 
 }  // namespace
@@ -101,10 +113,17 @@ const std::string& AnalyticsService::SessionId() {
     return id;
 }
 
-Status AnalyticsService::Open(const std::filesystem::path& file) {
+Status AnalyticsService::Open(const std::filesystem::path& file,
+                              const AnalyticsQueueLimits& limits) {
     State& s = S();
-    auto opened = AnalyticsQueue::Open(file);
+    std::filesystem::path setAside;
+    auto opened = AnalyticsQueue::Open(file, limits, &setAside);
     if (!opened) return Fail(opened.error());
+    if (!setAside.empty())
+        log::Errorf(
+            "analytics: the queue {} was damaged; it was kept as {} and a fresh queue started "
+            "(the events in it were not sent)",
+            file.string(), setAside.string());
     std::unique_ptr<AnalyticsQueue> durable = opened.take();
     if (s.queue && !s.durable) {
         for (const QueuedEvent& e : s.queue->Peek(-1))
@@ -136,10 +155,10 @@ void AnalyticsService::Close() {
     s.warnedInMemory = false;
 }
 
-Status AnalyticsService::PrintQueuedEvents(std::ostream& out) {
+Status AnalyticsService::PrintQueuedEvents(std::ostream& out, int page) {
     State& s = S();
     if (s.durable) {
-        PrintEvents(*s.queue, out, s.queue->Path().string());
+        PrintEvents(*s.queue, out, s.queue->Path().string(), page);
         return {};
     }
     const std::filesystem::path file = paths::SaveFolder() / kFileName;
@@ -148,9 +167,9 @@ Status AnalyticsService::PrintQueuedEvents(std::ostream& out) {
         out << fmt::format("0 analytics events queued ({} does not exist yet)\n", file.string());
         return {};
     }
-    auto opened = AnalyticsQueue::Open(file);
+    auto opened = AnalyticsQueue::Open(file, AnalyticsQueueLimits::None());
     if (!opened) return Fail(opened.error());
-    PrintEvents(**opened, out, file.string());
+    PrintEvents(**opened, out, file.string(), page);
     return {};
 }
 

@@ -44,9 +44,10 @@ class AnalyticsService {
 
     // --- the queue -----------------------------------------------------------------------
     // Opens the durable queue (normally save folder / "analytics.db") and moves the events of
-    // the in-memory queue into it. On failure the in-memory queue stays in use, and the error
-    // says why.
-    static Status Open(const std::filesystem::path& file);
+    // the in-memory queue into it. A damaged file is set aside (an error names where it went)
+    // and a fresh queue starts, so later runs keep their events on disk again. On failure the
+    // in-memory queue stays in use, and the error says why.
+    static Status Open(const std::filesystem::path& file, const AnalyticsQueueLimits& limits = {});
     // Starts uploading from the open durable queue (no-op with a log line if none is open or
     // the endpoint is refused).
     static void StartUploader(const AnalyticsUploadSettings& settings);
@@ -58,9 +59,12 @@ class AnalyticsService {
     static AnalyticsUploader* Uploader();
     static const std::string& SessionId();
 
-    // Prints every event still queued in the save folder's analytics.db (or the open queue),
-    // oldest first, one line each, for a person to read. Fails when the file cannot be read.
-    static Status PrintQueuedEvents(std::ostream& out);
+    // Prints page `page` (1, 2, ...) of the events still queued in the save folder's
+    // analytics.db (or the open queue), oldest first, one line each and kPageSize to a page, for
+    // a person to read, with the total and what the cap dropped. Fails when the file cannot be
+    // read.
+    static Status PrintQueuedEvents(std::ostream& out, int page = 1);
+    static constexpr int kPageSize = 100;
     static constexpr const char* kFileName = "analytics.db";
 };
 

@@ -15,10 +15,6 @@
 namespace ef::game {
 namespace {
 
-void LogOnMain(log::Level level, std::string message) {
-    MainThreadQueue::Post([level, message = std::move(message)] { log::Write(level, message); });
-}
-
 std::string BatchDocument(const std::vector<QueuedEvent>& batch) {
     nlohmann::json events = nlohmann::json::array();
     for (const QueuedEvent& e : batch) {
@@ -56,7 +52,7 @@ std::unique_ptr<AnalyticsUploader> AnalyticsUploader::Start(std::filesystem::pat
         log::Warningf(
             "analytics: refusing to upload to \"{}\": only https:// addresses, or "
             "http:// to this machine, are allowed; events stay in the local queue",
-            settings.endpoint);
+            settings.endpoint.substr(0, 200));
         return nullptr;
     }
     if (queueFile.empty()) {
@@ -66,87 +62,121 @@ std::unique_ptr<AnalyticsUploader> AnalyticsUploader::Start(std::filesystem::pat
     settings.batchSize = std::max(1, settings.batchSize);
     settings.retryMinSeconds = std::max(0.01f, settings.retryMinSeconds);
     settings.retryMaxSeconds = std::max(settings.retryMinSeconds, settings.retryMaxSeconds);
-    std::unique_ptr<AnalyticsUploader> uploader(
-        new AnalyticsUploader(std::move(queueFile), std::move(settings)));
-    uploader->thread_ = std::thread([u = uploader.get()] { u->Run(); });
+    auto shared = std::make_shared<Shared>();
+    shared->file = std::move(queueFile);
+    shared->settings = std::move(settings);
+    std::unique_ptr<AnalyticsUploader> uploader(new AnalyticsUploader(shared));
+    uploader->thread_ = std::thread([shared] {
+        Run(*shared);
+        {
+            std::lock_guard lock(shared->mutex);
+            shared->finished = true;
+        }
+        shared->ended.notify_all();
+    });
     return uploader;
 }
 
-AnalyticsUploader::AnalyticsUploader(std::filesystem::path queueFile,
-                                     AnalyticsUploadSettings settings)
-    : file_(std::move(queueFile)), settings_(std::move(settings)) {}
+AnalyticsUploader::AnalyticsUploader(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
 
 AnalyticsUploader::~AnalyticsUploader() {
+    Shared& s = *shared_;
     {
-        std::lock_guard lock(mutex_);
-        stop_ = true;
+        std::lock_guard lock(s.mutex);
+        s.stop = true;
     }
-    wake_.notify_all();
-    if (thread_.joinable()) thread_.join();
+    s.cancel.Cancel();
+    s.wake.notify_all();
+    if (!thread_.joinable()) return;
+    bool finished = false;
+    {
+        std::unique_lock lock(s.mutex);
+        finished = s.ended.wait_for(lock, std::chrono::duration<float>(kStopWaitSeconds),
+                                    [&] { return s.finished; });
+        if (!finished) s.abandoned = true;
+    }
+    if (finished) {
+        thread_.join();
+    } else {
+        log::Warningf(
+            "analytics: the uploader did not stop within {} s (a host-name lookup, most likely); "
+            "it is left to end on its own and its events stay queued",
+            kStopWaitSeconds);
+        thread_.detach();
+    }
 }
 
 void AnalyticsUploader::Notify() {
     {
-        std::lock_guard lock(mutex_);
-        notified_ = true;
+        std::lock_guard lock(shared_->mutex);
+        shared_->notified = true;
     }
-    wake_.notify_all();
+    shared_->wake.notify_all();
 }
 
-void AnalyticsUploader::Run() {
-    auto opened = AnalyticsQueue::Open(file_);
+void AnalyticsUploader::LogOnMain(Shared& s, log::Level level, std::string message) {
+    std::lock_guard lock(s.mutex);
+    if (s.abandoned) return;
+    MainThreadQueue::Post([level, message = std::move(message)] { log::Write(level, message); });
+}
+
+void AnalyticsUploader::Run(Shared& s) {
+    auto opened = AnalyticsQueue::Open(s.file, AnalyticsQueueLimits::None());
     if (!opened) {
-        LogOnMain(log::Level::Error,
+        LogOnMain(s, log::Level::Error,
                   fmt::format("analytics: uploader stopped: {}", opened.error()));
         return;
     }
     std::unique_ptr<AnalyticsQueue> queue = opened.take();
+    const AnalyticsUploadSettings& settings = s.settings;
+    const HttpLimits limits{settings.timeoutSeconds, settings.maxAnswerBytes};
     float backoff = 0;  // seconds; 0 while the last attempt succeeded
 
     for (;;) {
         {
-            std::unique_lock lock(mutex_);
-            if (stop_) return;
-            notified_ = false;
+            std::unique_lock lock(s.mutex);
+            if (s.stop) return;
+            s.notified = false;
         }
-        const std::vector<QueuedEvent> batch = queue->Peek(settings_.batchSize);
+        const std::vector<QueuedEvent> batch = queue->Peek(settings.batchSize);
         bool moreWaiting = false;
         if (!batch.empty()) {
-            ++attempts_;
-            const HttpResponse r =
-                HttpClient::PostBlocking(settings_.endpoint, BatchDocument(batch),
-                                         "application/json", settings_.timeoutSeconds);
+            ++s.attempts;
+            const HttpResponse r = HttpClient::PostBlocking(settings.endpoint, BatchDocument(batch),
+                                                            "application/json", limits, &s.cancel);
             if (r.ok()) {
                 if (queue->Remove(batch.front().id, batch.back().id)) {
-                    uploaded_ += static_cast<int64_t>(batch.size());
+                    s.uploaded += static_cast<int64_t>(batch.size());
                     backoff = 0;
-                    moreWaiting = static_cast<int>(batch.size()) == settings_.batchSize;
+                    moreWaiting = static_cast<int>(batch.size()) == settings.batchSize;
                 } else {
-                    LogOnMain(log::Level::Error,
+                    LogOnMain(s, log::Level::Error,
                               fmt::format("analytics: {} events were delivered but could not be "
                                           "removed from the queue ({}); they may be sent again",
                                           batch.size(), queue->error()));
-                    backoff = settings_.retryMinSeconds;
+                    backoff = settings.retryMinSeconds;
                 }
+            } else if (s.cancel.IsCancelled()) {
+                return;
             } else {
-                ++failures_;
-                backoff = backoff == 0 ? settings_.retryMinSeconds
-                                       : std::min(backoff * 2, settings_.retryMaxSeconds);
+                ++s.failures;
+                backoff = backoff == 0 ? settings.retryMinSeconds
+                                       : std::min(backoff * 2, settings.retryMaxSeconds);
                 const std::string why = r.status ? fmt::format("HTTP {}", r.status) : r.error;
-                LogOnMain(log::Level::Warning,
+                LogOnMain(s, log::Level::Warning,
                           fmt::format("analytics: upload of {} events to {} failed ({}); they stay "
                                       "queued, next attempt in {} s",
-                                      batch.size(), settings_.endpoint, why, backoff));
+                                      batch.size(), settings.endpoint, why, backoff));
             }
-            backoff_ = backoff;
+            s.backoff = backoff;
         }
         if (moreWaiting) continue;
 
-        std::unique_lock lock(mutex_);
-        const float wait = backoff > 0 ? backoff : settings_.idleSeconds;
+        std::unique_lock lock(s.mutex);
+        const float wait = backoff > 0 ? backoff : settings.idleSeconds;
         // During a back-off new events do not cut the wait short: the server is not answering.
-        wake_.wait_for(lock, Ms(wait), [&] { return stop_ || (backoff == 0 && notified_); });
-        if (stop_) return;
+        s.wake.wait_for(lock, Ms(wait), [&] { return s.stop || (backoff == 0 && s.notified); });
+        if (s.stop) return;
     }
 }
 

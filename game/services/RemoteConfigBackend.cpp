@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <charconv>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -15,7 +15,8 @@
 namespace ef::game {
 namespace {
 
-constexpr std::time_t kDefaultThrottleSeconds = 60;
+// The cache wraps the answer's values with its fetch time (bytes).
+constexpr uintmax_t kCacheOverheadBytes = 4096;
 
 std::time_t Now() {
     return std::time(nullptr);
@@ -52,8 +53,19 @@ bool RemoteConfigBackend::Activate() {
     if (!hasFetched_) return false;
     active_ = fetched_;
     activeSource_ = "fetch";
+    activeSkipped_ = fetchedSkipped_;
     hasFetched_ = false;
     return true;
+}
+
+void RemoteConfigBackend::KeepActiveAsLastGood() {
+    if (activeSource_ == "fetch") SaveCache(active_);
+}
+
+std::time_t RemoteConfigBackend::ThrottleSeconds(const std::string& retryAfter) {
+    const std::optional<long long> asked = HttpClient::RetryAfterSeconds(retryAfter);
+    if (!asked) return kDefaultThrottleSeconds;
+    return static_cast<std::time_t>(std::clamp(*asked, kMinThrottleSeconds, kMaxThrottleSeconds));
 }
 
 bool RemoteConfigBackend::ParseDocument(const std::string& text, RemoteValues& out,
@@ -104,13 +116,13 @@ void RemoteConfigBackend::Fetch(double cacheAgeSeconds,
         return;
     }
     const std::string url = settings_.url;
-    HttpClient::Get(url, settings_.timeoutSeconds, [weak, url, finish](const HttpResponse& r) {
+    const HttpLimits limits{settings_.timeoutSeconds, settings_.maxAnswerBytes};
+    HttpClient::Get(url, limits, [weak, url, finish](const HttpResponse& r) {
         auto self = weak.lock();
         if (!self) return;
         RemoteConfigBackend& b = **self;
         if (r.status == 429) {
-            std::time_t wait = kDefaultThrottleSeconds;
-            std::from_chars(r.retryAfter.data(), r.retryAfter.data() + r.retryAfter.size(), wait);
+            const std::time_t wait = ThrottleSeconds(r.retryAfter);
             b.info_.lastFetchStatus = LastFetchStatus::Failure;
             b.info_.lastFetchFailureReason = FetchFailureReason::Throttled;
             b.info_.throttledEndTime = Now() + wait;
@@ -145,12 +157,23 @@ void RemoteConfigBackend::Fetch(double cacheAgeSeconds,
                 "remote config: key \"{}\" skipped: its value must be the record's JSON "
                 "text (a string)",
                 key);
+        if (values.empty() && !skipped.empty()) {
+            // Nothing usable: taking it would put every record back to its default copy.
+            b.info_.lastFetchStatus = LastFetchStatus::Failure;
+            b.info_.lastFetchFailureReason = FetchFailureReason::Error;
+            log::Warningf(
+                "remote config: no value of the answer from {} is a string; it was ignored and "
+                "the {} values stay",
+                url, b.activeSource_ == "none" ? "default" : b.activeSource_);
+            finish(FetchTaskState::Faulted);
+            return;
+        }
         b.fetched_ = std::move(values);
+        b.fetchedSkipped_ = static_cast<int>(skipped.size());
         b.hasFetched_ = true;
         b.info_.lastFetchStatus = LastFetchStatus::Success;
         b.info_.lastFetchFailureReason = FetchFailureReason::Unknown;
         b.info_.fetchTime = Now();
-        b.SaveCache(b.fetched_);
         finish(FetchTaskState::Completed);
     });
 }
@@ -159,6 +182,15 @@ void RemoteConfigBackend::LoadCache() {
     if (settings_.cacheFile.empty()) return;
     std::error_code ec;
     if (!std::filesystem::exists(settings_.cacheFile, ec)) return;
+    // Only a capped answer is ever cached; anything much larger is not our file.
+    const uintmax_t size = std::filesystem::file_size(settings_.cacheFile, ec);
+    if (ec || size > 2 * static_cast<uintmax_t>(settings_.maxAnswerBytes) + kCacheOverheadBytes) {
+        log::Warningf("remote config: the cached answer {} is {} and was ignored",
+                      settings_.cacheFile.string(),
+                      ec ? "unreadable (" + ec.message() + ")"
+                         : fmt::format("{} bytes, larger than any answer this game keeps", size));
+        return;
+    }
     std::ifstream in(settings_.cacheFile, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();

@@ -7,10 +7,16 @@
 //   fetched    the answer of the latest successful fetch, until Activate().
 // GetValue answers active, else default, else "".
 //
-// Fetch is an HTTP GET of the configured address, off the main thread, with a timeout. The
-// answer must be a JSON object of key -> string. A key whose value is not a string is skipped
-// with a log line; a document that is not such an object is a failed fetch and changes nothing.
-// A good answer is written to the cache file (atomically: a temporary file, then a rename).
+// Fetch is an HTTP GET of the configured address, off the main thread, bounded by one deadline
+// and a cap on the answer's size. The answer must be a JSON object of key -> string. A key whose
+// value is not a string is skipped with a log line; a document that is not such an object is a
+// failed fetch and changes nothing. A 429 answer throttles further fetches for its Retry-After
+// (kept between kMinThrottleSeconds and kMaxThrottleSeconds).
+//
+// A fetched answer is not cached by the fetch: the facade reads every value into its record
+// first and calls KeepActiveAsLastGood() only for an answer that passed (no skipped key, no
+// value out of its range), so a hostile answer never replaces the last good one. The cache is
+// written atomically (a temporary file, then a rename).
 // Continuations (the dependency check, the fetch's completion) run on the main thread.
 #include <ctime>
 #include <filesystem>
@@ -23,9 +29,10 @@
 namespace ef::game {
 
 struct RemoteBackendSettings {
-    std::string url;  // empty: every fetch fails at once (nothing to ask)
-    float timeoutSeconds = 5;
-    std::filesystem::path cacheFile;  // empty: nothing is cached
+    std::string url;                     // empty: every fetch fails at once (nothing to ask)
+    float timeoutSeconds = 5;            // the whole request: connect, headers and body
+    size_t maxAnswerBytes = 256 * 1024;  // the answer's body after decompression
+    std::filesystem::path cacheFile;     // empty: nothing is cached
 };
 
 enum class FetchTaskState { Canceled, Faulted, Completed };
@@ -43,6 +50,12 @@ using RemoteValues = std::map<std::string, std::string>;
 
 class RemoteConfigBackend {
   public:
+    // Throttle after a 429 answer (seconds): a Retry-After of 0, a negative one or one of 2^63
+    // seconds still means a wait the game can live with.
+    static constexpr long long kMinThrottleSeconds = 1;
+    static constexpr long long kMaxThrottleSeconds = 24 * 60 * 60;
+    static constexpr long long kDefaultThrottleSeconds = 60;  // no usable Retry-After
+
     explicit RemoteConfigBackend(RemoteBackendSettings settings);
     ~RemoteConfigBackend();
     RemoteConfigBackend(const RemoteConfigBackend&) = delete;
@@ -62,6 +75,12 @@ class RemoteConfigBackend {
     std::string GetValue(const std::string& key) const;
     // Where the active values came from, for log lines ("cache", "fetch", "none").
     const std::string& activeSource() const { return activeSource_; }
+    // Keys of the active fetched answer that were skipped (not a string); 0 for the cache.
+    int activeSkippedKeys() const { return activeSkipped_; }
+    // Writes the active fetched answer to the cache as the last good one (nothing for values
+    // that came from the cache or the defaults).
+    void KeepActiveAsLastGood();
+    const std::string& url() const { return settings_.url; }
 
     // Parses a fetched document into values; false (and `error`) when it is not an object of
     // strings at its top level. Keys with other values are skipped and named in `skipped`.
@@ -71,12 +90,16 @@ class RemoteConfigBackend {
   private:
     void LoadCache();
     void SaveCache(const RemoteValues& values) const;
+    // Seconds to wait after a 429 answer with this Retry-After header.
+    static std::time_t ThrottleSeconds(const std::string& retryAfter);
 
     RemoteBackendSettings settings_;
     RemoteValues defaults_;
     RemoteValues active_;
     RemoteValues fetched_;
     bool hasFetched_ = false;
+    int fetchedSkipped_ = 0;
+    int activeSkipped_ = 0;
     RemoteConfigInfo info_;
     std::string activeSource_ = "none";
     // Continuations hold a weak copy, so an answer arriving after destruction is dropped.

@@ -4,11 +4,51 @@
 // JSON keeps. Visit(v) lists every member once, as v("name", field), for the JSON reader and
 // writer (RecordJson.hpp).
 //
-// Lists are kept at whatever length the JSON gives; readers index them with a bounds check.
+// A member whose value the game's rules bound gives its ValueRange as a third argument: counts,
+// amounts, prices and times are never negative, a list the rules fix has that many entries, the
+// wheel's weights add up to more than 0. A fetched value outside its range keeps the initial
+// value (RecordJson names it), so a hostile or mistaken answer cannot make a price negative or a
+// wheel without slots. Members read by nothing carry no range: any value is harmless.
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "game/core/GameConfig.hpp"
+
 namespace ef::game {
+
+struct ValueRange {
+    double min = -std::numeric_limits<double>::infinity();  // each number, list entries too
+    double max = std::numeric_limits<double>::infinity();
+    int length = -1;           // a list's exact number of entries; -1: any
+    bool positiveSum = false;  // a list of weights: they must add up to more than 0
+};
+
+namespace remote_range {
+// Whole numbers: counts, levels, seconds, version codes.
+inline constexpr ValueRange kNonNegative{.min = 0};
+// Coins and seconds held as floats: the game counts them out as whole numbers (an int), so they
+// stay well inside one.
+inline constexpr ValueRange kAmount{.min = 0, .max = 1e9};
+inline constexpr ValueRange kContentRating{.min = 0, .max = 4};
+// The wheel's ten slots and the spin progress's four milestones.
+inline constexpr int kWheelSlots = 10;
+inline constexpr int kMilestones = 4;
+inline constexpr ValueRange kWheelWeights{.min = 0, .length = kWheelSlots, .positiveSum = true};
+inline constexpr ValueRange kWheelAmounts{.min = 0, .length = kWheelSlots};
+inline constexpr ValueRange kWheelKinds{.length = kWheelSlots};
+// Milestones are reached after that many spins (at least one), and the progress bar divides by
+// the last of them.
+inline constexpr ValueRange kMilestoneSpins{.min = 1, .length = kMilestones};
+inline constexpr ValueRange kMilestoneKinds{.length = kMilestones};
+inline constexpr ValueRange kMilestoneRewards{.min = 0, .length = kMilestones};
+inline constexpr ValueRange kRescueSkins{.length = 5};
+// The personal shop's seventeen cards: a skin each, and the videos that unlock it.
+inline constexpr int kShopCards = 17;
+inline constexpr ValueRange kShopSkins{
+    .min = 0, .max = GameConfig::totalSkin - 1, .length = kShopCards};
+inline constexpr ValueRange kShopVideos{.min = 0, .length = kShopCards};
+}  // namespace remote_range
 
 // The ad content rating carried by the app record (read by nothing in this build).
 enum class AdContentRating { None = 0, G = 1, PG = 2, T = 3, MA = 4 };
@@ -46,7 +86,7 @@ struct AppInfo {
     template <typename V>
     void Visit(V& v) {
         v("IsEnableDebug", IsEnableDebug);
-        v("versionCode", versionCode);
+        v("versionCode", versionCode, remote_range::kNonNegative);
         v("whatNewVersion", whatNewVersion);
         v("BundleId", BundleId);
         v("StoreLink", StoreLink);
@@ -63,15 +103,15 @@ struct AppInfo {
         v("InterstitialId", InterstitialId);
         v("RewardId", RewardId);
         v("RewardInterId", RewardInterId);
-        v("InterstitialInterval", InterstitialInterval);
-        v("TimeLoading", TimeLoading);
-        v("listPercentageSpin", listPercentageSpin);
-        v("listValueSpin", listValueSpin);
-        v("listTypeSpin", listTypeSpin);
+        v("InterstitialInterval", InterstitialInterval, remote_range::kNonNegative);
+        v("TimeLoading", TimeLoading, remote_range::kAmount);
+        v("listPercentageSpin", listPercentageSpin, remote_range::kWheelWeights);
+        v("listValueSpin", listValueSpin, remote_range::kWheelAmounts);
+        v("listTypeSpin", listTypeSpin, remote_range::kWheelKinds);
         v("NumTryLoad", NumTryLoad);
         v("TestDevices", TestDevices);
         v("KeyWords", KeyWords);
-        v("ContentRating", ContentRating);
+        v("ContentRating", ContentRating, remote_range::kContentRating);
     }
 };
 
@@ -103,12 +143,12 @@ struct GameRemote {
 
     template <typename V>
     void Visit(V& v) {
-        v("RescueSkinList", RescueSkinList);
-        v("MagnetTime", MagnetTime);
+        v("RescueSkinList", RescueSkinList, remote_range::kRescueSkins);
+        v("MagnetTime", MagnetTime, remote_range::kAmount);
         v("LevelShowInter", LevelShowInter);
-        v("RandomCost", RandomCost);
-        v("RequestCoinCount", RequestCoinCount);
-        v("ArenaUpgradePrice", ArenaUpgradePrice);
+        v("RandomCost", RandomCost, remote_range::kAmount);
+        v("RequestCoinCount", RequestCoinCount, remote_range::kAmount);
+        v("ArenaUpgradePrice", ArenaUpgradePrice, remote_range::kAmount);
         v("UseFreeSpin", UseFreeSpin);
         v("UseAdsInGameMessage", UseAdsInGameMessage);
         v("UseSwapHomeButton", UseSwapHomeButton);
@@ -125,8 +165,8 @@ struct SkinShopRemote {
     void Visit(V& v) {
         v("isUsePersonalShop", isUsePersonalShop);
         v("isUseLevelShop", isUseLevelShop);
-        v("skinIndex", skinIndex);
-        v("skinPercent", skinPercent);
+        v("skinIndex", skinIndex, remote_range::kShopSkins);
+        v("skinPercent", skinPercent, remote_range::kShopVideos);
     }
 };
 
@@ -136,7 +176,7 @@ struct LevelRemote {
 
     template <typename V>
     void Visit(V& v) {
-        v("MergeLevelMax", MergeLevelMax);
+        v("MergeLevelMax", MergeLevelMax, remote_range::kNonNegative);
         v("MinCoinShowDouble", MinCoinShowDouble);
     }
 };
@@ -176,7 +216,7 @@ struct RewardInterstitialControl {
     void Visit(V& v) {
         v("rewardInterPlayGame", rewardInterPlayGame);
         v("rewardInterReplayPlayGame", rewardInterReplayPlayGame);
-        v("rewardInterstitialInterval", rewardInterstitialInterval);
+        v("rewardInterstitialInterval", rewardInterstitialInterval, remote_range::kAmount);
     }
 };
 
@@ -200,9 +240,9 @@ struct SpinConfig {
     template <typename V>
     void Visit(V& v) {
         v("IsShowProgresSpin", IsShowProgresSpin);
-        v("CountGetReward", CountGetReward);
-        v("RewardType", RewardType);
-        v("Reward", Reward);
+        v("CountGetReward", CountGetReward, remote_range::kMilestoneSpins);
+        v("RewardType", RewardType, remote_range::kMilestoneKinds);
+        v("Reward", Reward, remote_range::kMilestoneRewards);
     }
 };
 

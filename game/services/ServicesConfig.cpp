@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/Log.hpp"
+#include "engine/platform/HttpUrl.hpp"
 #include "engine/platform/Paths.hpp"
 #include "game/services/AttributionEventToken.hpp"
 
@@ -57,6 +58,14 @@ class Section {
                 out = j->get<int>();
             else
                 Problem(key, "a whole number");
+        }
+    }
+    void Get(const char* key, size_t& out) {
+        if (const json* j = Find(key)) {
+            if (j->is_number_unsigned())
+                out = j->get<size_t>();
+            else
+                Problem(key, "a whole number of bytes");
         }
     }
     void Get(const char* key, float& out) {
@@ -135,6 +144,21 @@ std::string CheckForm(std::string_view member, std::string_view value, size_t le
     return fmt::format("\"{}\" must be {} (got \"{}\")", member, form, value);
 }
 
+// An endpoint the HTTP client would refuse is refused here, at start, with the member's name; only
+// that service is then off.
+void RefuseUnsafeEndpoint(std::string_view sourceName, std::string_view member, std::string& url,
+                          std::string_view consequence) {
+    if (url.empty()) return;
+    const auto parsed = HttpUrl::Parse(url);
+    if (parsed && parsed->IsSafeEndpoint()) return;
+    const std::string shown = url.size() > 80 ? url.substr(0, 80) + "..." : url;
+    log::Errorf(
+        "{}: \"{}\" must be an https:// address, or http:// to this machine, of at most {} "
+        "characters (got \"{}\", {} characters); {}",
+        sourceName, member, HttpUrl::kMaxLength, shown, url.size(), consequence);
+    url.clear();
+}
+
 }  // namespace
 
 Result<ServicesConfig> ServicesConfig::Parse(std::string_view text, std::string_view sourceName) {
@@ -186,6 +210,7 @@ Result<ServicesConfig> ServicesConfig::Parse(std::string_view text, std::string_
         s.Get("timeoutSeconds", c.remoteTimeoutSeconds);
         s.Get("waitSeconds", c.remoteWaitSeconds);
         s.Get("cacheFile", c.remoteCacheFile);
+        s.Get("maxAnswerBytes", c.remoteMaxAnswerBytes);
     }
     {
         Section s(root, "spreadsheet", error);
@@ -195,6 +220,7 @@ Result<ServicesConfig> ServicesConfig::Parse(std::string_view text, std::string_
         s.Get("IOSSheetId", c.IOSSheetId);
         s.Get("IOSGridId", c.IOSGridId);
         s.Get("rowIndex", c.rowIndex);
+        s.Get("maxAnswerBytes", c.sheetMaxAnswerBytes);
     }
     {
         Section s(root, "analytics", error);
@@ -204,6 +230,9 @@ Result<ServicesConfig> ServicesConfig::Parse(std::string_view text, std::string_
         s.Get("retryMinSeconds", c.analyticsRetryMinSeconds);
         s.Get("retryMaxSeconds", c.analyticsRetryMaxSeconds);
         s.Get("idleSeconds", c.analyticsIdleSeconds);
+        s.Get("maxAnswerBytes", c.analyticsMaxAnswerBytes);
+        s.Get("maxQueuedEvents", c.analyticsMaxQueuedEvents);
+        s.Get("maxEventAgeDays", c.analyticsMaxEventAgeDays);
     }
     {
         Section s(root, "toast", error);
@@ -250,6 +279,15 @@ Result<ServicesConfig> ServicesConfig::Parse(std::string_view text, std::string_
             fmt::format("{}: \"remoteConfig.cacheFile\" must be a plain file name inside "
                         "the save folder (got \"{}\"); services settings not loaded",
                         sourceName, c.remoteCacheFile));
+    if (c.analyticsMaxQueuedEvents < 1 || c.analyticsMaxEventAgeDays < 1)
+        return Fail(fmt::format(
+            "{}: \"analytics.maxQueuedEvents\" and \"analytics.maxEventAgeDays\" must be at "
+            "least 1; services settings not loaded",
+            sourceName));
+    RefuseUnsafeEndpoint(sourceName, "remoteConfig.url", c.remoteUrl,
+                         "remote configuration is not fetched (the cache or the defaults serve)");
+    RefuseUnsafeEndpoint(sourceName, "analytics.endpoint", c.analyticsEndpoint,
+                         "analytics events stay in the local queue");
     for (std::string& host : c.linkHosts)
         std::transform(host.begin(), host.end(), host.begin(),
                        [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });

@@ -7,8 +7,11 @@
 // Load() checks the forms the services rely on (ad-unit ids: 16 lowercase hexadecimal
 // characters; SDK key: 86 letters, digits or "_"; tokens: 6 lowercase letters or digits; the
 // spreadsheet document ids: 44 letters, digits, "-" or "_") and fails with the member's name.
-// Empty ids are allowed: that ad format is then simply off.
+// Empty ids are allowed: that ad format is then simply off. An endpoint (remote configuration,
+// analytics) that is not a safe address (HttpUrl: https://, or http:// to this machine, of sane
+// length) is refused with an error naming the member, and only that service is off.
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -58,8 +61,11 @@ struct ServicesConfig {
 
     // --- remote configuration
     std::string remoteUrl;           // empty: no fetch, the cache or the defaults serve
-    float remoteTimeoutSeconds = 5;  // per connection and per read
-    float remoteWaitSeconds = 10;    // real seconds the facade waits for the fetch at most
+    float remoteTimeoutSeconds = 5;  // the whole fetch: connect, headers and body
+    // The answer's body after decompression. The real answer is about 2 KB; well above it, a
+    // hostile or broken server cannot make the game hold more.
+    size_t remoteMaxAnswerBytes = 256 * 1024;
+    float remoteWaitSeconds = 10;  // real seconds the facade waits for the fetch at most
     std::string remoteCacheFile = "remote_config.json";  // in the save folder
 
     // --- spreadsheet rows
@@ -69,11 +75,18 @@ struct ServicesConfig {
     std::string IOSSheetId;
     std::string IOSGridId = "0";
     int rowIndex = 1;
+    size_t sheetMaxAnswerBytes = 1024 * 1024;  // the sheet's CSV text
 
     // --- analytics upload
     std::string analyticsEndpoint;  // empty: events stay in the local queue
     int analyticsBatchSize = 50;
-    float analyticsTimeoutSeconds = 10;
+    float analyticsTimeoutSeconds = 10;  // one upload: connect, headers and body
+    // The server's answer to an upload is not read, only its status: a small cap is enough.
+    size_t analyticsMaxAnswerBytes = 16 * 1024;
+    // The local queue while nothing is delivered: the oldest events go first beyond this many,
+    // and events older than this many days go (a counter in the queue remembers how many).
+    int analyticsMaxQueuedEvents = 10000;
+    int analyticsMaxEventAgeDays = 30;
     float analyticsRetryMinSeconds = 2;
     float analyticsRetryMaxSeconds = 300;
     float analyticsIdleSeconds = 30;  // how often a quiet uploader looks at the queue

@@ -17,7 +17,11 @@ ServicesSystem::ServicesSystem(Runtime& runtime, ServicesOptions options) : runt
     if (options.openAnalytics) {
         const std::filesystem::path folder =
             options.saveFolder.empty() ? paths::SaveFolder() : options.saveFolder;
-        const Status opened = AnalyticsService::Open(folder / AnalyticsService::kFileName);
+        const ServicesConfig& config = ServicesConfig::Current();
+        AnalyticsQueueLimits limits;
+        limits.maxEvents = config.analyticsMaxQueuedEvents;
+        limits.maxAgeMs = int64_t{config.analyticsMaxEventAgeDays} * 24 * 60 * 60 * 1000;
+        const Status opened = AnalyticsService::Open(folder / AnalyticsService::kFileName, limits);
         if (!opened) {
             log::Errorf("{}; analytics events are kept in memory only for this session",
                         opened.error());
@@ -30,6 +34,7 @@ ServicesSystem::ServicesSystem(Runtime& runtime, ServicesOptions options) : runt
             upload.retryMinSeconds = c.analyticsRetryMinSeconds;
             upload.retryMaxSeconds = c.analyticsRetryMaxSeconds;
             upload.idleSeconds = c.analyticsIdleSeconds;
+            upload.maxAnswerBytes = c.analyticsMaxAnswerBytes;
             if (!upload.endpoint.empty()) AnalyticsService::StartUploader(upload);
         }
     }
@@ -38,8 +43,13 @@ ServicesSystem::ServicesSystem(Runtime& runtime, ServicesOptions options) : runt
 
 ServicesSystem::~ServicesSystem() {
     runtime_.RemoveSystem(this);
+    HttpClient::CancelAll();
     AnalyticsService::Close();
-    HttpClient::JoinAll();
+    if (!HttpClient::JoinAll(kShutdownWaitSeconds))
+        log::Warningf(
+            "http: a request did not end within {} s of shutdown (a host-name lookup, most "
+            "likely); it is left to end on its own",
+            kShutdownWaitSeconds);
     // Answers for a runtime that is going away; their targets will not be there.
     MainThreadQueue::Clear();
     SdlHaptics::Shutdown();

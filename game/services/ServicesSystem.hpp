@@ -12,9 +12,9 @@
 // Construction installs the settings (content/config/services.json, unless options give
 // them), opens the analytics queue (save folder / analytics.db) and starts its uploader when an
 // endpoint is configured. Every frame, at BeginFrame, it runs the work other threads have
-// handed to the main thread (MainThreadQueue). Destruction stops the uploader, waits for the
-// web requests in flight (at most one timeout each), drops the tasks still queued and closes
-// the queue.
+// handed to the main thread (MainThreadQueue). Destruction stops the uploader, cancels the web
+// requests in flight and waits for them at most kShutdownWaitSeconds (a quit, SIGTERM included,
+// is never held up by a server), drops the tasks still queued and closes the queue.
 #include <filesystem>
 #include <optional>
 
@@ -33,6 +33,9 @@ class ServicesSystem final : public EngineSystem {
   public:
     // First of the frame, so answers are there before input and the scene's updates.
     static constexpr int kOrder = -1000;
+    // Real seconds shutdown waits for cancelled requests; only a host-name lookup takes longer,
+    // and its worker is then left to end on its own.
+    static constexpr float kShutdownWaitSeconds = 0.3f;
 
     explicit ServicesSystem(Runtime& runtime, ServicesOptions options = {});
     ~ServicesSystem() override;

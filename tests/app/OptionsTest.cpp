@@ -35,9 +35,13 @@ TEST(Options, RejectsWhatItDoesNotKnow) {
              {{"--frames", "ten"}, "--frames needs a whole number of frames, not \"ten\""},
              {{"--frames", "-3"}, "--frames needs a whole number of frames, not \"-3\""},
              {{"--save-dir"}, "--save-dir needs a value"},
+             {{"--save-dir", ""}, "--save-dir needs a folder, not an empty name"},
+             {{"--content", ""}, "--content needs a folder, not an empty name"},
              {{"--level", "0"}, "--level needs a level number from 1 to 150, not \"0\""},
              {{"--level", "151"}, "--level needs a level number from 1 to 150, not \"151\""},
              {{"--solution", "s.json"}, "--solution needs --level N (the level it solves)"},
+             {{"--page", "0", "--analytics"}, "--page needs a page number from 1, not \"0\""},
+             {{"--page", "2"}, "--page needs --analytics (it pages the queued events)"},
          }) {
         EXPECT_EQ(ParseOptions(c.args).error, c.error);
     }

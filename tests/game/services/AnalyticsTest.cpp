@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <fstream>
 #include <sstream>
 
 #include "engine/platform/Paths.hpp"
@@ -107,7 +108,7 @@ TEST_F(AnalyticsTest, QueueSurvivesKillNineBetweenEnqueueAndUpload) {
         if (!queue) _exit(2);
         for (int i = 0; i < kEvents; ++i)
             if (!(*queue)->Enqueue(AnalyticsKind::Event, "Lv_Com" + std::to_string(i),
-                                   {{"p", std::string("v")}}, i, "s"))
+                                   {{"p", std::string("v")}}, std::time(nullptr) * 1000 + i, "s"))
                 _exit(3);
         const char done = 'x';
         if (write(pipeFds[1], &done, 1) != 1) _exit(4);
@@ -222,6 +223,70 @@ TEST_F(AnalyticsTest, PrintsTheQueuedEventsOldestFirst) {
     EXPECT_NE(first, std::string::npos) << text;
     EXPECT_NE(second, std::string::npos) << text;
     EXPECT_LT(first, second);
+}
+
+TEST_F(AnalyticsTest, TheQueueIsCappedOldestFirstAndCountsWhatItDropped) {
+    const AnalyticsQueueLimits limits{/*maxEvents=*/5, /*maxAgeMs=*/60 * 60 * 1000};
+    ASSERT_TRUE(AnalyticsService::Open(file(), limits).ok());
+    for (int i = 0; i < 8; ++i) AnalyticsService::LogEvent("level_" + std::to_string(i));
+    AnalyticsQueue& queue = AnalyticsService::Queue();
+    EXPECT_EQ(queue.Count(), 5);
+    EXPECT_EQ(queue.DroppedCount(), 3);
+    EXPECT_EQ(Described(),
+              (std::vector<std::string>{"level_3", "level_4", "level_5", "level_6", "level_7"}));
+    // Two hours old: dropped when the queue next opens; the uploader's reader drops nothing.
+    ASSERT_TRUE(queue.Enqueue(AnalyticsKind::Event, "stale", {}, 1000, "s"));
+    AnalyticsService::Close();
+    {
+        auto reader = AnalyticsQueue::Open(file(), AnalyticsQueueLimits::None());
+        ASSERT_TRUE(reader.ok());
+        EXPECT_EQ((*reader)->Count(), 5);
+    }
+    ASSERT_TRUE(AnalyticsService::Open(file(), limits).ok());
+    EXPECT_EQ(AnalyticsService::Queue().Count(), 4);
+    EXPECT_EQ(AnalyticsService::Queue().DroppedCount(), 5);
+}
+
+TEST_F(AnalyticsTest, PrintingIsPagedAndNamesWhatTheCapDropped) {
+    ef::paths::SetSaveFolder(saveDir.path);
+    ASSERT_TRUE(AnalyticsService::Open(file(), {/*maxEvents=*/250, 0}).ok());
+    for (int i = 0; i < 260; ++i) AnalyticsService::LogEvent("e" + std::to_string(i));
+    AnalyticsService::Close();
+    auto page = [](int n) {
+        std::ostringstream out;
+        EXPECT_TRUE(AnalyticsService::PrintQueuedEvents(out, n).ok());
+        return out.str();
+    };
+    const std::string first = page(1);
+    EXPECT_NE(first.find("250 analytics events queued in " + file().string() +
+                         " (10 older events dropped by the queue's cap)"),
+              std::string::npos)
+        << first;
+    EXPECT_NE(first.find("event e10\n"), std::string::npos);
+    EXPECT_EQ(first.find("event e110\n"), std::string::npos) << "a page holds 100 events";
+    EXPECT_NE(first.find("page 1 of 3; --page 2 shows the next"), std::string::npos);
+    const std::string last = page(3);
+    EXPECT_NE(last.find("event e259\n"), std::string::npos);
+    EXPECT_EQ(last.find("event e159\n"), std::string::npos);
+    EXPECT_NE(last.find("page 3 of 3\n"), std::string::npos);
+    EXPECT_EQ(page(99), last) << "a page past the end shows the last";
+}
+
+TEST_F(AnalyticsTest, ADamagedQueueIsSetAsideAndAFreshOneKeepsTheNextEvents) {
+    std::filesystem::create_directories(file().parent_path());
+    std::ofstream(file(), std::ios::binary) << std::string(8192, '\x5a');
+    ASSERT_TRUE(AnalyticsService::Open(file()).ok());
+    EXPECT_TRUE(logs.Contains(ef::log::Level::Error, "analytics: the queue " + file().string() +
+                                                         " was damaged; it was kept as"));
+    AnalyticsService::LogEvent("after");
+    AnalyticsService::Close();
+    int setAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(file().parent_path()))
+        if (entry.path().filename().string().starts_with("analytics.db.damaged-")) ++setAside;
+    EXPECT_EQ(setAside, 1);
+    auto reopened = AnalyticsQueue::Open(file());
+    ASSERT_TRUE(reopened.ok()) << reopened.error();
+    EXPECT_EQ((*reopened)->Count(), 1);
 }
 
 }  // namespace

@@ -15,9 +15,15 @@ namespace {
 
 using ef::test::LocalServer;
 
+std::vector<std::string> Members(const std::vector<RecordProblem>& problems) {
+    std::vector<std::string> out;
+    for (const RecordProblem& p : problems) out.push_back(p.member);
+    return out;
+}
+
 TEST(RecordJsonTest, MissingMembersKeepInitialValuesAndWrongTypesAreNamed) {
     GameRemote r;
-    std::vector<std::string> problems;
+    std::vector<RecordProblem> problems;
     ASSERT_TRUE(
         RecordJson::Parse(R"({"RandomCost": 5, "UseFreeSpin": "yes", "RescueSkinList": [1, "x"],
                                      "Unknown": 3})",
@@ -27,7 +33,7 @@ TEST(RecordJsonTest, MissingMembersKeepInitialValuesAndWrongTypesAreNamed) {
     EXPECT_EQ(r.RandomCost, 5);
     EXPECT_TRUE(r.UseFreeSpin);
     EXPECT_EQ(r.RescueSkinList, (std::vector<int>{3, 1, 4, 6, 8}));
-    EXPECT_EQ(problems, (std::vector<std::string>{"RescueSkinList", "UseFreeSpin"}));
+    EXPECT_EQ(Members(problems), (std::vector<std::string>{"RescueSkinList", "UseFreeSpin"}));
 
     AppInfo a;
     ASSERT_TRUE(
@@ -37,7 +43,7 @@ TEST(RecordJsonTest, MissingMembersKeepInitialValuesAndWrongTypesAreNamed) {
     EXPECT_EQ(a.InterstitialInterval, 30);
     EXPECT_EQ(a.TimeLoading, 1.0f);
     EXPECT_EQ(a.versionCode, 0);
-    EXPECT_EQ(problems, std::vector<std::string>{"versionCode"});
+    EXPECT_EQ(Members(problems), std::vector<std::string>{"versionCode"});
 
     for (const char* bad : {"", "[1]", "{\"a\":", "\"text\""}) {
         SpinConfig s;
@@ -50,7 +56,7 @@ TEST(RecordJsonTest, MissingMembersKeepInitialValuesAndWrongTypesAreNamed) {
 TEST(RecordJsonTest, EveryRecordRoundTripsWithItsInitialValues) {
     auto roundTrip = [](auto record) {
         decltype(record) back;
-        std::vector<std::string> problems;
+        std::vector<RecordProblem> problems;
         EXPECT_TRUE(RecordJson::Parse(RecordJson::WriteText(record), back, problems).ok());
         EXPECT_TRUE(problems.empty());
         return RecordJson::WriteText(back) == RecordJson::WriteText(record);
@@ -199,6 +205,134 @@ TEST_F(RemoteConfigTest, LastGoodAnswerServesTheNextOfflineStart) {
     StartAgainst("http://192.0.2.1/config");
     EXPECT_EQ(api->gameRemote.MagnetTime, 12);
     EXPECT_TRUE(logs.Contains(ef::log::Level::Warning, "refused"));
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(RecordJsonTest, ValuesOutsideTheirRangeKeepTheInitialValueAndSayWhy) {
+    struct Case {
+        const char* json;
+        const char* member;
+        const char* why;
+    };
+    const Case cases[] = {
+        {R"({"RandomCost": -5})", "RandomCost", "is -5, below 0"},
+        {R"({"MagnetTime": 1e30})", "MagnetTime", "above"},
+        {R"({"RescueSkinList": [1, 2]})", "RescueSkinList", "has 2 entries, not 5"},
+    };
+    for (const Case& k : cases) {
+        GameRemote r;
+        std::vector<RecordProblem> problems;
+        ASSERT_TRUE(RecordJson::Parse(k.json, r, problems).ok()) << k.json;
+        ASSERT_EQ(problems.size(), 1u) << k.json;
+        EXPECT_EQ(problems[0].member, k.member);
+        EXPECT_NE(problems[0].why.find(k.why), std::string::npos) << problems[0].why;
+        EXPECT_EQ(RecordJson::WriteText(r), RecordJson::WriteText(GameRemote{})) << k.json;
+    }
+    AppInfo a;
+    std::vector<RecordProblem> problems;
+    ASSERT_TRUE(RecordJson::Parse(R"({"listPercentageSpin": [0,0,0,0,0,0,0,0,0,0],
+                                      "listValueSpin": [1,2,3,4,5,6,7,8,9,-1]})",
+                                  a, problems)
+                    .ok());
+    EXPECT_EQ(Members(problems), (std::vector<std::string>{"listPercentageSpin", "listValueSpin"}));
+    EXPECT_EQ(a.listPercentageSpin, AppInfo{}.listPercentageSpin) << "a wheel keeps its weights";
+}
+
+// A server that answers a good document, then whatever the case gives, must never leave the game
+// without the good answer: not in the live records, not in the cache for the next start.
+TEST_F(RemoteConfigTest, HostileAnswersNeverReplaceTheLastGoodOne) {
+    const std::string good = nlohmann::json{{"game_remote", R"({"MagnetTime": 12})"}}.dump();
+    struct Case {
+        const char* name;
+        std::function<void(httplib::Response&)> answer;
+        int magnetTime;  // live after the hostile answer
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"negative and mislengthed values",
+         [](httplib::Response& res) {
+             res.set_content(nlohmann::json{{"game_remote",
+                                             R"({"MagnetTime": 20, "RandomCost": -5,
+                                                 "RescueSkinList": [1]})"}}
+                                 .dump(),
+                             "application/json");
+         },
+         20, "member \"RandomCost\" is -5, below 0"},
+        {"every key of the wrong type",
+         [](httplib::Response& res) {
+             res.set_content(R"({"game_remote": 5, "spin_remote": [1], "show_popup": null})",
+                             "application/json");
+         },
+         12, "no value of the answer from"},
+        {"a body past the cap",
+         [](httplib::Response& res) {
+             res.set_content(std::string(300 * 1024, ' ') + "{}", "application/json");
+         },
+         12, "larger than the limit of 262144 bytes"},
+        {"a trickled body",
+         [](httplib::Response& res) {
+             res.set_chunked_content_provider(
+                 "application/json", [](size_t, httplib::DataSink& sink) {
+                     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                     return sink.write(" ", 1);
+                 });
+         },
+         12, "no complete answer within 0.3 s"},
+    };
+    const Case* current = nullptr;
+    server.server.Get("/config", [&](const httplib::Request&, httplib::Response& res) {
+        if (current)
+            current->answer(res);
+        else
+            res.set_content(good, "application/json");
+    });
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        current = nullptr;
+        StartAgainst(server.Url("/config"), /*timeout=*/0.3f);
+        ASSERT_EQ(api->gameRemote.MagnetTime, 12);
+        const std::string cached = ReadAll(cacheFile());
+        Restart();
+
+        current = &k;
+        logs.Clear();
+        const auto start = std::chrono::steady_clock::now();
+        StartAgainst(server.Url("/config"), /*timeout=*/0.3f);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        EXPECT_EQ(api->gameRemote.MagnetTime, k.magnetTime);
+        EXPECT_EQ(api->gameRemote.RandomCost, GameRemote{}.RandomCost);
+        EXPECT_TRUE(logs.Contains(ef::log::Level::Warning, k.warning));
+        EXPECT_EQ(ReadAll(cacheFile()), cached) << "the last good answer stays cached";
+        Restart();
+    }
+}
+
+TEST_F(RemoteConfigTest, RetryAfterIsKeptBetweenASecondAndADay) {
+    const std::pair<const char*, std::time_t> cases[] = {
+        {"9223372036854775807", RemoteConfigBackend::kMaxThrottleSeconds},
+        {"-5", RemoteConfigBackend::kMinThrottleSeconds},
+        {"0", RemoteConfigBackend::kMinThrottleSeconds},
+        {"120", 120},
+        {"later", RemoteConfigBackend::kDefaultThrottleSeconds}};
+    const char* retryAfter = nullptr;
+    server.server.Get("/config", [&](const httplib::Request&, httplib::Response& res) {
+        res.status = 429;
+        res.set_header("Retry-After", retryAfter);
+    });
+    for (const auto& [header, wait] : cases) {
+        SCOPED_TRACE(header);
+        retryAfter = header;
+        const std::time_t before = std::time(nullptr);
+        StartAgainst(server.Url("/config"));
+        const std::time_t end = api->backend()->Info().throttledEndTime;
+        EXPECT_GE(end, before + wait);
+        EXPECT_LE(end, std::time(nullptr) + wait);
+        Restart();
+    }
 }
 
 TEST_F(RemoteConfigTest, SlowAnswerTimesOutToTheDefaults) {
