@@ -17,6 +17,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/arena/ArenaScene.hpp"
 #include "game/audio/GameAudio.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/KeepAcrossScenes.hpp"
@@ -167,9 +168,7 @@ void RegisterGameScenes(ef::SceneManager& scenes) {
                 level, Placeholder("LevelPlaceholder",
                                    "Level scene " + std::to_string(level) + " loaded (placeholder)",
                                    "关卡 " + std::to_string(level))));
-    scenes.RegisterNamed(
-        kArenaSceneName,
-        Placeholder("ArenaPlaceholder", "StickClashModeScene loaded (placeholder)", "Dudov Orive"));
+    scenes.RegisterNamed(kArenaSceneName, BuildArenaScene);
     scenes.SetFallbackScene(kHomeSceneIndex);
     scenes.onSceneLoaded.push_back([](ef::Scene& scene) {
         ef::log::Infof("Loaded scene {} ({})", scene.buildIndex(), scene.name());
