@@ -239,28 +239,30 @@ RectTransform* AddCanvas(ef::Scene& scene) {
     return root;
 }
 
-// The info box over a side: portraits, "Level: n" and the strength under a sword.
+// The info box over a side: portraits, "Level: n" and the strength beside a sword.
 void InfoBox(StickClashUIManager& ui, RectTransform* panel, bool characters) {
     RectTransform* box = RectTransform::Create(characters ? "CharacterInfo" : "EnemyInfo", panel);
-    box->Place({0, 0}, {300, 190});
-    Picture("Card", box, "art/ui/hud/pill_dark", {300, 190}, {0, 0});
-    ef::ui::Text* level = Label("Level", box, "Level: 1", 34, {0, 52}, kWhite, {280, 50});
-    Picture("Sword", box, "art/characters/weapons/s1", {60, 60}, {-70, -30});
-    ef::ui::Text* strength = Label("Strength", box, "0", 64, {30, -30}, kGold, {200, 80});
+    box->Place({0, 0}, {290, 120});
+    Picture("Card", box, "art/ui/hud/pill_dark", {290, 120}, {0, 0});
+    const float side = characters ? 1.0f : -1.0f;  // the texts away from the portraits
+    ef::ui::Text* level = Label("Level", box, "Level: 1", 28, {side * 40, 28}, kWhite, {190, 40});
+    Picture("Sword", box, "art/characters/weapons/s1", {44, 44}, {side * 40 - 45, -22});
+    ef::ui::Text* strength =
+        Label("Strength", box, "0", 50, {side * 40 + 25, -22}, kGold, {140, 60});
     if (characters) {
         ui.characterInfoObj = box;
         ui.characterLevelText = level;
         ui.characterStrengthInfoText = strength;
         ui.playerIceSke =
-            Portrait("Ice", box, "girl", "girl_idle_sword", {80, 100}, {-45, 140}, false);
+            Portrait("Ice", box, "girl", "girl_idle_sword", {62, 84}, {-112, -5}, false);
         ui.playerFireSke =
-            Portrait("Fire", box, "boy", "boy_idle_sword", {80, 100}, {35, 140}, false);
+            Portrait("Fire", box, "boy", "boy_idle_sword", {62, 84}, {-82, -10}, false);
     } else {
         ui.enemyInfoObj = box;
         ui.enemyLevelText = level;
         ui.enemyStrengthInfoText = strength;
-        ui.creepSke = Portrait("Creep", box, "creep", "creep_idle", {80, 90}, {0, 140}, true);
-        ui.bossSke = Portrait("Boss", box, "boss", "boss_idle", {100, 120}, {0, 150}, true);
+        ui.creepSke = Portrait("Creep", box, "creep", "creep_idle", {70, 80}, {100, -8}, true);
+        ui.bossSke = Portrait("Boss", box, "boss", "boss_idle", {80, 96}, {100, -5}, true);
     }
 }
 
@@ -273,12 +275,12 @@ void TopBar(Hud& h, RectTransform* panel) {
     AddImage(coins, "art/ui/hud/pill_dark")->raycastTarget = false;
     h.coinIcon = RectOf(Picture("CoinIcon", coins, "art/ui/hud/icon_coin", {80, 80}, {-130, 0}));
     ui.coinValueText = Label("Coins", coins, "0", 46, {25, 0}, kWhite, {220, 70});
-    ui.levelGameText = Label("LevelLabel", panel, "关卡 1", 72, {0, 450}, kWhite, {600, 100});
-    ui.stepGameText = Label("StepLabel", panel, "Step 1", 40, {0, 380}, kGold, {400, 60});
+    ui.levelGameText = Label("LevelLabel", panel, "关卡 1", 64, {0, 482}, kWhite, {600, 90});
+    ui.stepGameText = Label("StepLabel", panel, "Step 1", 36, {0, 434}, kGold, {400, 50});
 }
 
 void StepMarkers(StickClashUIManager& ui, RectTransform* panel) {
-    RectTransform* strip = Rect("Steps", panel, {0.5f, 0.5f}, {760, 80}, {0, 295});
+    RectTransform* strip = Rect("Steps", panel, {0.5f, 0.5f}, {760, 70}, {0, 376});
     AddImage(strip, "art/ui/hud/word_bar", {1, 1, 1, 0.9f})->raycastTarget = false;
     for (int i = 0; i < StickClashUIManager::kMarkerCount; ++i) {
         const bool boss = i == StickClashUIManager::kMarkerCount - 1;
@@ -295,13 +297,13 @@ void StepMarkers(StickClashUIManager& ui, RectTransform* panel) {
         pop->playOnEnable = false;
         ui.note.emplace_back(m);
     }
-    RectTransform* arrow = Rect("ArrowNote", strip, {0.5f, 0.5f}, {60, 60}, {-280, 75});
-    Picture("Bob", arrow, "art/ui/hud/arrow_marker", {60, 60}, {0, 0});
+    RectTransform* arrow = Rect("ArrowNote", strip, {0.5f, 0.5f}, {50, 50}, {-280, 62});
+    Picture("Bob", arrow, "art/ui/hud/arrow_marker", {50, 50}, {0, 0});
     ui.arrowNote = arrow;
 }
 
 void HealthBars(StickClashUIManager& ui, RectTransform* panel) {
-    RectTransform* bars = Rect("HealthBars", panel, {0.5f, 0.5f}, {1200, 70}, {0, 190});
+    RectTransform* bars = Rect("HealthBars", panel, {0.5f, 0.5f}, {1200, 70}, {0, 110});
     ui.healthBarObj = &bars->gameObject();
     auto bar = [&](const char* name, float x, ef::Color fillColor) {
         RectTransform* frame = Rect(name, bars, {0.5f, 0.5f}, {480, 46}, {x, 0});
@@ -489,7 +491,7 @@ ef::Status BuildArenaScene(ef::Scene& scene) {
     HealthBars(*h.ui, play);
     FightAndUpgrade(h, play);
 
-    RectTransform* box = Rect("RewardBox", h.canvas, {0.5f, 0.5f}, {420, 420}, {0, -40});
+    RectTransform* box = Rect("RewardBox", h.canvas, {0.5f, 0.5f}, {260, 260}, {0, -60});
     auto* boxSke = box->gameObject().AddComponent<ef::ui::SkeletonImage>();
     boxSke->skeletonName = "ui/rewardbox";
     boxSke->initialAnimation = "close";

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "engine/scene/Fields.hpp"
 #include "engine/skeleton/SkeletonImage.hpp"
@@ -64,17 +66,22 @@ void StickClashResultPanel::OnEnable() {
 void StickClashResultPanel::ShowResult() {
     StopAllRoutines();
     busy_ = false;
-    if (MixSkinManager* mixer = MixSkinManager::Existing()) {
-        if (ef::ui::SkeletonImage* fire = playerFireSke.Get())
-            mixer->SetSkinSkeletonPreview(fire, "boy");
-        if (ef::ui::SkeletonImage* ice = playerIceSke.Get())
-            mixer->SetSkinSkeletonPreview(ice, "girl");
+    const GameStickClashManager* rules = GameStickClashManager::Existing();
+    won_ = rules && rules->isWin && !rules->isLose;
+    // The portraits are enabled with the panel, so they may not have loaded yet.
+    MixSkinManager* mixer = MixSkinManager::Existing();
+    for (auto [ske, who] : {std::pair{playerFireSke.Get(), "boy"}, {playerIceSke.Get(), "girl"}}) {
+        if (!ske) continue;
+        if (!ske->data()) ske->Load(ske->skeletonName);
+        if (mixer) mixer->SetSkinSkeletonPreview(ske, who);
+        const bool boy = std::string_view(who) == "boy";
+        ske->SetAnimation(
+            0, fmt::format("{}_{}", who, won_ ? (boy ? "win_sword_1" : "win_sword_2") : "lose"),
+            won_);
     }
     const int earned = GameConfig::CurrentGoldEarnStep();
     SetText(currentCoinEarnStepValueText, fmt::format("+{}", earned));
     SetText(xRewardCoinValueBtnText, fmt::format("+{}", earned * 2));
-    const GameStickClashManager* rules = GameStickClashManager::Existing();
-    won_ = rules && rules->isWin && !rules->isLose;
     if (won_) {
         SetText(levelText, fmt::format("关卡 {}", GameConfig::StickClashCurrentLevel() - 1));
         SetText(resultTitleText, kWinTitle);
