@@ -4,12 +4,14 @@
 
 #include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/skeleton/SkeletonImage.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/arena/ArenaRewardFlyIn.hpp"
 #include "game/arena/BossStickClashController.hpp"
 #include "game/arena/CharacterStickClashAnimationController.hpp"
 #include "game/arena/CharacterStickClashBoyController.hpp"
 #include "game/arena/CreepStickClashController.hpp"
 #include "game/arena/EnemyStickClashAnimationController.hpp"
+#include "game/arena/GotoSceneButtonController.hpp"
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
 #include "tests/game/arena/ArenaFixture.hpp"
@@ -250,6 +252,18 @@ TEST_F(Arena, HomeShowsAnInterstitialFromMainLevelTen) {
         EXPECT_TRUE(MainMenuFlags::isHome);
         EXPECT_FALSE(GameConfig::UnlockUseSwordSkill());
     }
+}
+
+TEST_F(Arena, TheSceneButtonOpensTheArenaFromHome) {
+    ASSERT_TRUE(rt->scenes().LoadSceneImmediate(kHomeSceneIndex).ok());
+    ef::GameObject* go = rt->scenes().activeScene()->CreateGameObject("PlayStickClashMode");
+    go->AddComponent<ef::ui::RectTransform>();
+    auto* button = go->AddComponent<ef::ui::Button>();
+    go->AddComponent<GotoSceneButtonController>()->GotoSceneName = kArenaSceneName;
+    Frames(1);
+    button->onClick.Invoke();
+    ASSERT_TRUE(RunUntil([&] { return rules() != nullptr; }, 3));
+    EXPECT_EQ(rt->scenes().activeScene()->name(), kArenaSceneName);
 }
 
 TEST_F(Arena, TheFightersPlayOnTheirSkeletons) {

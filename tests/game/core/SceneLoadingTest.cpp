@@ -227,6 +227,14 @@ TEST_F(gamecore_SceneLoading, ABackButtonWithoutAButtonIsNamedAndPressesNothing)
     EXPECT_EQ(clicks, 0);
 }
 
+TEST(gamecore_GameCoreServices, AMoreGamesRequestWithoutAPromotionGoesOnAtOnce) {
+    GameCoreServices game;
+    int closed = 0;
+    game.ShowMoreGames([&] { ++closed; });
+    EXPECT_EQ(closed, 1);
+    game.ShowMoreGames(nullptr);  // no callback: nothing to call
+}
+
 TEST(gamecore_APIExtention, CorrectStringAndShuffle) {
     EXPECT_EQ(APIExtension::CorrectString(std::nullopt), std::nullopt);
     EXPECT_EQ(APIExtension::CorrectString(""), std::nullopt);
