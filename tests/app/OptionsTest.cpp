@@ -21,6 +21,10 @@ TEST(Options, ParsesEveryFlag) {
     EXPECT_EQ(level.options.solution, "s.json");
     EXPECT_TRUE(level.options.dev);
     EXPECT_TRUE(level.options.analytics);
+
+    ParseResult arena = ParseOptions({"--scene", "StickClashModeScene"});
+    ASSERT_EQ(arena.error, "");
+    EXPECT_EQ(arena.options.scene, "StickClashModeScene");
 }
 
 TEST(Options, RejectsWhatItDoesNotKnow) {
@@ -37,6 +41,9 @@ TEST(Options, RejectsWhatItDoesNotKnow) {
              {{"--level", "0"}, "--level needs a level number from 1 to 150, not \"0\""},
              {{"--level", "151"}, "--level needs a level number from 1 to 150, not \"151\""},
              {{"--solution", "s.json"}, "--solution needs --level N (the level it solves)"},
+             {{"--scene"}, "--scene needs a value"},
+             {{"--level", "3", "--scene", "StickClashModeScene"},
+              "--level and --scene each name the first scene; give one"},
          }) {
         EXPECT_EQ(ParseOptions(c.args).error, c.error);
     }
