@@ -233,6 +233,10 @@ struct GameHost {
             if (!level)
                 return Fail("level " + std::to_string(*options.level) +
                             " could not be loaded: " + level.error());
+        } else if (!options.scene.empty()) {
+            if (Status named = rt.scenes().LoadSceneImmediate(options.scene); !named)
+                return Fail("the scene \"" + options.scene +
+                            "\" could not be loaded: " + named.error());
         } else {
             Status first = rt.scenes().LoadSceneImmediate(0);
             if (!first) return Fail("the splash scene could not be loaded: " + first.error());

@@ -19,7 +19,7 @@ bool ParseInt(const std::string& s, int& out) {
 std::string Usage() {
     return "usage: emberfrost [--headless] [--frames N] [--save-dir DIR] [--content DIR] "
            "[--screenshot FILE] [--analytics [--page N]] [--dev] [--stats] [--level N [--solution "
-           "FILE]] "
+           "FILE]] [--scene NAME] "
            "[--help]\n"
            "  --headless       run without a window or sound (deterministic, never sleeps)\n"
            "  --frames N       stop after N frames (a frame is 1/60 s of game time, in a window "
@@ -43,6 +43,8 @@ std::string Usage() {
            "  --solution FILE  play FILE's steps in --level's level; headless, stop when it is won "
            "(exit 0) or\n"
            "                   not (exit 3), and print how it went\n"
+           "  --scene NAME     start in the scene NAME (\"StickClashModeScene\") instead of the "
+           "splash\n"
            "  --help           print this text\n";
 }
 
@@ -115,6 +117,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             r.options.level = n;
+        } else if (a == "--scene") {
+            const std::string* v = needValue(i, a);
+            if (!v) return r;
+            r.options.scene = *v;
         } else if (a == "--solution") {
             const std::string* v = needValue(i, a);
             if (!v) return r;
@@ -128,6 +134,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (!r.options.solution.empty() && !r.options.level)
         r.error = "--solution needs --level N (the level it solves)";
+    else if (r.options.level && !r.options.scene.empty())
+        r.error = "--level and --scene each name the first scene; give one";
     if (r.options.analyticsPage != 1 && !r.options.analytics)
         r.error = "--page needs --analytics (it pages the queued events)";
     return r;

@@ -5,6 +5,18 @@
 #include "engine/render/RenderComponents.hpp"
 #include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/ui/UiComponents.hpp"
+#include "game/arena/ArenaRewardFlyIn.hpp"
+#include "game/arena/BossStickClashController.hpp"
+#include "game/arena/CharacterStickClashAnimationController.hpp"
+#include "game/arena/CharacterStickClashBoyController.hpp"
+#include "game/arena/CharacterStickClashGirlController.hpp"
+#include "game/arena/CoinRequestUI.hpp"
+#include "game/arena/CreepStickClashController.hpp"
+#include "game/arena/EnemyStickClashAnimationController.hpp"
+#include "game/arena/GameStickClashManager.hpp"
+#include "game/arena/GotoSceneButtonController.hpp"
+#include "game/arena/StickClashResultPanel.hpp"
+#include "game/arena/StickClashUIManager.hpp"
 #include "game/audio/AudioManager.hpp"
 #include "game/audio/AudioObject.hpp"
 #include "game/audio/ButtonScaler.hpp"
@@ -229,6 +241,19 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<SilentGateButton>();
     registry.Register<ThemedSprite>();
     registry.Register<TimedGateButton>();
+    // The arena: rules, fighters, interface, fly-in, and the scene button.
+    registry.Register<ArenaRewardFlyIn>();
+    registry.Register<BossStickClashController>();
+    registry.Register<CharacterStickClashAnimationController>();
+    registry.Register<CharacterStickClashBoyController>();
+    registry.Register<CharacterStickClashGirlController>();
+    registry.Register<CoinRequestUI>();
+    registry.Register<CreepStickClashController>();
+    registry.Register<EnemyStickClashAnimationController>();
+    registry.Register<GameStickClashManager>();
+    registry.Register<GotoSceneButtonController>();
+    registry.Register<StickClashResultPanel>();
+    registry.Register<StickClashUIManager>();
 }
 
 }  // namespace ef::game

@@ -23,8 +23,11 @@ bool GameCoreServices::SplAdsShowed() {
 
 void GameCoreServices::ResetAppOpenTimer() {}
 
-void GameCoreServices::ShowMoreGames(std::function<void()>) {
+void GameCoreServices::ShowMoreGames(std::function<void()> onClosed) {
+    // Nothing promotes other games in this build: the caller goes on at once, as it would after
+    // a promotion that was closed (a caller waiting for it must never wait forever).
     log::Info("more games: promotion requested (no provider)");
+    if (onClosed) onClosed();
 }
 
 void GameCoreServices::HideBanner() {

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/arena/ArenaScene.hpp"
 #include "game/audio/GameAudio.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/KeepAcrossScenes.hpp"
@@ -42,7 +43,6 @@ constexpr const char* kHomeTitle = "Home";
 constexpr const char* kSubtitle = "GameSubtitle";
 // The game's name, the same in every language (the table's markup could not hold its "&").
 constexpr const char* kGameName = "Ember & Frost";
-constexpr const char* kArenaTitle = "HouseAdArenaTitle";
 
 void AddCamera(ef::Scene& scene, ef::Color background) {
     ef::GameObject* cam = scene.CreateGameObject("Main Camera");
@@ -191,10 +191,7 @@ void RegisterGameScenes(ef::SceneManager& scenes) {
                 level, Placeholder("LevelPlaceholder",
                                    "Level scene " + std::to_string(level) + " loaded (placeholder)",
                                    kLevelNumber, level)));
-    scenes.RegisterNamed(
-        kArenaSceneName,
-        Placeholder("ArenaPlaceholder", "StickClashModeScene loaded (placeholder)", kArenaTitle));
-    scenes.MarkStandIn(kArenaSceneName);
+    scenes.RegisterNamed(kArenaSceneName, BuildArenaScene);
     scenes.SetFallbackScene(kHomeSceneIndex);
     scenes.onSceneLoaded.push_back([](ef::Scene& scene) {
         ef::log::Infof("Loaded scene {} ({})", scene.buildIndex(), scene.name());

@@ -22,6 +22,10 @@ TEST(Options, ParsesEveryFlag) {
     EXPECT_TRUE(level.options.dev);
     EXPECT_TRUE(level.options.analytics);
     EXPECT_TRUE(level.options.stats);
+
+    ParseResult arena = ParseOptions({"--scene", "StickClashModeScene"});
+    ASSERT_EQ(arena.error, "");
+    EXPECT_EQ(arena.options.scene, "StickClashModeScene");
 }
 
 TEST(Options, RejectsWhatItDoesNotKnow) {
@@ -42,6 +46,9 @@ TEST(Options, RejectsWhatItDoesNotKnow) {
              {{"--solution", "s.json"}, "--solution needs --level N (the level it solves)"},
              {{"--page", "0", "--analytics"}, "--page needs a page number from 1, not \"0\""},
              {{"--page", "2"}, "--page needs --analytics (it pages the queued events)"},
+             {{"--scene"}, "--scene needs a value"},
+             {{"--level", "3", "--scene", "StickClashModeScene"},
+              "--level and --scene each name the first scene; give one"},
          }) {
         EXPECT_EQ(ParseOptions(c.args).error, c.error);
     }

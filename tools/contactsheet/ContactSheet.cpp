@@ -80,10 +80,28 @@ SheetLayout WeaponsSheet(int weapons) {
     return l;
 }
 
+SheetLayout FightersSheet(const std::string& creepState, const std::string& bossState, float time) {
+    SheetLayout l;
+    l.title =
+        fmt::format("Arena enemies in \"{}\" / \"{}\" at {:.2f} s", creepState, bossState, time);
+    l.columns = 11;
+    for (int n = 0; n < 4; ++n)
+        l.cells.push_back({fmt::format("C{}", n), "creep", fmt::format("C{}", n), "",
+                           "creep_" + creepState, time});
+    for (int n = 1; n <= 7; ++n)
+        l.cells.push_back({fmt::format("boss{}", n), "boss", fmt::format("boss{}", n), "",
+                           "boss_" + bossState, time});
+    return l;
+}
+
 Result<SheetLayout> StripSheet(const std::string& skin, const std::string& state, int frames) {
-    if (skin.size() < 2 || (skin[0] != 'B' && skin[0] != 'G'))
-        return Fail(fmt::format("skin \"{}\": give B<n> or G<n>", skin));
-    const std::string who = SkeletonOf(skin[0]);
+    // The arena's enemies wear whole skins ("C2", "boss5"); the characters a body part.
+    const bool creep = skin.size() == 2 && skin[0] == 'C';
+    const bool boss = skin.rfind("boss", 0) == 0 && skin.size() > 4;
+    if (!creep && !boss && (skin.size() < 2 || (skin[0] != 'B' && skin[0] != 'G')))
+        return Fail(fmt::format("skin \"{}\": give B<n>, G<n>, C<n> or boss<n>", skin));
+    const std::string who = creep ? "creep" : boss ? "boss" : SkeletonOf(skin[0]);
+    const std::string skinName = creep || boss ? skin : "Char/" + skin;
     auto data = SkeletonData::Load(who);
     if (!data) return Fail(data.error());
     const std::string anim = who + "_" + state;
@@ -96,7 +114,7 @@ Result<SheetLayout> StripSheet(const std::string& skin, const std::string& state
     for (int i = 0; i < frames; ++i) {
         // Spread over one pass including its end, so a one-shot shows the pose it holds.
         const float t = frames > 1 ? duration * float(i) / float(frames - 1) : 0;
-        l.cells.push_back({fmt::format("{:.2f} s", t), who, "Char/" + skin, "", anim, t});
+        l.cells.push_back({fmt::format("{:.2f} s", t), who, skinName, "", anim, t});
     }
     return l;
 }

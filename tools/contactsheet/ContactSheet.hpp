@@ -12,7 +12,7 @@ namespace ef::contactsheet {
 
 struct Cell {
     std::string label;
-    std::string skeleton;   // "boy" or "girl"
+    std::string skeleton;   // "boy", "girl", "creep" or "boss"
     std::string skin;       // "Char/B7"
     std::string weapon;     // "Weapon/S3", or empty
     std::string animation;  // full name, "boy_idle"
@@ -37,8 +37,11 @@ struct CellRect {
 SheetLayout SkinsSheet(const std::string& state = "idle", float time = 0.5f, int skins = 30);
 // Each weapon held by skin 0 of both characters in idle_sword.
 SheetLayout WeaponsSheet(int weapons = 12);
+// Every skin of the arena's creep ("C0" ... "C3") and boss ("boss1" ... "boss7").
+SheetLayout FightersSheet(const std::string& creepState = "idle",
+                          const std::string& bossState = "idle", float time = 0.5f);
 // One skin through one state: `frames` poses spread over one pass of the animation.
-// `skin` is "B7" or "G3"; the duration is read from the skeleton file.
+// `skin` is "B7", "G3", "C1" or "boss4"; the duration is read from the skeleton file.
 Result<SheetLayout> StripSheet(const std::string& skin, const std::string& state, int frames = 10);
 
 CellRect CellRectOf(const SheetLayout& layout, size_t index);

@@ -3,6 +3,7 @@
 //   contactsheet [--out FILE] [--state NAME] [--time SECONDS]   every skin of both characters
 //   contactsheet --weapons [--out FILE]                          the weapons, held by skin 0
 //   contactsheet --strip B7 --state win_3 [--frames N]           one skin through one animation
+//   contactsheet --fighters [--state NAME]                        the arena's creep and boss skins
 //   --content DIR   another content folder (default: $EF_CONTENT_DIR, else ./content)
 //   --cell PIXELS   cell width (height is 1.2 times it)
 //   --columns N     cells per row
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     std::string out = "contactsheet.png", state = "idle", strip, content, only, weapon;
     float time = 0.5f;
     int frames = 10, cell = 0, columns = 0;
-    bool weapons = false;
+    bool weapons = false, fighters = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() -> const char* {
@@ -53,10 +54,12 @@ int main(int argc, char** argv) {
             weapons = true;
         else if (a == "--weapon")
             weapon = value();
+        else if (a == "--fighters")
+            fighters = true;
         else {
             std::fputs(
                 "usage: contactsheet [--out FILE] [--state NAME] [--time S] [--weapons] "
-                "[--strip B7 --frames N] [--content DIR] [--cell PIXELS]\n",
+                "[--fighters] [--strip B7 --frames N] [--content DIR] [--cell PIXELS]\n",
                 stderr);
             return 2;
         }
@@ -84,6 +87,11 @@ int main(int argc, char** argv) {
             layout.title = strip + ": " + state;
             layout.columns = std::max(1, frames);
         }
+    } else if (fighters) {
+        // The creep and the boss share only "idle" and "attack_2"; any other state is the boss's
+        // (the creeps stay idle).
+        const bool shared = state == "idle" || state == "attack_2" || state == "lose";
+        layout = ef::contactsheet::FightersSheet(shared ? state : "idle", state, time);
     } else {
         layout =
             weapons ? ef::contactsheet::WeaponsSheet() : ef::contactsheet::SkinsSheet(state, time);

@@ -3,47 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/skingen/Keys.hpp"
+
 namespace ef::skingen {
 
 namespace {
 
-struct A1 {
-    double t, v;
-};
-struct A2 {
-    double t, x, y;
-    const char* curve = nullptr;  // overrides the timeline's curve for this key
-};
-
-// Key helpers: every motion eases in and out unless it says otherwise.
-void R(Animation& a, const std::string& bone, std::vector<A1> keys, const char* curve = "smooth") {
-    auto& out = a.bones[bone].rotate;
-    out.clear();
-    for (const A1& k : keys) out.push_back({k.t, k.v, 0, curve});
-}
-void T(Animation& a, const std::string& bone, std::vector<A2> keys, const char* curve = "smooth") {
-    auto& out = a.bones[bone].translate;
-    out.clear();
-    for (const A2& k : keys) out.push_back({k.t, k.x, k.y, k.curve ? k.curve : curve});
-}
-void S(Animation& a, const std::string& bone, std::vector<A2> keys, const char* curve = "smooth") {
-    auto& out = a.bones[bone].scale;
-    out.clear();
-    for (const A2& k : keys) out.push_back({k.t, k.x, k.y, k.curve ? k.curve : curve});
-}
-void Face(Animation& a, const std::string& slot, std::vector<AttachmentKey> keys) {
-    a.slots[slot] = std::move(keys);
-}
-void Hold(Animation& a, const std::string& bone, double angle) {
-    R(a, bone, {{0, angle}});
-}
-
-Animation Make(const std::string& name, double duration) {
-    Animation a;
-    a.name = name;
-    a.duration = duration;
-    return a;
-}
+using namespace keys;
 
 // A full turn on the spot between `from` and `to`: the body narrows, flips to face the other
 // way, widens, and back, never drawn thinner than a third of its width.
@@ -62,7 +28,7 @@ void Turn(Animation& a, double from, double to) {
 
 // A blink near the end of a loop, the eyes otherwise as given.
 void Blink(Animation& a, double at, const std::string& open = "eyes") {
-    Face(a, "eyes", {{0, open}, {at, "eyes_blink"}, {at + 0.12, open}});
+    Show(a, "eyes", {{0, open}, {at, "eyes_blink"}, {at + 0.12, open}});
 }
 
 // Feet stay flat on the ground while the legs swing: each foot turns against its leg.
@@ -105,7 +71,7 @@ Animation Run() {
     R(a, "arm_front", {{0, -44}, {0.2, 46}, {0.4, -44}});
     R(a, "arm_back", {{0, 46}, {0.2, -44}, {0.4, 46}});
     Hold(a, "hair", 6);
-    Face(a, "mouth", {{0, "mouth_open"}});
+    Show(a, "mouth", {{0, "mouth_open"}});
     return a;
 }
 
@@ -127,8 +93,8 @@ Animation PushCycle(const std::string& name, double duration, double lean, doubl
     S(a, "leg_back", {{0, 1, 1}, {q, 1, 0.84}, {2 * q, 1, 1}, {4 * q, 1, 1}});
     FlatFeet(a);
     Hold(a, "head", -lean * 0.6);
-    Face(a, "eyes", {{0, "eyes_angry"}});
-    Face(a, "mouth", {{0, "mouth_grin"}});
+    Show(a, "eyes", {{0, "eyes_angry"}});
+    Show(a, "mouth", {{0, "mouth_grin"}});
     return a;
 }
 
@@ -163,7 +129,7 @@ Animation JumpUp() {
     AirPose(a, 0.26);
     AirPose(a, 0.5);
     R(a, "head", {{0, -6}, {0.08, 6}, {0.26, 2}});
-    Face(a, "mouth", {{0, "mouth"}, {0.06, "mouth_open"}});
+    Show(a, "mouth", {{0, "mouth"}, {0.06, "mouth_open"}});
     return a;
 }
 
@@ -180,7 +146,7 @@ Animation Landing(const std::string& name, double duration, bool fromFall) {
         R(a, "leg_back", {{0, -14}, {hit, -10}, {rebound, 0}, {duration, 0}});
         S(a, "leg_front", {{0, 1, 0.92}, {hit, 1, 0.78}, {rebound, 1, 1.02}, {duration, 1, 1}});
         S(a, "leg_back", {{0, 1, 0.92}, {hit, 1, 0.78}, {rebound, 1, 1.02}, {duration, 1, 1}});
-        Face(a, "mouth", {{0, "mouth_o"}, {hit, "mouth"}});
+        Show(a, "mouth", {{0, "mouth_o"}, {hit, "mouth"}});
     } else {
         R(a, "arm_front", {{0, 112}, {hit, 60}, {rebound, 8}, {duration, 0}});
         R(a, "arm_back", {{0, -100}, {hit, -56}, {rebound, -8}, {duration, 0}});
@@ -194,7 +160,7 @@ Animation Landing(const std::string& name, double duration, bool fromFall) {
     T(a, "hip", {{0, 0, 0}, {hit, 0, -0.06}, {rebound, 0, 0.008}, {duration, 0, 0}});
     R(a, "torso", {{0, fromFall ? 5.0 : -4.0}, {hit, -12}, {rebound, 2}, {duration, 0}});
     R(a, "head", {{0, 0}, {hit, -6}, {rebound, 2}, {duration, 0}});
-    Face(a, "eyes", {{0, "eyes"}, {hit, "eyes_blink"}, {rebound, "eyes"}});
+    Show(a, "eyes", {{0, "eyes"}, {hit, "eyes_blink"}, {rebound, "eyes"}});
     return a;
 }
 
@@ -211,7 +177,7 @@ Animation AirOn() {
     R(a, "foot_back", {{0, 30}, {0.3, 20}, {0.6, 30}});
     Hold(a, "torso", 5);
     Hold(a, "head", 7);
-    Face(a, "mouth", {{0, "mouth_o"}});
+    Show(a, "mouth", {{0, "mouth_o"}});
     return a;
 }
 
@@ -231,8 +197,8 @@ Animation Die() {
     R(a, "leg_back", {{0, 0}, {0.12, -10}, {0.45, 20}, {0.7, 10}});
     R(a, "torso", {{0, 0}, {0.12, 10}, {0.7, 0}});
     R(a, "head", {{0, 0}, {0.12, 12}, {0.7, -6}});
-    Face(a, "eyes", {{0, "eyes_sad"}, {0.1, "eyes_cross"}});
-    Face(a, "mouth", {{0, "mouth_o"}, {0.5, "mouth_sad"}});
+    Show(a, "eyes", {{0, "eyes_sad"}, {0.1, "eyes_cross"}});
+    Show(a, "mouth", {{0, "mouth_o"}, {0.5, "mouth_sad"}});
     return a;
 }
 
@@ -248,8 +214,8 @@ Animation Lose() {
     R(a, "head", {{0, 0}, {0.3, -10}, {0.6, -20}, {0.9, -14}, {1.2, -20}});
     R(a, "arm_front", {{0, 0}, {0.3, 16}, {0.6, 30}});
     R(a, "arm_back", {{0, 0}, {0.3, 10}, {0.6, 24}});
-    Face(a, "eyes", {{0, "eyes"}, {0.2, "eyes_sad"}});
-    Face(a, "mouth", {{0, "mouth_o"}, {0.3, "mouth_sad"}});
+    Show(a, "eyes", {{0, "eyes"}, {0.2, "eyes_sad"}});
+    Show(a, "mouth", {{0, "mouth_o"}, {0.3, "mouth_sad"}});
     return a;
 }
 
@@ -263,8 +229,8 @@ Animation Door() {
     R(a, "arm_back", {{0, 72}, {0.5, 78}, {1.0, 72}});
     R(a, "head", {{0, 8}, {0.5, 12}, {1.0, 8}});
     R(a, "torso", {{0, 2}, {0.5, 4}, {1.0, 2}});
-    Face(a, "eyes", {{0, "eyes_happy"}});
-    Face(a, "mouth", {{0, "mouth"}});
+    Show(a, "eyes", {{0, "eyes_happy"}});
+    Show(a, "mouth", {{0, "mouth"}});
     return a;
 }
 
@@ -272,8 +238,8 @@ Animation Door() {
 // Celebrations: each loops; one pass is how long the character cheers before entering its door.
 
 void Cheerful(Animation& a, const char* mouth = "mouth_open") {
-    Face(a, "eyes", {{0, "eyes_happy"}});
-    Face(a, "mouth", {{0, mouth}});
+    Show(a, "eyes", {{0, "eyes_happy"}});
+    Show(a, "mouth", {{0, mouth}});
 }
 
 // Hops of `height` starting at each time in `starts`, `length` seconds each, with a crouch
@@ -456,8 +422,8 @@ Animation Win(int n) {
             R(a, "arm_back", {{0, 0}, {0.35, -44}, {0.75, -44}, {1.0, -14}, {1.6, 0}});
             T(a, "hip",
               {{0, 0, 0}, {0.35, -0.03, -0.01}, {0.75, -0.03, -0.01}, {1.0, 0, 0.01}, {1.6, 0, 0}});
-            Face(a, "eyes", {{0, "eyes_happy"}, {0.3, "eyes_blink"}, {0.85, "eyes_happy"}});
-            Face(a, "mouth", {{0, "mouth"}, {0.95, "mouth_open"}});
+            Show(a, "eyes", {{0, "eyes_happy"}, {0.3, "eyes_blink"}, {0.85, "eyes_happy"}});
+            Show(a, "mouth", {{0, "mouth"}, {0.95, "mouth_open"}});
             return a;
         }
         case 9: {  // star jump
@@ -543,8 +509,8 @@ Animation Win(int n) {
                {1.12, -125},
                {1.4, 0}});
             R(a, "torso", {{0, 0}, {0.12, -12}, {0.3, 6}, {0.45, -10}, {0.8, -10}, {0.95, 0}});
-            Face(a, "eyes", {{0, "eyes_happy"}, {0.4, "eyes_blink"}, {0.85, "eyes_happy"}});
-            Face(a, "mouth", {{0, "mouth_open"}});
+            Show(a, "eyes", {{0, "eyes_happy"}, {0.4, "eyes_blink"}, {0.85, "eyes_happy"}});
+            Show(a, "mouth", {{0, "mouth_open"}});
             return a;
         }
     }
@@ -568,7 +534,7 @@ Animation IdleSword() {
     R(a, "arm_back", {{0, -34}, {0.6, -28}, {1.2, -34}});
     Hold(a, "head", 4);
     Blink(a, 0.9, "eyes_angry");
-    Face(a, "mouth", {{0, "mouth"}});
+    Show(a, "mouth", {{0, "mouth"}});
     return a;
 }
 
@@ -576,8 +542,8 @@ Animation RunSword() {
     Animation a = Run();
     a.name = "run_sword";
     R(a, "arm_front", {{0, 66}, {0.1, 72}, {0.2, 66}, {0.3, 72}, {0.4, 66}});
-    Face(a, "eyes", {{0, "eyes_angry"}});
-    Face(a, "mouth", {{0, "mouth_grin"}});
+    Show(a, "eyes", {{0, "eyes_angry"}});
+    Show(a, "mouth", {{0, "mouth_grin"}});
     return a;
 }
 
@@ -591,7 +557,7 @@ Animation JumpLoop() {
     R(a, "arm_front", {{0, -30}, {0.15, 126}, {0.3, 112}, {0.5, 40}, {0.6, -30}});
     R(a, "arm_back", {{0, -40}, {0.15, -116}, {0.3, -100}, {0.5, 20}, {0.6, -40}});
     R(a, "torso", {{0, -10}, {0.15, 4}, {0.45, 0}, {0.6, -10}});
-    Face(a, "mouth", {{0, "mouth_open"}});
+    Show(a, "mouth", {{0, "mouth_open"}});
     return a;
 }
 
@@ -623,8 +589,8 @@ Animation Attack(int n) {
         T(a, "hip", {{0, 0, -0.03}, {0.15, -0.02, -0.02}, {0.25, 0.05, -0.05}, {0.5, 0, -0.03}});
         SwordStance(a);
         a.events.push_back({0.25, "hit"});
-        Face(a, "eyes", {{0, "eyes_angry"}});
-        Face(a, "mouth", {{0, "mouth_grin"}});
+        Show(a, "eyes", {{0, "eyes_angry"}});
+        Show(a, "mouth", {{0, "mouth_grin"}});
         return a;
     }
     if (n == 2) {  // thrust
@@ -643,8 +609,8 @@ Animation Attack(int n) {
         R(a, "leg_back", {{0, -18}, {0.25, -28}, {0.38, -28}, {0.5, -18}});
         FlatFeet(a);
         a.events.push_back({0.25, "hit"});
-        Face(a, "eyes", {{0, "eyes_angry"}});
-        Face(a, "mouth", {{0, "mouth_grin"}});
+        Show(a, "eyes", {{0, "eyes_angry"}});
+        Show(a, "mouth", {{0, "mouth_grin"}});
         return a;
     }
     Animation a = Make("attack3", 0.7);  // spinning slash
@@ -655,8 +621,8 @@ Animation Attack(int n) {
     R(a, "arm_back", {{0, -30}, {0.25, -90}, {0.45, -40}, {0.7, -30}});
     SwordStance(a);
     a.events.push_back({0.4, "hit"});
-    Face(a, "eyes", {{0, "eyes_angry"}});
-    Face(a, "mouth", {{0, "mouth_open"}});
+    Show(a, "eyes", {{0, "eyes_angry"}});
+    Show(a, "mouth", {{0, "mouth_open"}});
     return a;
 }
 

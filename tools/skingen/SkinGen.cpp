@@ -12,19 +12,18 @@
 
 #include "tools/skingen/Accessories.hpp"
 #include "tools/skingen/Animations.hpp"
+#include "tools/skingen/Fighters.hpp"
 #include "tools/skingen/Parts.hpp"
+#include "tools/skingen/SkeletonJson.hpp"
 
 namespace ef::skingen {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
-// Four decimals: well below a pixel at any size the game draws, and free of float noise.
 double R(double v) {
-    const double r = std::round(v * 10000) / 10000;
-    return r == 0 ? 0.0 : r;
+    return Round4(v);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -116,30 +115,7 @@ const std::vector<std::pair<Mouth, const char*>>& MouthNames() {
     return v;
 }
 
-// Collects the SVG files and builds attachment entries that point at them.
-class Builder {
-  public:
-    explicit Builder(std::vector<GeneratedFile>* files) : files_(files) {}
-
-    // Registers `art` as <sprite>.svg (once) and returns its attachment entry.
-    Json Attach(const std::string& sprite, const Art& art, double dx = 0, double dy = 0) {
-        if (files_ && written_.insert(sprite).second) files_->push_back({sprite + ".svg", art.svg});
-        Json a;
-        a["sprite"] = sprite;
-        const double x = R(art.CentreX() + dx), y = R(art.CentreY() + dy);
-        if (x != 0) a["x"] = x;
-        if (y != 0) a["y"] = y;
-        a["width"] = R(art.Width());
-        a["height"] = R(art.Height());
-        return a;
-    }
-
-  private:
-    std::vector<GeneratedFile>* files_;
-    std::set<std::string> written_;
-};
-
-Json BodySkin(Character c, int n, Builder& b) {
+Json BodySkin(Character c, int n, AttachmentBuilder& b) {
     const Outfit& o = Outfits(c)[size_t(n)];
     const std::string who = CharacterName(c);
     const std::string dir =
@@ -173,7 +149,7 @@ Json BodySkin(Character c, int n, Builder& b) {
     return s;
 }
 
-Json DefaultSkin(Character c, Builder& b) {
+Json DefaultSkin(Character c, AttachmentBuilder& b) {
     const std::string dir = fmt::format("art/characters/{}/", CharacterName(c));
     Json s;
     s["comment"] = "Pieces every skin shares: the face and the magnet.";
@@ -186,84 +162,8 @@ Json DefaultSkin(Character c, Builder& b) {
     return s;
 }
 
-Json Keys(const std::vector<Key>& keys, bool rotate) {
-    Json out = Json::array();
-    for (const Key& k : keys) {
-        Json j;
-        j["time"] = R(k.time);
-        if (rotate) {
-            j["angle"] = R(k.a);
-        } else {
-            j["x"] = R(k.a);
-            j["y"] = R(k.b);
-        }
-        if (!k.curve.empty()) j["curve"] = k.curve;
-        out.push_back(std::move(j));
-    }
-    // The last key's curve leads nowhere: leave it off.
-    if (!out.empty()) out.back().erase("curve");
-    return out;
-}
-
-Json AnimationJson(const Animation& a) {
-    Json j;
-    j["duration"] = R(a.duration);
-    Json bones = Json::object();
-    for (const BoneDef& def : Bones()) {
-        const auto it = a.bones.find(def.name);
-        if (it == a.bones.end()) continue;
-        Json tl = Json::object();
-        if (!it->second.rotate.empty()) tl["rotate"] = Keys(it->second.rotate, true);
-        if (!it->second.translate.empty()) tl["translate"] = Keys(it->second.translate, false);
-        if (!it->second.scale.empty()) tl["scale"] = Keys(it->second.scale, false);
-        if (!tl.empty()) bones[def.name] = std::move(tl);
-    }
-    if (!bones.empty()) j["bones"] = std::move(bones);
-    Json slots = Json::object();
-    for (const SlotDef& def : Slots()) {
-        const auto it = a.slots.find(def.name);
-        if (it == a.slots.end()) continue;
-        Json keys = Json::array();
-        for (const AttachmentKey& k : it->second) {
-            Json key;
-            key["time"] = R(k.time);
-            key["name"] = k.name;
-            keys.push_back(std::move(key));
-        }
-        slots[def.name]["attachment"] = std::move(keys);
-    }
-    if (!slots.empty()) j["slots"] = std::move(slots);
-    if (!a.events.empty()) {
-        Json events = Json::array();
-        for (const auto& [t, name] : a.events)
-            events.push_back(Json{{"time", R(t)}, {"name", name}});
-        j["events"] = std::move(events);
-    }
-    return j;
-}
-
-// Readable and diff-friendly: small values on one line, larger ones opened up.
-void Write(const Json& j, int indent, std::string& out) {
-    const std::string flat = j.dump();
-    if (!j.is_structured() || flat.size() + size_t(indent) <= 110 || j.empty()) {
-        out += flat;
-        return;
-    }
-    const std::string pad(size_t(indent) + 2, ' ');
-    const bool object = j.is_object();
-    out += object ? "{\n" : "[\n";
-    size_t i = 0;
-    for (auto it = j.begin(); it != j.end(); ++it, ++i) {
-        out += pad;
-        if (object) out += Json(it.key()).dump() + ": ";
-        Write(*it, indent + 2, out);
-        out += i + 1 < j.size() ? ",\n" : "\n";
-    }
-    out += std::string(size_t(indent), ' ') + (object ? "}" : "]");
-}
-
 GeneratedFile Skeleton(Character c, std::vector<GeneratedFile>* files) {
-    Builder b(files);
+    AttachmentBuilder b(files);
     const std::string who = CharacterName(c);
     Json root;
     root["skeleton"] = who;
@@ -302,17 +202,17 @@ GeneratedFile Skeleton(Character c, std::vector<GeneratedFile>* files) {
             b.Attach(fmt::format("art/characters/weapons/s{}", n), WeaponArt(n));
     root["skins"] = std::move(skins);
 
+    std::vector<std::string> boneOrder, slotOrder;
+    for (const BoneDef& def : Bones()) boneOrder.emplace_back(def.name);
+    for (const SlotDef& def : Slots()) slotOrder.emplace_back(def.name);
     Json animations;
     for (const Animation& a : StateAnimations(c)) {
-        animations[who + "_" + a.name] = AnimationJson(a);
-        animations[who + "_" + a.name + "_magnet"] = AnimationJson(MagnetForm(a));
+        animations[who + "_" + a.name] = AnimationJson(a, boneOrder, slotOrder);
+        animations[who + "_" + a.name + "_magnet"] =
+            AnimationJson(MagnetForm(a), boneOrder, slotOrder);
     }
     root["animations"] = std::move(animations);
-
-    std::string text;
-    Write(root, 0, text);
-    text += "\n";
-    return {"skeletons/" + who + ".skel.json", std::move(text)};
+    return {"skeletons/" + who + ".skel.json", SkeletonText(root)};
 }
 
 }  // namespace
@@ -329,11 +229,13 @@ GeneratedFile GenerateSkeleton(Character c) {
 std::vector<GeneratedFile> GenerateAll() {
     std::vector<GeneratedFile> files;
     // Weapons are shared by both skeletons; the builder of each writes them, so drop repeats.
-    std::vector<GeneratedFile> boy, girl;
+    std::vector<GeneratedFile> boy, girl, creep, boss;
     files.push_back(Skeleton(Character::Boy, &boy));
     files.push_back(Skeleton(Character::Girl, &girl));
+    files.push_back(FighterSkeleton(Fighter::Creep, &creep));
+    files.push_back(FighterSkeleton(Fighter::Boss, &boss));
     std::set<std::string> seen;
-    for (auto* list : {&boy, &girl})
+    for (auto* list : {&boy, &girl, &creep, &boss})
         for (GeneratedFile& f : *list)
             if (seen.insert(f.path).second) files.push_back(std::move(f));
     return files;

@@ -1,4 +1,5 @@
-// skingen: writes the two character skeletons and every SVG part of their skins and weapons.
+// skingen: writes the two character skeletons, the arena's two enemy skeletons and every SVG
+// part of their skins and weapons.
 //   skingen <content-folder>
 // The output is the same, byte for byte, on every run; files the generator no longer makes are
 // removed from the folders it owns (content/art/characters).
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
         if (arg == "-h" || arg == "--help") {
             std::puts(
                 "usage: skingen <content-folder>\n"
-                "  Writes skeletons/boy.skel.json, skeletons/girl.skel.json and art/characters/.");
+                "  Writes skeletons/{boy,girl,creep,boss}.skel.json and art/characters/.");
             return 0;
         }
         if (out == nullptr && !arg.starts_with("-")) {

@@ -271,6 +271,12 @@ TEST_F(gamecore_SceneLoading, TheHomeStandInPlaysTheFirstLevelNotWonYet) {
         EXPECT_EQ(GameConfig::CurrentLevel(), c.unlocked + 1);
         EXPECT_FALSE(MainMenuFlags::isWin) << "the flags are read once";
     }
+TEST(gamecore_GameCoreServices, AMoreGamesRequestWithoutAPromotionGoesOnAtOnce) {
+    GameCoreServices game;
+    int closed = 0;
+    game.ShowMoreGames([&] { ++closed; });
+    EXPECT_EQ(closed, 1);
+    game.ShowMoreGames(nullptr);  // no callback: nothing to call
 }
 
 TEST(gamecore_APIExtention, CorrectStringAndShuffle) {

@@ -1,0 +1,9 @@
+#include "game/arena/CharacterStickClashBoyController.hpp"
+
+namespace ef::game {
+
+void CharacterStickClashBoyController::Win() {
+    Celebrate(kCheer);
+}
+
+}  // namespace ef::game
