@@ -271,6 +271,8 @@ TEST_F(gamecore_SceneLoading, TheHomeStandInPlaysTheFirstLevelNotWonYet) {
         EXPECT_EQ(GameConfig::CurrentLevel(), c.unlocked + 1);
         EXPECT_FALSE(MainMenuFlags::isWin) << "the flags are read once";
     }
+}
+
 TEST(gamecore_GameCoreServices, AMoreGamesRequestWithoutAPromotionGoesOnAtOnce) {
     GameCoreServices game;
     int closed = 0;
