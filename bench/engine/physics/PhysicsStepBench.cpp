@@ -4,13 +4,16 @@
 // twelve floating ledges) are merged into rectangles as the level builder does, one
 // BoxCollider2D each on one terrain object (bare: one static body with a box fixture each); two
 // capsule characters walking back and forth; 30 boxes in stacks; 50 trigger pickups along the
-// floor, which the characters walk through. Target: ours within 1.3x of bare (release build).
+// floor, which the characters walk through; three chain bridges of eight hinged planks hanging
+// in a shallow V between their pinned ends, as the bridge prefab lays them. Target: ours
+// within 1.3x of bare (release build).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -21,6 +24,7 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CapsuleCollider2D.hpp"
 #include "engine/physics/Collision2D.hpp"
+#include "engine/physics/HingeJoint2D.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/runtime/Runtime.hpp"
@@ -45,7 +49,27 @@ struct Level {
     std::vector<Vec2> boxes;         // 1 x 1 m
     std::vector<Vec2> triggers;      // 0.5 x 0.5 m
     std::array<Vec2, 2> characters;  // capsules 0.8 x 1.6 m
+    std::vector<Vec2> bridges;       // left ends of kPlanks planks of 0.5 x 0.16 m
 };
+
+constexpr int kPlanks = 8;
+constexpr float kPlankLength = 0.5f;  // m
+constexpr float kPlankTilt = 0.21f;   // radians each half of the V leans
+
+// Centre, turn and left end of plank i of a bridge whose left end is at `b`.
+struct PlankPose {
+    Vec2 center;
+    float angle;  // radians
+    Vec2 left;
+};
+PlankPose PlankAt(Vec2 b, int i) {
+    const float dx = kPlankLength * std::cos(kPlankTilt), dy = kPlankLength * std::sin(kPlankTilt);
+    const bool down = i < kPlanks / 2;
+    const float depth = down ? i : kPlanks - i;  // ends of the V above plank i's left end
+    const Vec2 left{b.x + i * dx, b.y - depth * dy};
+    const Vec2 center{left.x + dx * 0.5f, left.y + (down ? -dy : dy) * 0.5f};
+    return {center, down ? -kPlankTilt : kPlankTilt, left};
+}
 
 int FloorHeight(int column) {  // solid rows from the bottom
     int h = 2;
@@ -101,6 +125,7 @@ Level MakeLevel() {
         l.triggers.push_back({x, FloorHeight(int(x)) + 1.2f});
     }
     l.characters = {Vec2{10, 3.0f}, Vec2{50, 3.0f}};
+    l.bridges = {Vec2{15, 12}, Vec2{25, 14}, Vec2{45, 12}};
     return l;
 }
 
@@ -164,6 +189,23 @@ struct OurWorld {
                 characters[i]->SetFreezeRotation(true);
                 o->AddComponent<ef::CapsuleCollider2D>()->SetSize({0.8f, 1.6f});
                 o->AddComponent<Feet>();
+            }
+            for (Vec2 b : l.bridges) {
+                ef::Rigidbody2D* previous = nullptr;
+                for (int i = 0; i < kPlanks; ++i) {
+                    ef::GameObject* o = s.CreateGameObject("Plank");
+                    const PlankPose p = PlankAt(b, i);
+                    o->transform().SetPosition({p.center.x, p.center.y, 0});
+                    o->transform().SetRotation(p.angle * ef::kRad2Deg);
+                    auto* body = o->AddComponent<ef::Rigidbody2D>();
+                    o->AddComponent<ef::BoxCollider2D>()->SetSize({kPlankLength, 0.16f});
+                    auto* hinge = o->AddComponent<ef::HingeJoint2D>();
+                    hinge->anchor = {-kPlankLength * 0.5f, 0};
+                    hinge->connectedBody = previous;
+                    if (i == kPlanks - 1)
+                        o->AddComponent<ef::HingeJoint2D>()->anchor = {kPlankLength * 0.5f, 0};
+                    previous = body;
+                }
             }
             return ef::Status{};
         });
@@ -255,6 +297,35 @@ struct BareWorld {
             }
             UnitMass(body);
             characters[i] = body;
+        }
+        for (Vec2 b : l.bridges) {
+            b2Body* previous = ground;
+            for (int i = 0; i < kPlanks; ++i) {
+                b2BodyDef d;
+                d.type = b2_dynamicBody;
+                const PlankPose p = PlankAt(b, i);
+                d.position = {p.center.x, p.center.y};
+                d.angle = p.angle;
+                d.angularDamping = 0.05f;
+                b2Body* body = world.CreateBody(&d);
+                b2PolygonShape plank;
+                plank.SetAsBox(kPlankLength * 0.5f, 0.08f);
+                b2FixtureDef fd;
+                fd.shape = &plank;
+                fd.density = 1;
+                fd.friction = 0.4f;
+                body->CreateFixture(&fd);
+                UnitMass(body);
+                b2RevoluteJointDef jd;
+                jd.Initialize(previous, body, {p.left.x, p.left.y});
+                world.CreateJoint(&jd);
+                if (i == kPlanks - 1) {
+                    const Vec2 end = PlankAt(b, kPlanks).left;
+                    jd.Initialize(ground, body, {end.x, end.y});
+                    world.CreateJoint(&jd);
+                }
+                previous = body;
+            }
         }
         for (int i = 0; i < kSettleSteps; ++i) Step();
     }

@@ -184,6 +184,19 @@ TEST_F(ElevatorTest, TheHeavierSideGoesDownAndTheOtherUpUntilTheGround) {
     // 0.02 per frame at 60 frames per second: 1.2 units per second.
     EXPECT_LT(LeftY(), 1.6f);
     EXPECT_NEAR(LeftY() + right->transform().position().y, 4, 1e-3f);
+    // The rope follows: the left wheel's links moved left by as much as its platform went down
+    // (the first one round the 6-unit belt to its far end), only those over the span show, and
+    // on the risen side only the links still below their wheel.
+    auto* wheel = left->fixedWheel->GetComponent<FixedWheelController>();
+    const float drop = 2 - LeftY();
+    EXPECT_NEAR(wheel->chains[0]->transform().position().x, 3 - drop + 6, 0.05f);
+    EXPECT_NEAR(wheel->chains[5]->transform().position().x, 3 + 1.5f - drop, 0.05f);
+    for (const auto& link : wheel->chains) {
+        const float x = link->transform().position().x;
+        EXPECT_EQ(link->activeSelf(), x >= 3 && x <= 9) << x;
+    }
+    for (const auto& link : right->chains)
+        EXPECT_EQ(link->activeSelf(), link->transform().position().y < 6);
     Seconds(2);
     EXPECT_NEAR(LeftY() - 0.15f, 0, 0.1f) << "stopped on the ground";
     EXPECT_TRUE(OperatedElements::Has("RopeElevator"));
@@ -333,6 +346,10 @@ TEST_F(MechanismMapTest, AMissingOrWrongLinkRefusesTheMapNamingTheObjectAndThePr
          "\"fixedWheel\""},
         {"a gate for a wheel", [](nlohmann::json& m) { SetRef(m, 7, "fixedWheel", 2); }, "LeftLift",
          "\"fixedWheel\""},
+        {"no item to turn", [](nlohmann::json& m) { Drop(m, 11, "mainObj"); }, "TurnButton",
+         "\"mainObj\""},
+        {"a lever's gate without its far anchor", [](nlohmann::json& m) { Drop(m, 15, "pos2"); },
+         "Lever", "\"pos2\""},
         {"a gate for the sibling",
          [](nlohmann::json& m) { SetRef(m, 8, "siblingRopeElevator", 2); }, "RightLift",
          "\"siblingRopeElevator\""},
