@@ -1,5 +1,7 @@
 #include "game/GameComponents.hpp"
 
+#include "engine/anim/AnimComponents.hpp"
+#include "engine/audio/AudioComponents.hpp"
 #include "engine/content/ContentComponents.hpp"
 #include "engine/physics/PhysicsComponents.hpp"
 #include "engine/render/RenderComponents.hpp"
@@ -91,6 +93,8 @@ namespace ef::game {
 
 void RegisterGameComponents(ef::ComponentRegistry& registry) {
     // The engine's classes that the game's scenes, prefabs and maps use.
+    ef::RegisterAnimComponents(registry);
+    ef::RegisterAudioComponents(registry);
     ef::RegisterContentComponents(registry);
     ef::RegisterPhysicsComponents(registry);
     ef::RegisterRenderComponents(registry);
