@@ -35,6 +35,7 @@
 #include "game/core/pool/DelayDespawnVFX.hpp"
 #include "game/core/pool/DestroyMe.hpp"
 #include "game/core/pool/PoolingManager.hpp"
+#include "game/elements/Bomb.hpp"
 #include "game/elements/Cage.hpp"
 #include "game/elements/CoinItem.hpp"
 #include "game/elements/DoorController.hpp"
@@ -44,9 +45,11 @@
 #include "game/elements/HintOfItem.hpp"
 #include "game/elements/IceCharacterDoor.hpp"
 #include "game/elements/IceCharacterKey.hpp"
+#include "game/elements/JumpSpring.hpp"
 #include "game/elements/LetterInGameController.hpp"
 #include "game/elements/LiquidPool.hpp"
 #include "game/elements/MagnetItem.hpp"
+#include "game/elements/Saw.hpp"
 #include "game/elements/SharedDoor.hpp"
 #include "game/elements/SkinInGame.hpp"
 #include "game/level/BoxDetector.hpp"
@@ -189,6 +192,10 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<MagnetItem>();
     registry.Register<SharedDoor>();
     registry.Register<SkinInGame>();
+    // The hazards and force elements placed in levels.
+    registry.Register<Bomb>();
+    registry.Register<JumpSpring>();
+    registry.Register<Saw>();
 }
 
 }  // namespace ef::game

@@ -1,5 +1,8 @@
 #include "game/elements/ElementLevel.hpp"
 
+#include <fmt/format.h>
+
+#include "engine/content/IMapObjectReceiver.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -89,6 +92,14 @@ void ElementLevel::PlayItemAnimation(ef::Skeleton2D* skeleton, std::string_view 
 std::string_view ElementLevel::RandomDoorAnimation() {
     const auto n = static_cast<int>(CharacterState::Doors.size());
     return CharacterState::Doors[static_cast<size_t>(APIExtension::RandomBelow(n))];
+}
+
+ef::Status ElementLevel::Required(const ef::MapObjectInfo& info, std::string_view field,
+                                  const ef::RefBase& ref) {
+    if (ref.GetObject()) return {};
+    return ef::Fail(fmt::format(
+        "{}: property \"{}\" is required: link it to an object of the map (Tiled object property)",
+        info.where, field));
 }
 
 }  // namespace ef::game

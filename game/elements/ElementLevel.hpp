@@ -5,7 +5,11 @@
 // manager mid-contact; a pick-up in a level without the interface flies nothing.
 #include <string_view>
 
+#include "engine/core/Result.hpp"
+#include "engine/scene/Object.hpp"
+
 namespace ef {
+struct MapObjectInfo;
 class Collider2D;
 class Skeleton2D;
 }  // namespace ef
@@ -47,6 +51,13 @@ struct ElementLevel {
     // Plays a looping animation of an item's skeleton on track 0; a skeleton not loaded yet
     // plays it as soon as it loads. Nothing without a skeleton.
     static void PlayItemAnimation(ef::Skeleton2D* skeleton, std::string_view name);
+
+    // A map-built element's check of a reference it cannot work without: the level is refused
+    // at build with one error naming the map, the object (`info.where`) and the field, rather
+    // than the element doing nothing or failing mid-level. (A reference of the wrong type is
+    // refused by the level builder itself.)
+    static ef::Status Required(const ef::MapObjectInfo& info, std::string_view field,
+                               const ef::RefBase& ref);
 
     // A door animation for a character standing in its goal, picked uniformly from
     // CharacterState::Doors.

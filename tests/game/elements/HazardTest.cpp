@@ -1,0 +1,197 @@
+// The hazards and force elements through their shipped prefabs: built from a small map where
+// they need anchors (the saw), placed by prefab name otherwise, with test characters.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/Animator.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/content/LevelBuilder.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
+#include "engine/platform/Paths.hpp"
+#include "engine/scene/SceneFile.hpp"
+#include "game/core/EventDispatcher.hpp"
+#include "game/elements/Bomb.hpp"
+#include "game/elements/JumpSpring.hpp"
+#include "game/elements/Saw.hpp"
+#include "game/level/OperatedElements.hpp"
+#include "tests/game/elements/ElementFixture.hpp"
+
+namespace ef::game::test {
+namespace {
+
+class HazardTest : public ElementFixture {
+  protected:
+    ef::GameObject* Place(const std::string& prefab, ef::Vec2 at = {}) {
+        ef::SceneFileOptions options;
+        options.prefabRoot = ef::paths::Content("prefabs");
+        auto made = ef::InstantiatePrefab("elements/" + prefab, scene(), options);
+        EXPECT_TRUE(made) << made.error();
+        if (!made) return nullptr;
+        (*made)->transform().SetPosition({at.x, at.y, 0});
+        return *made;
+    }
+    // Builds `map` as level scene `index`; the load's status.
+    ef::Status LoadMap(const std::filesystem::path& map, int index = 41) {
+        ef::LevelBuildOptions options;
+        options.prefabRoot = ef::paths::Content("prefabs");
+        options.prefabFolders = {"elements", "", "engine"};
+        rt->scenes().Register(index, "Hazards", ef::LevelSceneBuilder(map, options));
+        return rt->scenes().LoadSceneImmediate(index);
+    }
+    static std::filesystem::path Fixture() { return EF_ELEMENT_FIXTURES "/hazards.tmj"; }
+    static float BladeX(const Saw* saw) { return saw->saw->transform().position().x; }
+};
+
+// Map: the saw's blade starts at x = 5 between its anchors at 3 and 9, 2 units per second.
+TEST_F(HazardTest, SawRollsBetweenItsAnchorsAndTurnsBackBeyondTheFar_One) {
+    ASSERT_TRUE(LoadMap(Fixture()).ok()) << (logs.Entries().empty() ? "" : logs.Texts().back());
+    auto* saw = scene().FindObjectOfType<Saw>();
+    ASSERT_TRUE(saw && saw->saw);
+    EXPECT_FLOAT_EQ(BladeX(saw), 5);
+    Seconds(1);
+    EXPECT_NEAR(BladeX(saw), 7, 1e-3f) << "heads for pos2 first";
+    Seconds(2.5f);  // reaches 9 at 2 s, then back for 1.5 s
+    EXPECT_NEAR(BladeX(saw), 6, 0.1f);
+    EXPECT_EQ(saw->move, -2);
+    EXPECT_EQ(saw->rotate, 360);
+
+    // A blade put beyond pos2 heads back at its first step.
+    saw->saw->transform().SetPosition({12, 2, 0});
+    saw->move = 2;
+    Steps(1);
+    EXPECT_LT(BladeX(saw), 12);
+    EXPECT_EQ(saw->move, -2);
+}
+
+TEST_F(HazardTest, SawTravelsTheSameAt30And60FramesPerSecond) {
+    std::vector<float> at;
+    for (double fps : {30.0, 60.0}) {
+        ASSERT_TRUE(LoadMap(Fixture(), fps == 30 ? 41 : 42).ok());
+        auto* saw = scene().FindObjectOfType<Saw>();
+        ASSERT_TRUE(saw);
+        for (int i = 0; i < static_cast<int>(fps * 5); ++i) rt->Frame(1.0 / fps);
+        at.push_back(BladeX(saw));
+    }
+    EXPECT_NEAR(at[0], at[1], 1e-4f);
+}
+
+TEST_F(HazardTest, SawMissingAnAnchorRefusesTheLevelNamingTheField) {
+    std::ifstream in(Fixture());
+    nlohmann::json map = nlohmann::json::parse(in);
+    auto& props = map["layers"][0]["objects"][0]["properties"];
+    props.erase(props.begin() + 1);  // pos2
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("ef-hazards-" + std::to_string(::getpid()) + ".tmj");
+    std::ofstream(file) << map.dump();
+    const ef::Status s = LoadMap(file);
+    std::filesystem::remove(file);
+    ASSERT_FALSE(s.ok());
+    const std::string& why = s.error();
+    for (const char* part : {".tmj", "Saw", "\"pos2\""})
+        EXPECT_NE(why.find(part), std::string::npos) << why;
+}
+
+TEST_F(HazardTest, ReenabledSawStillHearsSetSound) {
+    ASSERT_TRUE(LoadMap(Fixture()).ok());
+    auto* saw = scene().FindObjectOfType<Saw>();
+    ef::AudioSource* loop = saw->audioSource.Get();
+    ASSERT_TRUE(loop && loop->clip);
+    EXPECT_FALSE(loop->enabled()) << "silent until shown";
+    saw->gameObject().SetActive(false);
+    saw->gameObject().SetActive(true);
+    EventDispatcher::PostEvent(EventID::SetSound, nullptr, true);
+    EXPECT_TRUE(loop->enabled());
+    EXPECT_TRUE(loop->isPlaying());
+    EventDispatcher::PostEvent(EventID::SetSound, nullptr, false);
+    EXPECT_FALSE(loop->enabled());
+}
+
+TEST_F(HazardTest, SpringLaunchesACharacterAndBouncesForAnyPlayerTaggedObject) {
+    Ground();
+    auto* spring = Place("Spring", {0, 0.5f})->GetComponent<JumpSpring>();
+    ASSERT_TRUE(spring && spring->myAnim);
+    EXPECT_EQ(spring->gameObject().tag, JumpSpring::kSpringTag);
+    // Something tagged like a character but without a controller: only the animation.
+    ef::GameObject* dummy = Block("Dummy", 0, 2.5f, {0.4f, 0.4f}, "PlayerDummy", kBoxLayer);
+    dummy->AddComponent<ef::Rigidbody2D>();
+    bool bounced = false;
+    for (int i = 0; i < 50 && !bounced; ++i) {
+        Steps(1);
+        bounced = spring->myAnim->GetCurrentStateInfo().name == "Bounce";
+    }
+    EXPECT_TRUE(bounced);
+    EXPECT_EQ(Played(JumpSpring::kJumpSound), 0);
+    EXPECT_FALSE(OperatedElements::Has("JumpSpring"));
+    ef::GameObject::Destroy(dummy);
+    Seconds(0.5f);
+
+    FireController* boy = Character<FireController>({0, 2});
+    float top = 0;
+    for (int i = 0; i < 100; ++i) {
+        Steps(1);
+        top = std::max(top, boy->transform().position().y);
+    }
+    EXPECT_GT(top, 3.0f) << "thrown well above a normal jump";
+    EXPECT_GE(Played(JumpSpring::kJumpSound), 1);
+    EXPECT_TRUE(OperatedElements::Has("JumpSpring"));
+}
+
+TEST_F(HazardTest, BombIgnoresTheMagnetZoneAndGoesOffOnAnyOtherTrigger) {
+    auto* bomb = Place("Bomb", {0, 0})->GetComponent<Bomb>();
+    ASSERT_TRUE(bomb && bomb->img && bomb->bombParticle && bomb->bodyCollider);
+    // Moving triggers on weightless dynamic bodies, as a character carries them.
+    auto carried = [&](const char* name, const char* tag, ef::Vec2 size) {
+        ef::GameObject* o = Zone(name, tag, {3, 0.3f}, size);
+        o->AddComponent<ef::Rigidbody2D>()->SetGravityScale(0);
+        return o;
+    };
+    ef::GameObject* magnet = carried("Magnet", Bomb::kMagnetTag, {1, 1});
+    Steps(2);
+    for (float x : {2.0f, 1.0f, 0.0f, -1.0f}) {
+        magnet->transform().SetPosition({x, 0.3f, 0});
+        Steps(2);
+    }
+    EXPECT_FALSE(bomb->isExploy) << "the magnet's pull zone passed over it";
+    // A coin (a trigger tagged "Coin") is not a magnet: it sets the bomb off.
+    ef::GameObject* coin = carried("Coin", "Coin", {0.4f, 0.4f});
+    Steps(1);
+    coin->transform().SetPosition({0, 0.3f, 0});
+    Steps(2);
+    EXPECT_TRUE(bomb->isExploy);
+    EXPECT_TRUE(bomb->bombParticle->activeSelf());
+    EXPECT_FALSE(bomb->img->activeSelf());
+    EXPECT_FALSE(bomb->bodyCollider->enabled());
+    EXPECT_TRUE(OperatedElements::Has("Bomb"));
+    Seconds(0.9f);
+    EXPECT_TRUE(bomb->gameObject().activeSelf());
+    Seconds(0.2f);
+    EXPECT_FALSE(bomb->gameObject().activeSelf()) << "gone a second after it went off";
+}
+
+TEST_F(HazardTest, CharacterTouchingABombSetsItOffAndDies) {
+    Ground();
+    auto* bomb = Place("Bomb", {0, 0.5f})->GetComponent<Bomb>();
+    FireController* boy = Character<FireController>({-2, 0.5f});
+    HoldHorizontal(1);
+    Seconds(1);
+    EXPECT_TRUE(bomb->isExploy);
+    EXPECT_TRUE(boy->isDead);
+}
+
+TEST_F(HazardTest, EveryShippedMagnetZoneCarriesTheMagnetTag) {
+    for (const char* prefab : {"characters/Fire", "characters/Ice"}) {
+        ef::SceneFileOptions options;
+        options.prefabRoot = ef::paths::Content("prefabs");
+        auto made = ef::InstantiatePrefab(prefab, scene(), options);
+        ASSERT_TRUE(made) << made.error();
+        auto* c = (*made)->GetComponent<PlayerController>();
+        ASSERT_TRUE(c && c->Magnet) << prefab;
+        EXPECT_EQ(c->Magnet->tag, Bomb::kMagnetTag) << prefab;
+    }
+}
+
+}  // namespace
+}  // namespace ef::game::test
