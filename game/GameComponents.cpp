@@ -39,6 +39,10 @@
 #include "game/elements/Cage.hpp"
 #include "game/elements/CoinItem.hpp"
 #include "game/elements/DoorController.hpp"
+#include "game/elements/FallingRock.hpp"
+#include "game/elements/FallingRockLandingTrigger.hpp"
+#include "game/elements/FallingRockTrigger.hpp"
+#include "game/elements/FallingSpikes.hpp"
 #include "game/elements/FireCharacterDoor.hpp"
 #include "game/elements/FireCharacterKey.hpp"
 #include "game/elements/HeartInGame.hpp"
@@ -52,6 +56,7 @@
 #include "game/elements/Saw.hpp"
 #include "game/elements/SharedDoor.hpp"
 #include "game/elements/SkinInGame.hpp"
+#include "game/elements/Torch.hpp"
 #include "game/level/BoxDetector.hpp"
 #include "game/level/ButtonClickTracker.hpp"
 #include "game/level/CameraController.hpp"
@@ -194,8 +199,13 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<SkinInGame>();
     // The hazards and force elements placed in levels.
     registry.Register<Bomb>();
+    registry.Register<FallingRock>();
+    registry.Register<FallingRockLandingTrigger>();
+    registry.Register<FallingRockTrigger>();
+    registry.Register<FallingSpikes>();
     registry.Register<JumpSpring>();
     registry.Register<Saw>();
+    registry.Register<Torch>();
 }
 
 }  // namespace ef::game

@@ -14,8 +14,11 @@
 #include "engine/scene/SceneFile.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/elements/Bomb.hpp"
+#include "game/elements/FallingRock.hpp"
+#include "game/elements/FallingSpikes.hpp"
 #include "game/elements/JumpSpring.hpp"
 #include "game/elements/Saw.hpp"
+#include "game/elements/Torch.hpp"
 #include "game/level/OperatedElements.hpp"
 #include "tests/game/elements/ElementFixture.hpp"
 
@@ -191,6 +194,85 @@ TEST_F(HazardTest, EveryShippedMagnetZoneCarriesTheMagnetTag) {
         ASSERT_TRUE(c && c->Magnet) << prefab;
         EXPECT_EQ(c->Magnet->tag, Bomb::kMagnetTag) << prefab;
     }
+}
+
+TEST_F(HazardTest, RockShakesFallsAndSoundsAtEveryImpactWithTheGround) {
+    Ground();
+    auto* rock = Place("FallingRock", {0, 4})->GetComponent<FallingRock>();
+    ASSERT_TRUE(rock && rock->animator && rock->rb2 && rock->boxTrigger);
+    Steps(2);
+    EXPECT_EQ(rock->animator->GetCurrentStateInfo().name, FallingRock::kIdleState);
+    EXPECT_FALSE(rock->boxTrigger->activeSelf());
+    // A character runs under it and on.
+    Character<FireController>({-3, 0});
+    HoldHorizontal(1);
+    Seconds(1.5f);
+    HoldHorizontal(0);
+    ASSERT_TRUE(rock->started());
+    EXPECT_EQ(rock->animator->GetCurrentStateInfo().name, FallingRock::kShakeState);
+    EXPECT_TRUE(OperatedElements::Has("FallingRock"));
+    EXPECT_FALSE(rock->transform().Find("Zone")->gameObject().activeSelf()) << "one use";
+    EXPECT_TRUE(rock->rb2->isKinematic()) << "still hanging while it shakes";
+    Seconds(2.6f);  // set off within the first second of the run
+    EXPECT_EQ(rock->animator->GetCurrentStateInfo().name, FallingRock::kFallState);
+    EXPECT_FALSE(rock->animator->enabled());
+    EXPECT_TRUE(rock->boxTrigger->activeSelf());
+    Seconds(2);
+    EXPECT_NEAR(rock->transform().position().y, 0.45f, 0.05f) << "landed";
+    EXPECT_EQ(Played(FallingRock::kImpactSound), 1);
+    // Lifted and dropped again, the landed rock sounds again.
+    rock->rb2->SetPosition({0, 2});
+    rock->rb2->SetVelocity({0, 0});
+    Seconds(1.5f);
+    EXPECT_EQ(Played(FallingRock::kImpactSound), 2);
+}
+
+TEST_F(HazardTest, FallingSpikesBreakOnWhateverTheyHit) {
+    struct Case {
+        const char* what;
+        float characterX;  // where the character stands after setting them off
+        bool characterDies;
+    };
+    for (const Case c : {Case{"the ground", 4, false}, Case{"a character", 0, true}}) {
+        SCOPED_TRACE(c.what);
+        Ground();
+        ef::GameObject* spikes = Place("FallingSpikes", {0, 3.5f});
+        const ef::Ref<ef::GameObject> ref = spikes;
+        FireController* boy = Character<FireController>({0, 0});
+        Steps(2);
+        EXPECT_TRUE(spikes->GetComponent<FallingSpikes>()->falling);
+        MoveTo(boy, c.characterX);
+        Seconds(2);
+        EXPECT_FALSE(ref) << "broken and gone";
+        EXPECT_EQ(Played(FallingSpikes::kBreakSound), 1);
+        EXPECT_EQ(boy->isDead, c.characterDies);
+        sounds.clear();
+        rt->scenes().UnloadAll();
+        ASSERT_TRUE(rt->scenes().LoadSceneImmediate(0).ok());
+    }
+}
+
+TEST_F(HazardTest, AutomaticTorchStartsDarkAndFlaresEveryPeriod) {
+    auto* torch = Place("Torch")->GetComponent<Torch>();
+    ASSERT_TRUE(torch && torch->fireParticle);
+    EXPECT_TRUE(torch->burning()) << "without isAuto the flame burns from the start";
+    EXPECT_TRUE(torch->fireParticle->activeSelf());
+
+    torch->gameObject().SetActive(false);
+    torch->isAuto = true;
+    torch->time = 1;
+    torch->gameObject().SetActive(true);
+    EXPECT_FALSE(torch->burning()) << "an automatic torch starts dark";
+    EXPECT_FALSE(torch->fireParticle->activeSelf());
+    Seconds(0.9f);
+    EXPECT_FALSE(torch->burning());
+    Seconds(0.2f);
+    EXPECT_TRUE(torch->burning()) << "lit at time";
+    EXPECT_TRUE(torch->fireParticle->activeSelf());
+    Seconds(1);
+    EXPECT_FALSE(torch->burning()) << "out at twice time";
+    Seconds(1);
+    EXPECT_TRUE(torch->burning());
 }
 
 }  // namespace
