@@ -39,6 +39,8 @@
 #include "game/elements/Cage.hpp"
 #include "game/elements/CoinItem.hpp"
 #include "game/elements/DoorController.hpp"
+#include "game/elements/EnemyPatrol.hpp"
+#include "game/elements/FallingEnemyTrigger.hpp"
 #include "game/elements/FallingRock.hpp"
 #include "game/elements/FallingRockLandingTrigger.hpp"
 #include "game/elements/FallingRockTrigger.hpp"
@@ -53,10 +55,17 @@
 #include "game/elements/LetterInGameController.hpp"
 #include "game/elements/LiquidPool.hpp"
 #include "game/elements/MagnetItem.hpp"
+#include "game/elements/PinwheelFixedPoint.hpp"
+#include "game/elements/PinwheelPositionLock.hpp"
+#include "game/elements/RotatingHazard.hpp"
 #include "game/elements/Saw.hpp"
 #include "game/elements/SharedDoor.hpp"
 #include "game/elements/SkinInGame.hpp"
+#include "game/elements/SpiderPatrol.hpp"
+#include "game/elements/SpikeWave.hpp"
 #include "game/elements/Torch.hpp"
+#include "game/elements/Updraft.hpp"
+#include "game/elements/WaypointSaw.hpp"
 #include "game/level/BoxDetector.hpp"
 #include "game/level/ButtonClickTracker.hpp"
 #include "game/level/CameraController.hpp"
@@ -199,13 +208,22 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<SkinInGame>();
     // The hazards and force elements placed in levels.
     registry.Register<Bomb>();
+    registry.Register<EnemyPatrol>();
+    registry.Register<FallingEnemyTrigger>();
     registry.Register<FallingRock>();
     registry.Register<FallingRockLandingTrigger>();
     registry.Register<FallingRockTrigger>();
     registry.Register<FallingSpikes>();
     registry.Register<JumpSpring>();
+    registry.Register<PinwheelFixedPoint>();
+    registry.Register<PinwheelPositionLock>();
+    registry.Register<RotatingHazard>();
     registry.Register<Saw>();
+    registry.Register<SpiderPatrol>();
+    registry.Register<SpikeWave>();
     registry.Register<Torch>();
+    registry.Register<Updraft>();
+    registry.Register<WaypointSaw>();
 }
 
 }  // namespace ef::game

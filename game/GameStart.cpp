@@ -22,6 +22,7 @@
 #include "game/core/TransitionFX.hpp"
 #include "game/core/UIManager.hpp"
 #include "game/core/UIPanel.hpp"
+#include "game/elements/FallingEnemyTrigger.hpp"
 #include "game/elements/FireCharacterDoor.hpp"
 #include "game/elements/IceCharacterDoor.hpp"
 #include "game/elements/SceneElements.hpp"
@@ -142,6 +143,7 @@ void ResetGameStatics() {
     SwapTouchButton::TB = nullptr;
     LevelSceneLoader::SetSolutionRun(nullptr);
     // The elements.
+    FallingEnemyTrigger::ResetStatics();
     FireCharacterDoor::openFire = false;
     IceCharacterDoor::openIce = false;
     SharedDoor::openVa = false;

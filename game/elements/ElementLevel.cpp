@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/scene/Transform.hpp"
 #include "engine/skeleton/Skeleton2D.hpp"
 #include "game/core/APIExtension.hpp"
 #include "game/level/CharacterState.hpp"
@@ -100,6 +101,18 @@ ef::Status ElementLevel::Required(const ef::MapObjectInfo& info, std::string_vie
     return ef::Fail(fmt::format(
         "{}: property \"{}\" is required: link it to an object of the map (Tiled object property)",
         info.where, field));
+}
+
+float ElementLevel::StepTowards(ef::Transform& t, ef::Vec3 goal, float distance) {
+    const ef::Vec3 at = t.position();
+    const ef::Vec2 d{goal.x - at.x, goal.y - at.y};
+    const float length = d.Length();
+    if (length > distance) {
+        t.SetPosition({at.x + d.x / length * distance, at.y + d.y / length * distance, at.z});
+        return -1;
+    }
+    t.SetPosition(goal);
+    return distance - length;
 }
 
 }  // namespace ef::game

@@ -5,11 +5,13 @@
 // manager mid-contact; a pick-up in a level without the interface flies nothing.
 #include <string_view>
 
+#include "engine/core/Math.hpp"
 #include "engine/core/Result.hpp"
 #include "engine/scene/Object.hpp"
 
 namespace ef {
 struct MapObjectInfo;
+class Transform;
 class Collider2D;
 class Skeleton2D;
 }  // namespace ef
@@ -58,6 +60,11 @@ struct ElementLevel {
     // refused by the level builder itself.)
     static ef::Status Required(const ef::MapObjectInfo& info, std::string_view field,
                                const ef::RefBase& ref);
+
+    // Moves `t` towards `goal` by at most `distance` (world units). The distance left over on
+    // arriving (0 or more: the caller heads for its next target with it, so a patrol takes the
+    // same time at any frame rate), or a negative value while still on the way.
+    static float StepTowards(ef::Transform& t, ef::Vec3 goal, float distance);
 
     // A door animation for a character standing in its goal, picked uniformly from
     // CharacterState::Doors.
