@@ -63,6 +63,7 @@
 #include "game/elements/SkinInGame.hpp"
 #include "game/elements/SpiderPatrol.hpp"
 #include "game/elements/SpikeWave.hpp"
+#include "game/elements/ThemeSprite.hpp"
 #include "game/elements/Torch.hpp"
 #include "game/elements/Updraft.hpp"
 #include "game/elements/WaypointSaw.hpp"
@@ -221,6 +222,7 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<Saw>();
     registry.Register<SpiderPatrol>();
     registry.Register<SpikeWave>();
+    registry.Register<ThemeSprite>();
     registry.Register<Torch>();
     registry.Register<Updraft>();
     registry.Register<WaypointSaw>();

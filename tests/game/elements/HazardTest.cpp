@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/anim/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/content/LevelBuilder.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/platform/Paths.hpp"
+#include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/SceneFile.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/elements/Bomb.hpp"
@@ -18,6 +20,7 @@
 #include "game/elements/FallingSpikes.hpp"
 #include "game/elements/JumpSpring.hpp"
 #include "game/elements/Saw.hpp"
+#include "game/elements/ThemeSprite.hpp"
 #include "game/elements/Torch.hpp"
 #include "game/level/OperatedElements.hpp"
 #include "tests/game/elements/ElementFixture.hpp"
@@ -273,6 +276,35 @@ TEST_F(HazardTest, AutomaticTorchStartsDarkAndFlaresEveryPeriod) {
     EXPECT_FALSE(torch->burning()) << "out at twice time";
     Seconds(1);
     EXPECT_TRUE(torch->burning());
+}
+
+TEST_F(HazardTest, RocksSpikesAndTorchesWearTheirThemesOwnLoadableArt) {
+    ef::GameObject* flowObject = scene().CreateGameObject("GameManager");
+    flowObject->SetActive(false);  // the theme is all the elements read of it
+    GameManager* gm = flowObject->AddComponent<GameManager>();
+    for (const char* prefab : {"FallingRock", "FallingSpikes", "SpikeWave", "Torch"}) {
+        SCOPED_TRACE(prefab);
+        std::set<std::string> looks;
+        for (int theme = 0; theme < 4; ++theme) {
+            gm->levelTheme = static_cast<LevelTheme>(theme);
+            ef::GameObject* o = Place(prefab);
+            ASSERT_TRUE(o);
+            Steps(1);
+            const std::vector<ThemeSprite*> dressed = o->GetComponentsInChildren<ThemeSprite>(true);
+            ASSERT_FALSE(dressed.empty());
+            for (const ThemeSprite* d : dressed) {
+                ASSERT_EQ(d->sprites.size(), 4u);
+                const std::string& name = d->target->spriteName;
+                EXPECT_EQ(name, d->sprites[static_cast<size_t>(theme)]);
+                auto loaded = ef::SpriteLibrary::TryLoad(name);
+                EXPECT_TRUE(loaded) << name << ": " << loaded.error();
+                looks.insert(name);
+            }
+            ef::GameObject::Destroy(o);
+            Steps(1);
+        }
+        EXPECT_EQ(looks.size(), 4u) << "each theme has a look of its own";
+    }
 }
 
 }  // namespace
