@@ -84,20 +84,40 @@ TEST_F(HazardTest, SawTravelsTheSameAt30And60FramesPerSecond) {
     EXPECT_NEAR(at[0], at[1], 1e-4f);
 }
 
-TEST_F(HazardTest, SawMissingAnAnchorRefusesTheLevelNamingTheField) {
-    std::ifstream in(Fixture());
-    nlohmann::json map = nlohmann::json::parse(in);
-    auto& props = map["layers"][0]["objects"][0]["properties"];
-    props.erase(props.begin() + 1);  // pos2
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("ef-hazards-" + std::to_string(::getpid()) + ".tmj");
-    std::ofstream(file) << map.dump();
-    const ef::Status s = LoadMap(file);
-    std::filesystem::remove(file);
-    ASSERT_FALSE(s.ok());
-    const std::string& why = s.error();
-    for (const char* part : {".tmj", "Saw", "\"pos2\""})
-        EXPECT_NE(why.find(part), std::string::npos) << why;
+TEST_F(HazardTest, AMissingOrWrongReferenceRefusesTheLevelNamingMapObjectAndField) {
+    struct Case {
+        size_t object;  // index in the fixture's layer
+        const char* property;
+        int linkTo;  // 0: the property is removed; else the object id it is set to
+        const char* objectName;
+    };
+    for (const Case c : {Case{0, "pos2", 0, "Saw"}, Case{6, "pos1", 0, "Patrol"},
+                         Case{0, "audioSource", 2, "Saw"}}) {
+        SCOPED_TRACE(std::string(c.objectName) + "." + c.property);
+        std::ifstream in(Fixture());
+        nlohmann::json map = nlohmann::json::parse(in);
+        nlohmann::json& object = map["layers"][0]["objects"][c.object];
+        ASSERT_EQ(object["name"], c.objectName);
+        auto& props = object["properties"];
+        for (auto it = props.begin(); it != props.end(); ++it)
+            if ((*it)["name"] == c.property) {
+                props.erase(it);
+                break;
+            }
+        if (c.linkTo)
+            props.push_back({{"name", c.property}, {"type", "object"}, {"value", c.linkTo}});
+        const auto file = std::filesystem::temp_directory_path() /
+                          ("ef-hazards-" + std::to_string(::getpid()) + ".tmj");
+        std::ofstream(file) << map.dump();
+        logs.Clear();
+        const ef::Status s = LoadMap(file);
+        std::filesystem::remove(file);
+        ASSERT_FALSE(s.ok());
+        const std::string& why = s.error();
+        for (const std::string& part : {std::string(".tmj"), std::string(c.objectName),
+                                        "\"" + std::string(c.property) + "\""})
+            EXPECT_NE(why.find(part), std::string::npos) << why;
+    }
 }
 
 TEST_F(HazardTest, ReenabledSawStillHearsSetSound) {
