@@ -14,6 +14,7 @@
 #include "game/level/GameManager.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/OnScreenControlsLink.hpp"
+#include "game/level/OperatedElements.hpp"
 #include "game/level/PlayerController.hpp"
 
 namespace ef::game {
@@ -113,6 +114,28 @@ float ElementLevel::StepTowards(ef::Transform& t, ef::Vec3 goal, float distance)
     }
     t.SetPosition(goal);
     return distance - length;
+}
+
+std::array<PlayerController*, 2> MetWatch::Characters() {
+    std::array<PlayerController*, 2> out{};
+    for (size_t i = 0; i < 2; ++i) {
+        if (!characters_[i]) characters_[i] = ElementLevel::Character(i == 0);
+        PlayerController* c = characters_[i].Get();
+        out[i] = c && !c->isDead ? c : nullptr;
+    }
+    return out;
+}
+
+void MetWatch::Check(std::string_view kind, ef::Vec3 at, float distance) {
+    if (OperatedElements::Has(kind)) return;
+    for (const PlayerController* c : Characters()) {
+        if (!c) continue;
+        const ef::Vec3 p = c->transform().position();
+        if (ef::Vec2{p.x - at.x, p.y - at.y}.Length() <= distance) {
+            OperatedElements::Note(kind);
+            return;
+        }
+    }
 }
 
 }  // namespace ef::game

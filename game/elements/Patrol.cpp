@@ -13,6 +13,7 @@ void Patrol::Start() {
 }
 
 void Patrol::Update() {
+    met_.Check(TypeName(), transform().position());
     if (!pos1.Get() || !pos2.Get()) return;
     float step = Speed() * ef::Time::DeltaTime();
     for (int hops = 0; hops < 2 && step > 0; ++hops) {

@@ -7,6 +7,7 @@
 #include "engine/content/IMapObjectReceiver.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "game/elements/ElementLevel.hpp"
 
 namespace ef::game {
 
@@ -27,6 +28,9 @@ class Patrol : public ef::Component, public ef::IMapObjectReceiver {
     virtual float Speed() const = 0;  // world units per second
     // It has reached `pos1` (true) or `pos2`.
     virtual void Arrived(bool atPos1) = 0;
+
+  private:
+    MetWatch met_;
 };
 
 }  // namespace ef::game

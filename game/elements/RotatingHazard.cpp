@@ -34,6 +34,7 @@ void RotatingHazard::Start() {
 }
 
 void RotatingHazard::Update() {
+    met_.Check(TypeName(), transform().position());
     const float dt = ef::Time::DeltaTime();
     if (!pos1) {
         transform().SetLocalRotation(transform().localRotation() +

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "game/elements/ElementLevel.hpp"
 
 namespace ef::game {
 
@@ -45,6 +46,7 @@ class RotatingHazard final : public ef::Component {
     void OnSetSound(const std::any& param);
     void OnRevive(const std::any& param);
     void SetSourceEnabled(bool enabled);
+    MetWatch met_;
 };
 
 }  // namespace ef::game

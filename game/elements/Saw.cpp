@@ -44,9 +44,9 @@ void Saw::FixedUpdate() {
 }
 
 void Saw::NoteMet(float low, float high, float across) {
-    for (bool fire : {true, false}) {
-        const PlayerController* c = ElementLevel::Character(fire);
-        if (!c || c->isDead) continue;
+    if (OperatedElements::Has(TypeName())) return;
+    for (const PlayerController* c : met_.Characters()) {
+        if (!c) continue;
         const ef::Vec3 p = c->transform().position();
         const float along = moveY ? p.y : p.x;
         const float off = moveY ? p.x : p.y;

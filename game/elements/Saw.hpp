@@ -17,6 +17,7 @@
 #include "engine/content/IMapObjectReceiver.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "game/elements/ElementLevel.hpp"
 
 namespace ef::game {
 
@@ -48,6 +49,7 @@ class Saw final : public ef::Component, public ef::IMapObjectReceiver {
   private:
     float Along(const ef::GameObject& o) const;
     void NoteMet(float low, float high, float across);
+    MetWatch met_;
 };
 
 }  // namespace ef::game

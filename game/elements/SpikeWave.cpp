@@ -1,13 +1,20 @@
 #include "game/elements/SpikeWave.hpp"
 
 #include "engine/scene/Fields.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/time/Routine.hpp"
-#include "game/level/OperatedElements.hpp"
+#include "game/elements/ElementLevel.hpp"
 
 namespace ef::game {
 
 void SpikeWave::Start() {
     StartRoutine(Waves());
+}
+
+void SpikeWave::Update() {
+    for (const ef::Ref<ef::Animator>& ref : animators)
+        if (const ef::Animator* a = ref.Get())
+            met_.Check(TypeName(), a->transform().position(), kMetDistance);
 }
 
 void SpikeWave::OnDisable() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Fields.hpp"
 #include "engine/time/Routine.hpp"
+#include "game/elements/ElementLevel.hpp"
 
 namespace ef::game {
 
@@ -18,6 +19,10 @@ void Torch::OnEnable() {
     Apply(false);
     status = true;
     StartRoutine(Cycle());
+}
+
+void Torch::Update() {
+    met_.Check(TypeName(), transform().position());
 }
 
 ef::Routine Torch::Cycle() {

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "game/elements/ElementLevel.hpp"
 
 namespace ef::game {
 
@@ -28,12 +29,14 @@ class Torch final : public ef::Component {
 
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
     void VisitFields(ef::FieldVisitor& v) override;
 
   private:
     void Apply(bool on);
     void Toggle();
     ef::Routine Cycle();
+    MetWatch met_;
 };
 
 }  // namespace ef::game

@@ -47,6 +47,7 @@ void WaypointSaw::Advance() {
 void WaypointSaw::Update() {
     ef::GameObject* blade = sawTransform.Get();
     if (!blade) return;
+    met_.Check(TypeName(), blade->transform().position());
     const float dt = ef::Time::DeltaTime();
     ef::Transform& t = blade->transform();
     t.SetLocalRotation(t.localRotation() + speedRotate * static_cast<float>(directionRotate) * dt);

@@ -15,6 +15,7 @@
 #include "engine/content/IMapObjectReceiver.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "game/elements/ElementLevel.hpp"
 
 namespace ef::game {
 
@@ -42,6 +43,7 @@ class WaypointSaw final : public ef::Component, public ef::IMapObjectReceiver {
   private:
     void Advance();
     std::vector<ef::Vec2> mapPath_;  // the map object's points, relative to it
+    MetWatch met_;
 };
 
 }  // namespace ef::game

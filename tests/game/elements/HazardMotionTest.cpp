@@ -217,6 +217,16 @@ TEST_F(HazardMotionTest, SpikeWaveDropsItsSpikesInOrderAndRepeats) {
     Seconds(6);
     for (size_t i = 0; i < 5; ++i) EXPECT_FALSE(down(i)) << i;
 
+    // A character standing under the first spike of a wave is killed when it drops.
+    Ground();
+    FireController* boy = Character<FireController>({-12, 0});
+    auto* killer = Place("SpikeWave", {-10, 2.2f})->GetComponent<SpikeWave>();
+    ASSERT_TRUE(killer);
+    Seconds(1.5f);
+    EXPECT_FALSE(boy->isDead) << "the spike is up out of reach";
+    Seconds(1);
+    EXPECT_TRUE(boy->isDead);
+
     auto* empty = Place("SpikeWave", {10, 4})->GetComponent<SpikeWave>();
     empty->animators.clear();
     Seconds(3);  // nothing to drop, nothing happens
@@ -271,6 +281,33 @@ TEST_F(HazardMotionTest, PinwheelsKeepTheirPlaceWhileTheirParentMoves) {
     EXPECT_NEAR(locked->transform().position().y, 3, 1e-4f);
     EXPECT_NEAR(fixed->transform().position().x, -0.96f, 1e-4f);
     EXPECT_NEAR(fixed->transform().position().y, -2.73f, 1e-4f);
+}
+
+TEST_F(HazardMotionTest, HazardsACharacterOnlyMeetsCountAsOperatedWhenItComesNear) {
+    struct Case {
+        const char* prefab;
+        const char* kind;
+        float y;  // where it is placed above the character's feet
+    };
+    Ground();
+    FireController* boy = Character<FireController>({0, 0});
+    for (const Case c :
+         {Case{"Torch", "Torch", 0}, Case{"SpikeWave", "SpikeWave", 2.4f},
+          Case{"RotatingBlade", "RotatingHazard", 0.5f}, Case{"Patrol", "EnemyPatrol", 0},
+          Case{"Spider", "SpiderPatrol", 0.8f}, Case{"WaypointSaw", "WaypointSaw", 0.5f}}) {
+        SCOPED_TRACE(c.prefab);
+        OperatedElements::Clear();
+        ef::GameObject* o = Place(c.prefab, {9.2f, c.y});
+        Steps(2);
+        EXPECT_FALSE(OperatedElements::Has(c.kind)) << "far from the character";
+        MoveTo(boy, 8);
+        Steps(2);
+        EXPECT_TRUE(OperatedElements::Has(c.kind));
+        ASSERT_FALSE(boy->isDead);
+        MoveTo(boy, -6);
+        ef::GameObject::Destroy(o);
+        Steps(1);
+    }
 }
 
 }  // namespace

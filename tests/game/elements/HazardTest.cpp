@@ -72,6 +72,26 @@ TEST_F(HazardTest, SawRollsBetweenItsAnchorsAndTurnsBackBeyondTheFar_One) {
     EXPECT_EQ(saw->move, -2);
 }
 
+TEST_F(HazardTest, TheRollingBladeKillsACharacterOnItsTrack) {
+    Ground();
+    FireController* boy = Character<FireController>({2.5f, 0});
+    ef::GameObject* o = Place("Saw", {-6, 0.45f});
+    auto* saw = o->GetComponent<Saw>();
+    auto anchor = [&](float x) {
+        ef::GameObject* a = scene().CreateGameObject("Anchor");
+        a->transform().SetPosition({x, 0.45f, 0});
+        return a;
+    };
+    saw->pos1 = anchor(-4);
+    saw->pos2 = anchor(4);
+    o->transform().SetPosition({-3, 0.45f, 0});
+    Seconds(1);
+    EXPECT_FALSE(boy->isDead);
+    Seconds(2.5f);  // the blade reaches x = 2.5 about 2.75 s after it starts at -3
+    EXPECT_TRUE(boy->isDead);
+    EXPECT_TRUE(OperatedElements::Has("Saw"));
+}
+
 TEST_F(HazardTest, SawTravelsTheSameAt30And60FramesPerSecond) {
     std::vector<float> at;
     for (double fps : {30.0, 60.0}) {
