@@ -174,6 +174,9 @@ TEST_F(HazardMotionTest, PatrolsTurnAtEachEnd) {
     EXPECT_NEAR(patrol->pos1->transform().position().x, -1, 1e-4f) << "anchors stay put";
     EXPECT_LT(spider->transform().localScale().y, 0);
     EXPECT_FALSE(legs->anim->enabled()) << "hangs still on the way down";
+    ASSERT_TRUE(legs->thread);
+    ASSERT_EQ(legs->thread->positions.size(), 2u);
+    EXPECT_NEAR(legs->thread->positions[1].y, 3, 1e-4f) << "the thread hangs from the top anchor";
     Seconds(2);  // both at pos2
     EXPECT_TRUE(patrol->faceRight);
     EXPECT_GT(beetle->transform().localScale().x, 0);
