@@ -318,11 +318,12 @@ TEST_F(HazardTest, AutomaticTorchStartsDarkAndFlaresEveryPeriod) {
     EXPECT_TRUE(torch->burning());
 }
 
-TEST_F(HazardTest, RocksSpikesAndTorchesWearTheirThemesOwnLoadableArt) {
+TEST_F(HazardTest, ElementsWhoseLookDiffersWearTheirThemesOwnLoadableArt) {
     ef::GameObject* flowObject = scene().CreateGameObject("GameManager");
     flowObject->SetActive(false);  // the theme is all the elements read of it
     GameManager* gm = flowObject->AddComponent<GameManager>();
-    for (const char* prefab : {"FallingRock", "FallingSpikes", "SpikeWave", "Torch"}) {
+    for (const char* prefab : {"FallingRock", "FallingSpikes", "SpikeWave", "Torch", "Patrol",
+                               "Spider", "Updraft", "FallingEnemy"}) {
         SCOPED_TRACE(prefab);
         std::set<std::string> looks;
         for (int theme = 0; theme < 4; ++theme) {
