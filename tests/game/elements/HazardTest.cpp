@@ -15,6 +15,7 @@
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/SceneFile.hpp"
 #include "game/core/EventDispatcher.hpp"
+#include "game/core/pool/PoolingManager.hpp"
 #include "game/elements/Bomb.hpp"
 #include "game/elements/FallingRock.hpp"
 #include "game/elements/FallingSpikes.hpp"
@@ -279,6 +280,12 @@ TEST_F(HazardTest, FallingSpikesBreakOnWhateverTheyHit) {
     for (const Case c : {Case{"the ground", 4, false}, Case{"a character", 0, true}}) {
         SCOPED_TRACE(c.what);
         Ground();
+        // The level's effect pool, with the rock-break burst the broken spikes leave.
+        auto* pool = scene().CreateGameObject("PoolingManager")->AddComponent<PoolingManager>();
+        PoolingInfo burst;
+        burst.nameTemplate = PooledEffectKind::RockFallBreak;
+        burst.templatePrefab = "effects/RockFallBreak";
+        pool->vfxPoolingInfo.push_back(burst);
         ef::GameObject* spikes = Place("FallingSpikes", {0, 3.5f});
         const ef::Ref<ef::GameObject> ref = spikes;
         FireController* boy = Character<FireController>({0, 0});
@@ -289,6 +296,13 @@ TEST_F(HazardTest, FallingSpikesBreakOnWhateverTheyHit) {
         EXPECT_FALSE(ref) << "broken and gone";
         EXPECT_EQ(Played(FallingSpikes::kBreakSound), 1);
         EXPECT_EQ(boy->isDead, c.characterDies);
+        ASSERT_EQ(pool->listVFXPool.size(), 1u);
+        ef::GameObject* effect = pool->listVFXPool[0].Get();
+        ASSERT_TRUE(effect);
+        EXPECT_TRUE(effect->activeSelf()) << "the burst shows where they broke";
+        EXPECT_NEAR(effect->transform().position().x, 0, 1e-3f);
+        Seconds(5);
+        EXPECT_FALSE(effect->activeSelf()) << "and goes back to the pool after 5 s";
         sounds.clear();
         rt->scenes().UnloadAll();
         ASSERT_TRUE(rt->scenes().LoadSceneImmediate(0).ok());
