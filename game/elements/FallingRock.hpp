@@ -48,7 +48,7 @@ class FallingRock final : public ef::Component, public ef::IMapObjectReceiver {
     void StartFalling();
     // A "SmallExplosion" shake of the level camera.
     void ShakeCam();
-    bool started() const { return falling_; }
+    bool isFalling() const { return falling_; }
 
   private:
     ef::Routine Fall();

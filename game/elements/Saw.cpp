@@ -50,7 +50,8 @@ void Saw::NoteMet(float low, float high, float across) {
         const ef::Vec3 p = c->transform().position();
         const float along = moveY ? p.y : p.x;
         const float off = moveY ? p.x : p.y;
-        if (along >= low && along <= high && std::fabs(off - across) <= kMetDistance) {
+        if (along >= low && along <= high &&
+            std::fabs(off - across) <= ElementLevel::kMetDistance) {
             OperatedElements::Note(TypeName());
             return;
         }

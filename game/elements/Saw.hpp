@@ -10,6 +10,9 @@
 // on the blade (on screen and effects volume exactly 1; SetSound), which subscribes whenever it
 // is enabled, so a saw deactivated and activated again still hears SetSound.
 //
+// It counts as operated (met) once a character is within ElementLevel::kMetDistance of the
+// blade's track while inside its span.
+//
 // Built from a map, `pos1` and `pos2` must link anchors (point objects) and `saw` the blade
 // (the prefab's own): a missing one refuses the level, naming the field. A saw still missing one
 // at run time stands still.
@@ -24,10 +27,6 @@ namespace ef::game {
 class Saw final : public ef::Component, public ef::IMapObjectReceiver {
     EF_COMPONENT(Saw)
   public:
-    // A character this close to the blade's track (world units, across it) while within its
-    // span has met the saw: the level checker counts the saw as operated (dodged).
-    static constexpr float kMetDistance = 1.5f;
-
     // --- layout ---------------------------------------------------------------------------
     ef::Ref<ef::GameObject> saw;           // the blade
     ef::Ref<ef::GameObject> pos1;          // the low end of the track

@@ -252,7 +252,7 @@ TEST_F(HazardTest, RockShakesFallsAndSoundsAtEveryImpactWithTheGround) {
     HoldHorizontal(1);
     Seconds(1.5f);
     HoldHorizontal(0);
-    ASSERT_TRUE(rock->started());
+    ASSERT_TRUE(rock->isFalling());
     EXPECT_EQ(rock->animator->GetCurrentStateInfo().name, FallingRock::kShakeState);
     EXPECT_TRUE(OperatedElements::Has("FallingRock"));
     EXPECT_FALSE(rock->transform().Find("Zone")->gameObject().activeSelf()) << "one use";
