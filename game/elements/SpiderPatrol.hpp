@@ -1,0 +1,28 @@
+#pragma once
+// SpiderPatrol: a spider going up and down its thread between two anchors at 1 unit per second,
+// turning over (its y scale negated) at each end; its legs move (`anim` on) on the way to
+// `pos1` and hang still on the way back. Its thread runs up to the higher anchor.
+#include "engine/anim/Animator.hpp"
+#include "engine/render/LineRenderer.hpp"
+#include "game/elements/Patrol.hpp"
+
+namespace ef::game {
+
+class SpiderPatrol final : public Patrol {
+    EF_COMPONENT(SpiderPatrol)
+  public:
+    static constexpr float kSpeed = 1;  // world units per second
+
+    ef::Ref<ef::Animator> anim;        // layout: its animator
+    ef::Ref<ef::LineRenderer> thread;  // layout, optional: drawn from it up to its higher anchor
+
+    void LateUpdate() override;
+
+    void VisitFields(ef::FieldVisitor& v) override;
+
+  protected:
+    float Speed() const override { return kSpeed; }
+    void Arrived(bool atPos1) override;
+};
+
+}  // namespace ef::game
