@@ -38,6 +38,8 @@
 #include "game/level/SolutionPlayer.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
+#include "game/services/MoreGamesManager.hpp"
+#include "game/services/PromoManager.hpp"
 #include "game/services/ServicesSystem.hpp"
 
 namespace ef::app {
@@ -181,7 +183,10 @@ struct GameHost {
             if (!first) return Fail("the splash scene could not be loaded: " + first.error());
         }
         // The services facade starts with the first scene and stays for the whole run.
-        GameObject::Create("API")->AddComponent<game::API>();
+        GameObject* api = GameObject::Create("API");
+        api->AddComponent<game::API>();
+        api->AddComponent<game::MoreGamesManager>();
+        api->AddComponent<game::PromoManager>();
         return {};
     }
 
