@@ -45,6 +45,8 @@
 #include "game/localization/LanguageManager.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
+#include "game/services/MoreGamesManager.hpp"
+#include "game/services/PromoManager.hpp"
 #include "game/services/ServicesSystem.hpp"
 
 namespace ef::app {
@@ -242,7 +244,10 @@ struct GameHost {
             if (!first) return Fail("the splash scene could not be loaded: " + first.error());
         }
         // The services facade starts with the first scene and stays for the whole run.
-        GameObject::Create("API")->AddComponent<game::API>();
+        GameObject* api = GameObject::Create("API");
+        api->AddComponent<game::API>();
+        api->AddComponent<game::MoreGamesManager>();
+        api->AddComponent<game::PromoManager>();
         return {};
     }
 

@@ -138,6 +138,12 @@
 #include "game/services/Dialog.hpp"
 #include "game/services/HouseAdBanner.hpp"
 #include "game/services/HouseAdOverlay.hpp"
+#include "game/services/MoreGamesFullScreenPromo.hpp"
+#include "game/services/MoreGamesIconSlot.hpp"
+#include "game/services/MoreGamesManager.hpp"
+#include "game/services/PromoManager.hpp"
+#include "game/services/PromoPlayer.hpp"
+#include "game/services/RegionGate.hpp"
 #include "game/services/ToastMgr.hpp"
 
 namespace ef::game {
@@ -180,6 +186,12 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<Dialog>();
     registry.Register<HouseAdBanner>();
     registry.Register<HouseAdOverlay>();
+    registry.Register<MoreGamesFullScreenPromo>();
+    registry.Register<MoreGamesIconSlot>();
+    registry.Register<MoreGamesManager>();
+    registry.Register<PromoManager>();
+    registry.Register<PromoPlayer>();
+    registry.Register<RegionGate>();
     registry.Register<ToastMgr>();
     // Sound.
     registry.Register<AudioManager>();

@@ -10,6 +10,7 @@
 #include "game/services/API.hpp"
 #include "game/services/AllowedLinks.hpp"
 #include "game/services/AnalyticsService.hpp"
+#include "game/services/MoreGamesManager.hpp"
 
 namespace ef::game {
 
@@ -24,9 +25,13 @@ bool GameCoreServices::SplAdsShowed() {
 void GameCoreServices::ResetAppOpenTimer() {}
 
 void GameCoreServices::ShowMoreGames(std::function<void()> onClosed) {
-    // Nothing promotes other games in this build: the caller goes on at once, as it would after
-    // a promotion that was closed (a caller waiting for it must never wait forever).
-    log::Info("more games: promotion requested (no provider)");
+    // The promotion calls back when closed, or at once when it has nothing to show; without the
+    // manager the caller goes on at once too (a caller waiting for it must never wait forever).
+    if (MoreGamesManager* m = MoreGamesManager::Existing()) {
+        m->ShowMoregameFull(std::move(onClosed));
+        return;
+    }
+    log::Info("more games: promotion requested (no more-games manager)");
     if (onClosed) onClosed();
 }
 

@@ -13,8 +13,8 @@
 //
 // No part of the game provides these yet; they answer as the game has always behaved without
 // them: SplAdsShowed false and ResetAppOpenTimer nothing (there is no app-open ad),
-// SetMasterVolume a debug line (there is no master volume), ShowMoreGames a log line and onClosed
-// at once (there is no promotion to wait for), ExitTransition ends at once.
+// SetMasterVolume a debug line (there is no master volume), ShowMoreGames the more-games
+// promotion (MoreGamesManager; onClosed at once without one), ExitTransition ends at once.
 #include "game/core/CoreServices.hpp"
 
 namespace ef::game {

@@ -29,6 +29,7 @@
 #include "game/core/TransitionMask.hpp"
 #include "game/level/LevelSceneLoader.hpp"
 #include "game/localization/LanguageManager.hpp"
+#include "game/services/RegionGate.hpp"
 
 namespace ef::game {
 namespace {
@@ -103,8 +104,11 @@ ef::Status BuildSplash(ef::Scene& scene) {
     // Before SplashBootSequence, which asks for "BG" when it is created.
     AddGameAudio(scene);
     scene.CreateGameObject("LanguageManager")->AddComponent<LanguageManager>();
+    // The gate holds the boot while it decides; switched off (the default) it lets it run.
+    auto* gate = scene.CreateGameObject("RegionGate")->AddComponent<RegionGate>();
     auto* control =
         scene.CreateGameObject("SplashBootSequence")->AddComponent<SplashBootSequence>();
+    gate->held = control;
     control->logo = logo;
     // The fade lives across scenes and uncovers each new scene; one is enough for the process.
     ef::SceneManager* sm = ef::SceneManager::Instance();

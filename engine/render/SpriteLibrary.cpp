@@ -126,6 +126,12 @@ Result<SpritePtr> SpriteLibrary::LoadFile(const std::string& path, const SpriteI
     return Decode(path, std::filesystem::path(path).stem().string(), import);
 }
 
+void SpriteLibrary::Adopt(std::string_view name, SpritePtr sprite) {
+    if (!sprite) return;
+    DropCacheIfRootChanged();
+    State().cache[CacheKey(name, {})] = std::move(sprite);
+}
+
 Result<SpritePtr> SpriteLibrary::TryLoad(std::string_view name, const SpriteImport& import) {
     DropCacheIfRootChanged();
     const std::string key = CacheKey(name, import);

@@ -48,6 +48,11 @@ class SpriteLibrary {
     // Decodes an SVG or PNG file at any path (tools, tests).
     static Result<SpritePtr> LoadFile(const std::string& path, const SpriteImport& import = {});
 
+    // Makes a sprite built at run time (a picture downloaded into the save folder) known under
+    // `name`, so that what draws by name (the interface) can show it; it stays until the cache
+    // is cleared. The name must not be one of the content folder's.
+    static void Adopt(std::string_view name, SpritePtr sprite);
+
     static SpritePtr Placeholder();
     // Forgets every cached sprite (after the content root changes, or in tests).
     static void ClearCache();

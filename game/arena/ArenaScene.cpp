@@ -335,6 +335,7 @@ void FightAndUpgrade(Hud& h, RectTransform* panel) {
 
     RectTransform* up = Rect("UpgradePanel", panel, {0.5f, 0.5f}, {700, 200}, {560, -400});
     ui.upgradePanel = &up->gameObject();
+    Picture("GainCard", up, "art/ui/hud/pill_dark", {300, 64}, {0, 105});
     ui.upgradeDameNextValueText =
         Label("NextGain", up, "+ 10 伤害", 40, {0, 105}, kGold, {600, 60});
     ui.upgradeButton =

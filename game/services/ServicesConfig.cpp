@@ -205,6 +205,20 @@ Result<ServicesConfig> ServicesConfig::Parse(std::string_view text, std::string_
         s.Get("allowedHosts", c.linkHosts);
     }
     {
+        Section s(root, "moreGames", error);
+        s.Get("imageHosts", c.moreGamesImageHosts);
+        s.Get("maxListBytes", c.moreGamesMaxListBytes);
+        s.Get("maxImageBytes", c.moreGamesMaxImageBytes);
+        s.Get("maxImageSide", c.moreGamesMaxImageSide);
+        s.Get("timeoutSeconds", c.moreGamesTimeoutSeconds);
+    }
+    {
+        Section s(root, "regionGate", error);
+        s.Get("enabled", c.regionGateEnabled);
+        s.Get("geoIpUrl", c.regionGateGeoIpUrl);
+        s.Get("timeoutSeconds", c.regionGateTimeoutSeconds);
+    }
+    {
         Section s(root, "remoteConfig", error);
         s.Get("url", c.remoteUrl);
         s.Get("timeoutSeconds", c.remoteTimeoutSeconds);

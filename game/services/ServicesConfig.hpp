@@ -59,6 +59,18 @@ struct ServicesConfig {
     std::string storeHost;               // host of the store pages
     std::vector<std::string> linkHosts;  // hosts AllowedLinks may open (the store host is added)
 
+    // --- more games: pictures are fetched over https from these hosts only
+    std::vector<std::string> moreGamesImageHosts;
+    int moreGamesMaxListBytes = 64 * 1024;  // a longer remote list is refused whole
+    int moreGamesMaxImageBytes = 1 << 20;   // a larger picture is skipped
+    int moreGamesMaxImageSide = 2048;       // pixels; a larger picture is skipped
+    float moreGamesTimeoutSeconds = 10;
+
+    // --- the start gate by language and region (off: everyone is let in at once)
+    bool regionGateEnabled = false;
+    std::string regionGateGeoIpUrl;      // a service answering {"country_code": ...}
+    float regionGateTimeoutSeconds = 3;  // real seconds; no answer by then lets the player in
+
     // --- remote configuration
     std::string remoteUrl;           // empty: no fetch, the cache or the defaults serve
     float remoteTimeoutSeconds = 5;  // the whole fetch: connect, headers and body
