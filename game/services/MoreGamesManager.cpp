@@ -303,7 +303,9 @@ void MoreGamesManager::LoadPicture(const std::string& url,
         }
     }
     ef::HttpClient::Get(
-        url, config.moreGamesTimeoutSeconds,
+        url,
+        ef::HttpLimits{config.moreGamesTimeoutSeconds,
+                       size_t(std::max(0, config.moreGamesMaxImageBytes))},
         [self = ef::Ref<MoreGamesManager>(this), url, dir, file, sprite,
          done = std::move(done)](const ef::HttpResponse& r) {
             const ServicesConfig& c = ServicesConfig::Current();

@@ -75,7 +75,10 @@ ef::Routine RegionGate::Check() {
     }
     auto answer = std::make_shared<std::optional<ef::HttpResponse>>();
     const float timeout = ServicesConfig::Current().regionGateTimeoutSeconds;
-    ef::HttpClient::Get(IPSite, timeout, [answer](const ef::HttpResponse& r) { *answer = r; });
+    // A country code in a small JSON object: anything longer is not the service's answer.
+    constexpr size_t kMaxGeoAnswerBytes = 4 * 1024;
+    ef::HttpClient::Get(IPSite, ef::HttpLimits{timeout, kMaxGeoAnswerBytes},
+                        [answer](const ef::HttpResponse& r) { *answer = r; });
     float waited = 0;
     while (!*answer && waited < timeout) {
         co_await ef::NextFrame{};

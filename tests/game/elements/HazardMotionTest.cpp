@@ -78,7 +78,7 @@ TEST_F(HazardMotionTest, WaypointSawFollowsTheMapsPolylineRound) {
     ASSERT_EQ(saw->listPosMove.size(), 4u) << "one waypoint per point";
     Steps(1);
     auto blade = [&] { return saw->sawTransform->transform().position(); };
-    EXPECT_NEAR(blade().x, 2.02f, 1e-3f) << "put on waypoint 0, and one frame on";
+    EXPECT_NEAR(blade().x, 2 + kGameFrameSeconds, 1e-3f) << "put on waypoint 0, and one frame on";
     EXPECT_NEAR(blade().y, 1, 1e-3f);
     Seconds(2.5f);  // 1 unit per second: waypoint 1 at 2 s, then half way up
     EXPECT_NEAR(blade().x, 4, 1e-2f);
@@ -95,7 +95,7 @@ TEST_F(HazardMotionTest, WaypointSawStartsWhereDrawnPastTheListAndStaysStillWith
     saw->indexTransformMove = 2;  // the list's length: no valid start
     Steps(2);
     EXPECT_EQ(saw->indexTransformMove, 0) << "heads for waypoint 0";
-    EXPECT_NEAR(saw->sawTransform->transform().position().x, 0.08f, 1e-3f)
+    EXPECT_NEAR(saw->sawTransform->transform().position().x, 2 * 2 * kGameFrameSeconds, 1e-3f)
         << "two frames on from where it is";
 
     ef::GameObject* still = Place("WaypointSaw", {-5, 0});

@@ -345,7 +345,8 @@ TEST_F(HazardTest, ElementsWhoseLookDiffersWearTheirThemesOwnLoadableArt) {
             ef::GameObject* o = Place(prefab);
             ASSERT_TRUE(o);
             Steps(1);
-            const std::vector<ThemedSprite*> dressed = o->GetComponentsInChildren<ThemedSprite>(true);
+            const std::vector<ThemedSprite*> dressed =
+                o->GetComponentsInChildren<ThemedSprite>(true);
             ASSERT_FALSE(dressed.empty());
             for (const ThemedSprite* d : dressed) {
                 ASSERT_EQ(d->sprites.size(), 4u);
