@@ -40,12 +40,18 @@ std::string Usage() {
            "and the peak\n"
            "                   memory\n"
            "  --level N        start in level N (1 .. 150) instead of the splash\n"
-           "  --solution FILE  play FILE's steps in --level's level; headless, stop when it is won "
-           "(exit 0) or\n"
-           "                   not (exit 3), and print how it went\n"
+           "  --solution FILE  play FILE's steps in --level's level: in the window to watch (it "
+           "closes 3 s\n"
+           "                   after the level ends), or with --headless (it stops when the level "
+           "ends);\n"
+           "                   exit 0 when won, 3 when not, and print how it went\n"
            "  --scene NAME     start in the scene NAME (\"StickClashModeScene\") instead of the "
            "splash\n"
-           "  --help           print this text\n";
+           "  --help           print this text\n"
+           "Keys: arrows or A D move, Space W or Up jump, T swaps the characters, Esc pauses and "
+           "resumes.\n"
+           "The interface is in Chinese; LANG=en_*, pt_* or vi_* picks English, Portuguese or "
+           "Vietnamese.\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {

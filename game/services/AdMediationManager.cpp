@@ -171,6 +171,9 @@ void AdMediationManager::OnBannerRevenuePaid(const AdInfo& info) {
 // --- interstitial ---------------------------------------------------------------------------
 
 bool AdMediationManager::CanShowFull() {
+    if (lastTimeRewardedClosed >= 0 &&
+        Time::SinceStart() - lastTimeRewardedClosed < mApiInfor.InterstitialInterval)
+        return false;
     if (!startAds) {
         startAds = true;
         return true;
@@ -319,6 +322,7 @@ void AdMediationManager::OnRewardedReceivedReward(const AdInfo&) {
 
 void AdMediationManager::OnRewardedHidden(const AdInfo&) {
     rewardedInProgress_ = false;
+    lastTimeRewardedClosed = static_cast<float>(Time::SinceStart());
     CoreServices::Get().ResetAppOpenTimer();
     LoadRewardVideoAds();
     CoreServices::Get().SetMasterVolume(1);

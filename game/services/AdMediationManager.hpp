@@ -48,6 +48,10 @@ class AdMediationManager final : public ef::Component, public AdNetworkListener 
     std::string isAdaptiveBanner = "false";
     float _lastTimeShowInterstitial = 0;  // scaled game seconds
     bool startAds = false;
+    // Scaled game seconds when the last rewarded video closed; none yet: negative. The player
+    // has just sat through an ad, so an interstitial waits the same interval after it as after
+    // another interstitial (the first request after start included).
+    float lastTimeRewardedClosed = -1;
     int retryAttempt = 0;
     bool mHaveRewarded = false;
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/localization/LanguageManager.hpp"
 #include "game/services/ServicesUi.hpp"
 
 namespace ef::game {
@@ -27,7 +28,7 @@ HouseAdBanner* HouseAdBanner::Create(Transform* parent) {
 }
 
 void HouseAdBanner::SetText(const std::string& text) {
-    if (label_) label_->text = text;
+    if (label_) label_->text = LanguageManager::Text(text);
 }
 
 void HouseAdBanner::SetPosition(AdViewPosition position) {

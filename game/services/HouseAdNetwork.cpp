@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.hpp"
+#include "game/core/SceneMgr.hpp"
 #include "game/services/HouseAdBanner.hpp"
 #include "game/services/HouseAdOverlay.hpp"
 
@@ -11,8 +12,9 @@ namespace ef::game {
 namespace {
 
 constexpr const char* kNetworkName = "house";
-// Shown when services.json lists no cards.
-const HouseAdCard kFallbackCard{"Ember & Frost", "火男孩和冰女孩等你一起闯关！"};
+// Shown full-screen when no card of services.json can be opened: the game itself, which has
+// nothing to open.
+const HouseAdCard kFallbackCard{"Ember & Frost", "HouseAdGame", ""};
 
 }  // namespace
 
@@ -64,10 +66,7 @@ HouseAdOverlay& HouseAdNetwork::EnsureOverlay() {
 HouseAdBanner& HouseAdNetwork::EnsureBanner() {
     if (!banner_) {
         HouseAdBanner* b = HouseAdBanner::Create(uiParent_);
-        b->onClick = [this] {
-            if (listener_ && bannerLoaded_)
-                listener_->OnBannerClicked(Info(Format::Banner, bannerUnit_));
-        };
+        b->onClick = [this] { ClickBanner(); };
         banner_ = b;
     }
     return *banner_;
@@ -81,11 +80,28 @@ HouseAdBanner* HouseAdNetwork::banner() const {
     return banner_.Get();
 }
 
-const HouseAdCard& HouseAdNetwork::NextCard() {
-    if (settings_.cards.empty()) return kFallbackCard;
-    const HouseAdCard& card = settings_.cards[nextCard_ % settings_.cards.size()];
-    ++nextCard_;
-    return card;
+bool HouseAdNetwork::CanOpen(const HouseAdCard& card) {
+    return !card.opens.empty() && SceneMgr::CanOpen(card.opens);
+}
+
+void HouseAdNetwork::Open(const std::string& scene) {
+    if (SceneMgr::isLoading) return;
+    log::Infof("house ads: opening \"{}\"", scene);
+    SceneMgr::LoadSceneWithName(scene);
+}
+
+const HouseAdCard* HouseAdNetwork::NextCard() {
+    for (size_t tried = 0; tried < settings_.cards.size(); ++tried) {
+        const HouseAdCard& card = settings_.cards[nextCard_++ % settings_.cards.size()];
+        if (CanOpen(card)) return &card;
+    }
+    return nullptr;
+}
+
+void HouseAdNetwork::ClickBanner() {
+    if (!listener_ || !bannerLoaded_ || !bannerCard_) return;
+    listener_->OnBannerClicked(Info(Format::Banner, bannerUnit_));
+    if (CanOpen(*bannerCard_)) Open(bannerCard_->opens);
 }
 
 void HouseAdNetwork::Initialize() {
@@ -112,7 +128,11 @@ void HouseAdNetwork::FinishLoad(const PendingLoad& load) {
             }
             bannerLoaded_ = true;
             bannerPaid_ = false;
-            EnsureBanner().SetText(NextCard().title);
+            if (const HouseAdCard* card = NextCard())
+                bannerCard_ = *card;
+            else
+                bannerCard_.reset();
+            if (bannerCard_) EnsureBanner().SetText(bannerCard_->title);
             listener_->OnBannerLoaded(Info(Format::Banner, load.adUnitId));
             RefreshBanner();
             return;
@@ -188,7 +208,7 @@ void HouseAdNetwork::UpdateBannerPosition(const std::string& adUnitId, AdViewPos
 }
 
 void HouseAdNetwork::RefreshBanner() {
-    const bool visible = bannerWanted_ && bannerLoaded_;
+    const bool visible = bannerWanted_ && bannerLoaded_ && bannerCard_;
     if (!visible && !banner_) return;
     HouseAdBanner& b = EnsureBanner();
     b.SetPosition(bannerPosition_);
@@ -232,8 +252,10 @@ void HouseAdNetwork::Show(bool rewarded, const std::string& adUnitId) {
     }
     const float seconds =
         std::max(0.0f, rewarded ? settings_.rewardedSeconds : settings_.interstitialSeconds);
-    showing_ = Showing{rewarded, adUnitId, seconds};
-    EnsureOverlay().Show(NextCard(), rewarded, static_cast<int>(std::ceil(seconds)));
+    const HouseAdCard* card = NextCard();
+    if (!card) card = &kFallbackCard;
+    showing_ = Showing{rewarded, adUnitId, seconds, false, 0, card->opens, false};
+    EnsureOverlay().Show(*card, rewarded, static_cast<int>(std::ceil(seconds)));
     if (!listener_) return;
     if (rewarded) {
         listener_->OnRewardedDisplayed(Info(format, adUnitId));
@@ -246,6 +268,7 @@ void HouseAdNetwork::Show(bool rewarded, const std::string& adUnitId) {
 
 void HouseAdNetwork::ClickCard() {
     if (!showing_ || !listener_) return;
+    showing_->clicked = true;
     if (showing_->rewarded)
         listener_->OnRewardedClicked(Info(Format::Rewarded, showing_->adUnitId));
     else
@@ -262,6 +285,9 @@ void HouseAdNetwork::Close() {
         listener_->OnRewardedHidden(Info(Format::Rewarded, closed.adUnitId));
     else
         listener_->OnInterstitialHidden(Info(Format::Interstitial, closed.adUnitId));
+    // After the game has had its answer, so what the click promised comes last.
+    if (closed.clicked && !closed.opens.empty() && SceneMgr::CanOpen(closed.opens))
+        Open(closed.opens);
 }
 
 void HouseAdNetwork::Update(float realSeconds) {

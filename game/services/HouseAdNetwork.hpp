@@ -2,11 +2,13 @@
 // HouseAdNetwork: the default ad provider, our own house ads. No network is contacted.
 //   - A requested ad "loads" after loadDelaySeconds of real time (or fails, when failLoads).
 //   - An interstitial or a rewarded video is the full-screen HouseAdOverlay: a card promoting
-//     one of the game's features (the cards of services.json, in turn), a countdown on real
-//     time and a close button. A rewarded video earns its reward only when its countdown ends;
-//     closing it earlier closes it without one. The overlay closes itself
-//     closeAfterEndSeconds after the countdown (never when negative).
-//   - The banner is the HouseAdBanner strip at the requested edge.
+//     one of the game's features (the cards of services.json that can be opened now, in turn;
+//     without one, a card for the game itself), a countdown on real time and a close button.
+//     A click on a feature's card opens its scene once the ad has closed. A rewarded video earns
+//     its reward only when its countdown ends; closing it earlier closes it without one. The
+//     overlay closes itself closeAfterEndSeconds after the countdown (never when negative).
+//   - The banner is the HouseAdBanner strip at the requested edge, promoting a card that can be
+//     opened; a click opens its scene at once. With no such card it loads but stays hidden.
 //   - Notifications follow AdNetwork.hpp's order; revenue is 0 US dollars, network "house";
 //     a banner reports its revenue when a loaded banner is first on screen.
 // Everything advances in Update(realSeconds), so ads run while the game is paused.
@@ -92,6 +94,8 @@ class HouseAdNetwork final : public AdNetwork {
         float secondsLeft;  // of the countdown, real seconds
         bool finished = false;
         float sinceEnd = 0;  // real seconds since the countdown ended
+        std::string opens;   // the promoted scene ("" for the game itself)
+        bool clicked = false;
     };
 
     void StartLoad(Format format, const std::string& adUnitId);
@@ -101,7 +105,11 @@ class HouseAdNetwork final : public AdNetwork {
     AdInfo Info(Format format, const std::string& adUnitId) const;
     HouseAdOverlay& EnsureOverlay();
     HouseAdBanner& EnsureBanner();
-    const HouseAdCard& NextCard();
+    // The next card whose scene can be opened now, in turn; nullptr when there is none.
+    const HouseAdCard* NextCard();
+    static bool CanOpen(const HouseAdCard& card);
+    static void Open(const std::string& scene);
+    void ClickBanner();
 
     Settings settings_;
     Transform* uiParent_;
@@ -113,7 +121,8 @@ class HouseAdNetwork final : public AdNetwork {
     std::string bannerUnit_;
     bool bannerLoaded_ = false;
     bool bannerWanted_ = false;
-    bool bannerPaid_ = false;  // the loaded banner has reported its revenue
+    bool bannerPaid_ = false;                // the loaded banner has reported its revenue
+    std::optional<HouseAdCard> bannerCard_;  // what the loaded banner promotes
     AdViewPosition bannerPosition_ = AdViewPosition::TopCenter;
     std::optional<Showing> showing_;
     size_t nextCard_ = 0;

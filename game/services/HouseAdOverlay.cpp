@@ -1,23 +1,24 @@
 #include "game/services/HouseAdOverlay.hpp"
 
-#include <fmt/format.h>
-
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/localization/LanguageManager.hpp"
 #include "game/services/ServicesUi.hpp"
 
 namespace ef::game {
 namespace {
 
-constexpr const char* kAdLabel = "广告";
-constexpr const char* kCloseLabel = "关闭";
-constexpr const char* kRewardCountdown = "{} 秒后获得奖励";
-constexpr const char* kRewardEarned = "已获得奖励";
-constexpr const char* kInterCountdown = "{} 秒";
+// Rows of the translation table.
+constexpr const char* kAdLabel = "AdTag";
+constexpr const char* kCloseLabel = "Close";
+constexpr const char* kSkipLabel = "AdSkip";
+constexpr const char* kRewardCountdown = "AdRewardCountdown";
+constexpr const char* kRewardEarned = "AdRewardEarned";
+constexpr const char* kInterCountdown = "AdCountdown";
 
 const std::string kEmpty;
 
@@ -45,33 +46,37 @@ HouseAdOverlay* HouseAdOverlay::Create(Transform* parent) {
     overlay->title_ = ServicesUi::CreateLabel("TitleText", &titleBar->transform(), "", 56);
     ui::Image* tag =
         ServicesUi::CreatePanel("AdTag", root, {0, 1}, {160, 70}, {40, -40}, {1, 1, 1, 0.25f});
-    ServicesUi::CreateLabel("AdTagText", &tag->transform(), kAdLabel, 36);
+    ServicesUi::CreateLabel("AdTagText", &tag->transform(), LanguageManager::Text(kAdLabel), 36);
     ui::Image* countdown =
         ServicesUi::CreatePanel("Countdown", root, {0.5f, 0}, {900, 100}, {0, 60}, {0, 0, 0, 0});
     overlay->countdown_ = ServicesUi::CreateLabel("CountdownText", &countdown->transform(), "", 44);
     overlay->close_ = ServicesUi::CreateButton("Close", root, {1, 1}, {200, 100}, {-40, -40},
-                                               kCloseLabel, [overlay] {
+                                               LanguageManager::Text(kCloseLabel), [overlay] {
                                                    if (overlay->onClose) overlay->onClose();
                                                });
+    overlay->closeLabel_ = overlay->close_->gameObject().GetComponentInChildren<ui::Text>();
     canvas->gameObject().SetActive(false);
     return overlay;
 }
 
 void HouseAdOverlay::Show(const HouseAdCard& card, bool rewarded, int secondsLeft) {
     rewarded_ = rewarded;
-    if (title_) title_->text = card.title;
-    if (body_) body_->text = card.text;
+    if (title_) title_->text = LanguageManager::Text(card.title);
+    if (body_) body_->text = LanguageManager::Text(card.text);
     SetCountdown(secondsLeft, false);
     if (root_) root_->SetActive(true);
 }
 
 void HouseAdOverlay::SetCountdown(int secondsLeft, bool finished) {
+    // Once the countdown is over the ad may be skipped (a rewarded one has paid its reward);
+    // before, closing it gives the reward up.
+    if (closeLabel_) closeLabel_->text = LanguageManager::Text(finished ? kSkipLabel : kCloseLabel);
     if (!countdown_) return;
     if (finished)
-        countdown_->text = rewarded_ ? kRewardEarned : "";
+        countdown_->text = rewarded_ ? LanguageManager::Text(kRewardEarned) : "";
     else
         countdown_->text =
-            fmt::format(fmt::runtime(rewarded_ ? kRewardCountdown : kInterCountdown), secondsLeft);
+            LanguageManager::Format(rewarded_ ? kRewardCountdown : kInterCountdown, secondsLeft);
 }
 
 void HouseAdOverlay::Hide() {
@@ -84,6 +89,10 @@ bool HouseAdOverlay::visible() const {
 
 const std::string& HouseAdOverlay::titleText() const {
     return title_ ? title_->text : kEmpty;
+}
+
+const std::string& HouseAdOverlay::closeText() const {
+    return closeLabel_ ? closeLabel_->text : kEmpty;
 }
 
 const std::string& HouseAdOverlay::countdownText() const {

@@ -1,8 +1,8 @@
 #pragma once
 // HouseAdOverlay: the full-screen house ad on the canvas: a dimmed screen that swallows every
 // touch, a card promoting one of the game's own features (tapping it counts as an ad click), a
-// countdown and a close button. It only shows what HouseAdNetwork tells it; the countdown and
-// the reward are decided there.
+// countdown and a close button ("关闭", "跳过" once the countdown is over). It only shows what
+// HouseAdNetwork tells it; the countdown and the reward are decided there.
 #include <functional>
 #include <string>
 
@@ -32,10 +32,12 @@ class HouseAdOverlay final : public ef::Component {
     ui::Button* cardButton() const { return card_.Get(); }
     const std::string& titleText() const;
     const std::string& countdownText() const;
+    const std::string& closeText() const;
 
   private:
     Ref<GameObject> root_;
     Ref<ui::Button> close_;
+    Ref<ui::Text> closeLabel_;
     Ref<ui::Button> card_;
     Ref<ui::Text> title_;
     Ref<ui::Text> body_;

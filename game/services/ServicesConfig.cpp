@@ -89,13 +89,15 @@ class Section {
     }
     void GetCards(const char* key, std::vector<HouseAdCard>& out) {
         if (const json* j = Find(key)) {
-            if (!j->is_array()) return Problem(key, "a list of {\"title\", \"text\"} objects");
+            if (!j->is_array())
+                return Problem(key, "a list of {\"title\", \"text\", \"opens\"} objects");
             std::vector<HouseAdCard> cards;
             for (const json& e : *j) {
                 if (!e.is_object() || !e.value("title", json()).is_string() ||
-                    !e.value("text", json()).is_string())
-                    return Problem(key, "a list of {\"title\", \"text\"} objects");
-                cards.push_back({e["title"].get<std::string>(), e["text"].get<std::string>()});
+                    !e.value("text", json()).is_string() || !e.value("opens", json("")).is_string())
+                    return Problem(key, "a list of {\"title\", \"text\", \"opens\"} objects");
+                cards.push_back({e["title"].get<std::string>(), e["text"].get<std::string>(),
+                                 e.value("opens", std::string())});
             }
             out = std::move(cards);
         }

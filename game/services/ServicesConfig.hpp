@@ -21,9 +21,14 @@
 
 namespace ef::game {
 
+// One of the game's own features, as the house ads promote it. Title and text are rows of the
+// translation table (a text without a row shows as written). `opens` is the scene the feature
+// is, which a click on the ad opens; a card is shown only while that scene can be opened (in
+// the build list and not a stand-in), so an ad never promises what the game cannot show yet.
 struct HouseAdCard {
     std::string title;
     std::string text;
+    std::string opens;
 };
 
 struct ServicesConfig {

@@ -3,7 +3,9 @@
 #include "HudFixture.hpp"
 #include "engine/ui/JumpButton.hpp"
 #include "game/core/GameConfig.hpp"
+#include "game/level/LevelSceneLoader.hpp"
 #include "game/level/OnScreenControlsLink.hpp"
+#include "game/level/SolutionPlayer.hpp"
 
 namespace ef::game::test {
 namespace {
@@ -34,6 +36,45 @@ TEST_F(HudButtons, PauseStopsTheClockOverTheGameAndResumeRestartsIt) {
     EXPECT_EQ(currentPage(), "GamePage");
     EXPECT_EQ(continued, 1);
     EXPECT_FALSE(Active(hud()->resumeButton.Get()));
+}
+
+// The back key (Escape) and a window that loses focus pause only a level being played: not
+// around a death or after the win, and the focus not during a solution run, which plays on.
+TEST_F(HudButtons, EscapeAndALostFocusPauseOnlyWhileThePlayIsOnScreen) {
+    auto escape = [&] {
+        ef::Input::Feed(ef::InputEvent::KeyPress(ef::Key::Escape));
+        Frames(1);
+        ef::Input::Feed(ef::InputEvent::KeyRelease(ef::Key::Escape));
+        Frames(1);
+    };
+    LoadLevel();
+    escape();
+    EXPECT_EQ(currentPage(), "PausePage");
+    EXPECT_EQ(ef::Time::TimeScale(), 0);
+    escape();
+    EXPECT_EQ(currentPage(), "GamePage");
+    EXPECT_EQ(ef::Time::TimeScale(), 1);
+
+    rt->NotifyApplicationFocus(false);
+    EXPECT_EQ(currentPage(), "PausePage");
+    rt->NotifyApplicationFocus(true);
+    EXPECT_EQ(currentPage(), "PausePage") << "back in focus, still paused for the player";
+    escape();
+    EXPECT_EQ(currentPage(), "GamePage");
+
+    LevelSceneLoader::SetSolutionRun(std::make_shared<SolutionRun>());
+    rt->NotifyApplicationFocus(false);
+    EXPECT_EQ(currentPage(), "GamePage") << "a solution run plays on";
+    LevelSceneLoader::SetSolutionRun(nullptr);
+
+    EventDispatcher::PostEvent(EventID::PlayerDead, nullptr);  // the controls go with a death
+    escape();
+    rt->NotifyApplicationFocus(false);
+    EXPECT_EQ(currentPage(), "GamePage");
+    EventDispatcher::PostEvent(EventID::RevivePlayer, nullptr);
+    hud()->ShowRevivePanel();
+    escape();
+    EXPECT_EQ(currentPage(), "RevivePage") << "Escape leaves other pages alone";
 }
 
 TEST_F(HudButtons, ReplayAndHomeIgnoreASecondPressWhileTheLoadRuns) {

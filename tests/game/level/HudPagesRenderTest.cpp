@@ -105,6 +105,8 @@ TEST_F(HudPagesRender, EveryPageDrawsWithItsArt) {
     auto* popup = rt->scenes().FindObjectOfType<VictoryPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->valueCoinCollectedValueText->text, "350");
+    Seconds(1.5f);
+    Shot("VictoryPageNoThanks");  // the "no thanks" under the claim button
 
     pages()->ShowPage("PetInfoPage");
     Settle();

@@ -1,9 +1,13 @@
 // The first level's step-by-step hints on the real interface, and the small tutorial helpers.
+#include <map>
+
 #include "HudFixture.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/JumpButton.hpp"
+#include "game/level/ControlsHintText.hpp"
 #include "game/level/FirstLevelTutorial.hpp"
 #include "game/level/GameTutorial.hpp"
+#include "game/level/KeyboardHint.hpp"
 #include "game/level/TutorialHintCloseButton.hpp"
 #include "game/level/TutorialHintRotationCloser.hpp"
 
@@ -115,6 +119,73 @@ TEST_F(FirstLevelHints, WithTheTutorialOffEveryButtonShowsAndNoHint) {
     EXPECT_TRUE(JumpShown());
     Key(ef::Key::Right, true);
     EXPECT_EQ(Steps(), "000000");
+}
+
+// The keys of the controls, as the game page's badges and the pause page's list show them.
+TEST_F(FirstLevelHints, BadgesAndHintsNameTheBoundKeysAndGoOnAPhone) {
+    struct Case {
+        ControlAction action;
+        const char* first;
+        const char* all;
+    };
+    for (const Case c :
+         {Case{ControlAction::Left, "←", "← A"}, Case{ControlAction::Right, "→", "→ D"},
+          Case{ControlAction::Move, "← →", "← →  A D"},
+          Case{ControlAction::Jump, "空格", "空格 W ↑"}, Case{ControlAction::Swap, "T", "T"},
+          Case{ControlAction::Pause, "Esc", "Esc"}, Case{ControlAction::None, "", ""}}) {
+        SCOPED_TRACE(static_cast<int>(c.action));
+        EXPECT_EQ(KeyboardHint::Label(c.action, false), c.first);
+        EXPECT_EQ(KeyboardHint::Label(c.action, true), c.all);
+    }
+
+    LoadLevel();
+    std::map<ControlAction, std::string> badges;
+    for (const KeyboardHint* k : rt->scenes().FindObjectsOfType<KeyboardHint>(true))
+        if (k->label && k->gameObject().activeInHierarchy()) badges[k->action] = k->label->text;
+    EXPECT_EQ(badges, (std::map<ControlAction, std::string>{{ControlAction::Left, "←"},
+                                                            {ControlAction::Right, "→"},
+                                                            {ControlAction::Pause, "Esc"}}))
+        << "the swap and jump badges wait with their buttons";
+    EXPECT_EQ(tut()->step[0]->GetComponentInChildren<ef::ui::Text>()->text,
+              "点左右箭头或按 ← → 来移动");
+
+    // A key bound again shows as bound when the hint is shown next.
+    ef::Input::SetAxisKeys("Jump", {ef::Key::K});
+    ef::GameObject* jumpHint = tut()->step[3].Get();
+    jumpHint->SetActive(true);
+    EXPECT_EQ(jumpHint->GetComponentInChildren<ef::ui::Text>()->text, "点这里或按 K 跳起来");
+
+    // On a phone: no badge, and the hints speak of the buttons only.
+    KeyboardHint::desktop = false;
+    LoadLevel();
+    for (const KeyboardHint* k : rt->scenes().FindObjectsOfType<KeyboardHint>(true))
+        EXPECT_FALSE(k->gameObject().activeInHierarchy()) << k->gameObject().name;
+    EXPECT_EQ(tut()->step[0]->GetComponentInChildren<ef::ui::Text>()->text, "点左右箭头来移动");
+}
+
+TEST_F(FirstLevelHints, AHintThatDoesNotFitItsKeysShowsAsWrittenAndSaysSo) {
+    LoadLevel();
+    ef::GameObject* o = scene().CreateGameObject("Hint");
+    o->SetActive(false);
+    auto* text = o->AddComponent<ef::ui::Text>();
+    auto* hint = o->AddComponent<ControlsHintText>();
+    hint->touchKey = "TutorialSwapTouch";
+    hint->keysKey = "TutorialSwapKeys";  // one key: {0}
+    o->SetActive(true);
+    EXPECT_EQ(text->text, "点这里或按 {0} 切换角色") << "no key given";
+    EXPECT_TRUE(logs.Contains(ef::log::Level::Warning, "does not take 0 keys"));
+    hint->keysKey = "NoSuchRow";
+    o->SetActive(false);
+    o->SetActive(true);
+    EXPECT_EQ(text->text, "NoSuchRow") << "a key without a row reads as itself";
+
+    auto* badge = o->AddComponent<KeyboardHint>();
+    badge->label = text;
+    badge->action = static_cast<ControlAction>(9);
+    o->SetActive(false);
+    o->SetActive(true);
+    EXPECT_TRUE(logs.Contains(ef::log::Level::Warning, "KeyboardHint action 9 is not a control"));
+    EXPECT_EQ(badge->action, ControlAction::None);
 }
 
 using TutorialHelpers = HudFixture;

@@ -48,6 +48,64 @@ TEST_F(VictoryPage, TheBaseAmountIsTheLevelsCoinsButAtLeastOneHundred) {
     flow()->coinCollectOfLevel = 350;
     popup->gameObject().SetActive(true);
     EXPECT_EQ(popup->valueCoinCollectedValueText->text, "350");
+    // The note under it says where the amount comes from.
+    EXPECT_EQ(popup->baseAmountNoteText->text, "本关收集了 350 金币");
+    popup->gameObject().SetActive(false);
+    flow()->coinCollectOfLevel = 100;
+    popup->gameObject().SetActive(true);
+    EXPECT_EQ(popup->baseAmountNoteText->text, "本关收集了 100 金币") << "exactly the minimum";
+    popup->gameObject().SetActive(false);
+    flow()->coinCollectOfLevel = 0;
+    popup->gameObject().SetActive(true);
+    EXPECT_EQ(popup->baseAmountNoteText->text, "每关至少 100 金币");
+}
+
+// Nothing of the popup overlaps another at the usual screens, wherever the arrow is, and every
+// part stays on its card.
+TEST_F(VictoryPage, NothingOverlapsAtTheUsualScreens) {
+    auto rectOf = [](const ef::Component* c) {
+        return c->gameObject().GetComponent<ef::ui::RectTransform>()->pixelRect();
+    };
+    auto overlap = [](const ef::Rect& a, const ef::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    auto inside = [](const ef::Rect& in, const ef::Rect& out) {
+        return in.x >= out.x && in.y >= out.y && in.x + in.width <= out.x + out.width &&
+               in.y + in.height <= out.y + out.height;
+    };
+    for (const ef::Vec2 screen :
+         {ef::Vec2{1280, 720}, ef::Vec2{1920, 1080}, ef::Vec2{2340, 1080}, ef::Vec2{1024, 768}}) {
+        SCOPED_TRACE(::testing::Message() << screen.x << "x" << screen.y);
+        ef::Input::SetScreenSize(screen);
+        VictoryPopup* popup = Show(350);
+        ASSERT_NE(popup, nullptr);
+        Seconds(3.2f);  // "no thanks" is up
+        ef::GameObject* card = Child(popup->gameObject(), "Card");
+        ef::GameObject* label = Child(*card, "Label");
+        ASSERT_TRUE(card && label);
+        const ef::Rect cardRect = rectOf(card->GetComponent<ef::ui::RectTransform>());
+        EXPECT_TRUE(inside(cardRect, {0, 0, screen.x, screen.y}));
+        const ef::ui::Text* noThanks =
+            popup->noThanksButton->gameObject().GetComponentInChildren<ef::ui::Text>();
+        const std::vector<ef::Rect> fixed = {rectOf(label->GetComponent<ef::ui::RectTransform>()),
+                                             rectOf(popup->valueCoinCollectedValueText.Get()),
+                                             rectOf(popup->baseAmountNoteText.Get()),
+                                             rectOf(popup->rewardCoinButton.Get()),
+                                             rectOf(noThanks)};
+        for (size_t i = 0; i < fixed.size(); ++i) {
+            EXPECT_TRUE(inside(fixed[i], cardRect)) << "part " << i;
+            for (size_t j = i + 1; j < fixed.size(); ++j)
+                EXPECT_FALSE(overlap(fixed[i], fixed[j])) << "parts " << i << " and " << j;
+        }
+        for (const float x : popup->listLimitPosXSlotSlider) {
+            ArrowAt(popup, x);
+            Frames(1);
+            for (size_t i = 0; i < fixed.size(); ++i)
+                EXPECT_FALSE(overlap(rectOf(popup->arrowRect.Get()), fixed[i]))
+                    << "the arrow at " << x << " and part " << i;
+        }
+    }
 }
 
 TEST_F(VictoryPage, NoThanksShowsThreeSecondsLaterAndPaysTheBaseAmount) {

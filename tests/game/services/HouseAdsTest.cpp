@@ -3,6 +3,7 @@
 // reported to the listener in the order a real network reports them.
 #include "tests/game/services/ServicesFixture.hpp"
 
+#include "game/localization/LanguageManager.hpp"
 #include "game/services/HouseAdBanner.hpp"
 #include "game/services/HouseAdNetwork.hpp"
 #include "game/services/HouseAdOverlay.hpp"
@@ -47,13 +48,17 @@ struct Recorder : AdNetworkListener {
 
 class HouseAdsTest : public ServicesFixture {
   protected:
+    static constexpr const char* kSpinScene = "SpinScene";
     HouseAdsTest() {
         HouseAdNetwork::Settings s;
         s.loadDelaySeconds = 1;
         s.interstitialSeconds = 2;
         s.rewardedSeconds = 3;
         s.closeAfterEndSeconds = -1;
-        s.cards = {{"幸运转盘", "每天转一转"}};
+        // A card whose scene the game has (one without a row of the table reads as written).
+        s.cards = {{"幸运转盘", "每天转一转", kSpinScene}};
+        rt->scenes().RegisterNamed(kSpinScene, [](ef::Scene&) { return ef::Status{}; });
+        CustomLocalization::SetLanguage(LanguageManager::kInterfaceLanguage);
         ui = ef::GameObject::Create("UiRoot");
         house = std::make_unique<HouseAdNetwork>(s, &ui->transform());
         house->SetListener(&rec);
@@ -82,11 +87,15 @@ TEST_F(HouseAdsTest, RewardedVideoLoadsAfterTheDelayAndRewardsOnlyWhenTheCountdo
     EXPECT_EQ(house->overlay()->countdownText(), "3 秒后获得奖励");
     Advance(1.05f);
     EXPECT_EQ(house->overlay()->countdownText(), "2 秒后获得奖励");
+    EXPECT_EQ(house->overlay()->closeText(), "关闭") << "closing now gives the reward up";
     house->ClickCard();
     Advance(2);
     EXPECT_EQ(house->overlay()->countdownText(), "已获得奖励");
+    EXPECT_EQ(house->overlay()->closeText(), "跳过") << "the ad may be skipped now";
     house->overlay()->closeButton()->onClick.Invoke();
     EXPECT_FALSE(house->overlay()->visible());
+    rt->RunFrames(1);
+    EXPECT_EQ(rt->scenes().activeScene()->name(), kSpinScene) << "the clicked card's scene opens";
     EXPECT_EQ(rec.seen, (std::vector<std::string>{"Initialized", "RewardedLoaded",
                                                   "RewardedDisplayed", "RewardedRevenue",
                                                   "RewardedClicked", "Reward", "RewardedHidden"}));
@@ -114,6 +123,34 @@ TEST_F(HouseAdsTest, InterstitialClosesItselfAfterItsCountdownWhenSetTo) {
     EXPECT_FALSE(house->showing());
     EXPECT_EQ(rec.seen, (std::vector<std::string>{"Initialized", "InterLoaded", "InterDisplayed",
                                                   "InterRevenue", "InterHidden"}));
+}
+
+// An ad promotes only what the game can show now: a card whose scene is a stand-in, or has no
+// scene, is never shown, and the banner then stays hidden; a clicked banner opens its scene.
+TEST_F(HouseAdsTest, OnlyWhatCanBeOpenedIsPromotedAndABannerClickOpensIt) {
+    rt->scenes().RegisterNamed("Arena", [](ef::Scene&) { return ef::Status{}; });
+    rt->scenes().MarkStandIn("Arena");
+    house->settings().cards = {{"宠物", "孵化宠物蛋", ""}, {"竞技场", "挑战首领", "Arena"}};
+    house->CreateBanner("b", AdViewPosition::BottomCenter);
+    house->ShowBanner("b");
+    Advance(1.1f);
+    EXPECT_TRUE(house->banner() == nullptr || !house->banner()->visible())
+        << "nothing it could open";
+    house->LoadInterstitial("i");
+    Advance(1.1f);
+    house->ShowInterstitial("i");
+    EXPECT_EQ(house->overlay()->titleText(), "Ember & Frost") << "the game itself instead";
+    house->Close();
+
+    rt->scenes().RegisterNamed("Arena", [](ef::Scene&) { return ef::Status{}; });  // it lands
+    house->CreateBanner("b", AdViewPosition::BottomCenter);
+    Advance(1.1f);
+    ASSERT_NE(house->banner(), nullptr);
+    EXPECT_TRUE(house->banner()->visible());
+    house->banner()->onClick();
+    rt->RunFrames(1);
+    EXPECT_EQ(rt->scenes().activeScene()->name(), "Arena");
+    EXPECT_EQ(rec.seen.back(), "BannerClicked");
 }
 
 TEST_F(HouseAdsTest, InjectedFailuresAreReportedLikeANetworks) {

@@ -38,6 +38,26 @@ TEST_F(InterstitialTest, FirstIsAllowedAtOnceAndTheNextNeedTheIntervalOfScaledTi
     EXPECT_EQ(Count("ShowInterstitial " + config.interstitialID), 2);
 }
 
+// A rewarded video is an ad the player has just sat through: no interstitial follows it within
+// the interval, not even the first one after start; one interstitial after another still needs
+// the interval too.
+TEST_F(InterstitialTest, NoInterstitialWithinTheIntervalAfterARewardedVideo) {
+    StartFacade([](API& a) {
+        a.AndroidApiInfor.InterstitialInterval = 10;
+        a.AndroidApiInfor.IsUseBanner = false;
+    });
+    std::vector<bool> rewarded;
+    api->ShowReward([&](bool ok) { rewarded.push_back(ok); });
+    RunSeconds(0.5f);
+    ASSERT_EQ(rewarded, std::vector<bool>{true});
+    EXPECT_EQ(ShowFullAndWait(), std::vector<bool>{false}) << "right after the video";
+    RunSeconds(8.5f);
+    EXPECT_EQ(ShowFullAndWait(), std::vector<bool>{false}) << "9.5 s after";
+    RunSeconds(0.5f);
+    EXPECT_EQ(ShowFullAndWait(), std::vector<bool>{true}) << "10 s after";
+    EXPECT_EQ(ShowFullAndWait(), std::vector<bool>{false}) << "and again the interval";
+}
+
 TEST_F(InterstitialTest, MutesTheGameWhileShownAndReportsImpressionAndClick) {
     Start();
     net->holdOnScreen = true;

@@ -46,6 +46,13 @@ TEST(ServicesConfigTest, ShippedSettingsLoadAndEveryFormIsChecked) {
     EXPECT_NE(std::find(shipped->linkHosts.begin(), shipped->linkHosts.end(), shipped->storeHost),
               shipped->linkHosts.end());
     for (const std::string& token : shipped->attributionTokens) EXPECT_EQ(token.size(), 6u);
+    // The house ads' cards are rows of the translation table; only the arena has a scene.
+    ASSERT_FALSE(shipped->houseCards.empty());
+    EXPECT_EQ(shipped->houseCards[0].opens, "StickClashModeScene");
+    auto old = ServicesConfig::Parse(R"({"houseAds": {"cards": [{"title": "T", "text": "x"}]}})",
+                                     "test.json");
+    ASSERT_TRUE(old.ok()) << "a card without \"opens\" still reads: " << old.error();
+    EXPECT_EQ(old->houseCards[0].opens, "");
 
     const std::pair<const char*, const char*> bad[] = {
         {R"({"ads": {"bannerID": "0123456789ABCDEF"}})", "ads.bannerID"},
@@ -56,6 +63,8 @@ TEST(ServicesConfigTest, ShippedSettingsLoadAndEveryFormIsChecked) {
         {R"({"remoteConfig": {"cacheFile": "../x.json"}})", "remoteConfig.cacheFile"},
         {R"({"analytics": {"batchSize": "many"}})", "analytics.batchSize"},
         {R"({"facade": []})", "\"facade\" must be an object"},
+        {R"({"houseAds": {"cards": [{"title": "T", "text": "x", "opens": 3}]}})", "houseAds.cards"},
+        {R"({"houseAds": {"cards": [{"title": "T"}]}})", "houseAds.cards"},
         {R"([1])", "not a JSON object"},
     };
     for (auto [text, named] : bad) {
