@@ -172,6 +172,11 @@ struct GameHost {
             if (!level)
                 return Fail("level " + std::to_string(*options.level) +
                             " could not be loaded: " + level.error());
+        } else if (options.home) {
+            // As the home button of a level leaves the game.
+            game::MainMenuFlags::isHome = true;
+            Status home = rt.scenes().LoadSceneImmediate(game::kHomeSceneIndex);
+            if (!home) return Fail("the home scene could not be loaded: " + home.error());
         } else {
             Status first = rt.scenes().LoadSceneImmediate(0);
             if (!first) return Fail("the splash scene could not be loaded: " + first.error());

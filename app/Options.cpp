@@ -18,7 +18,8 @@ bool ParseInt(const std::string& s, int& out) {
 
 std::string Usage() {
     return "usage: emberfrost [--headless] [--frames N] [--save-dir DIR] [--content DIR] "
-           "[--screenshot FILE] [--analytics] [--dev] [--level N [--solution FILE]] [--help]\n"
+           "[--screenshot FILE] [--analytics] [--dev] [--home] [--level N [--solution FILE]] "
+           "[--help]\n"
            "  --headless       run without a window or sound (deterministic, never sleeps)\n"
            "  --frames N       stop after N frames\n"
            "  --save-dir DIR   keep the settings store in DIR (default: "
@@ -31,6 +32,7 @@ std::string Usage() {
            "exit\n"
            "  --dev            run as the development host: ads are replaced by their immediate "
            "fake result\n"
+           "  --home           start on the home screen instead of the splash\n"
            "  --level N        start in level N (1 .. 150) instead of the splash\n"
            "  --solution FILE  play FILE's steps in --level's level; headless, stop when it is won "
            "(exit 0) or\n"
@@ -76,6 +78,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             r.options.analytics = true;
         } else if (a == "--dev") {
             r.options.dev = true;
+        } else if (a == "--home") {
+            r.options.home = true;
         } else if (a == "--level") {
             const std::string* v = needValue(i, a);
             if (!v) return r;
@@ -97,6 +101,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (r.options.home && r.options.level) r.error = "--home and --level exclude each other";
     if (!r.options.solution.empty() && !r.options.level)
         r.error = "--solution needs --level N (the level it solves)";
     return r;

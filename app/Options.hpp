@@ -15,6 +15,7 @@ struct Options {
     bool analytics = false;     // print the queued analytics events and exit
     bool dev = false;           // development host: every ad is replaced by its fake result
     std::optional<int> level;   // start in this level (1 .. 150) instead of the splash
+    bool home = false;          // start on the home screen instead of the splash
     std::string solution;       // play this solution file in --level's level
     // Set by the level checker, not flags: play the solution without its swap steps, and leave
     // the outcome line to the caller.

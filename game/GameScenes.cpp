@@ -10,17 +10,14 @@
 #include "engine/platform/Paths.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/SceneFile.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
-#include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/audio/GameAudio.hpp"
-#include "game/core/GameConfig.hpp"
 #include "game/core/KeepAcrossScenes.hpp"
-#include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
 #include "game/core/ScenePlaceholder.hpp"
 #include "game/core/SplashBootSequence.hpp"
@@ -28,12 +25,14 @@
 #include "game/core/TransitionMask.hpp"
 #include "game/level/LevelSceneLoader.hpp"
 #include "game/localization/LanguageManager.hpp"
+#include "game/services/MobileNotificationManager.hpp"
 
 namespace ef::game {
 namespace {
 
 constexpr ef::Color kSplashBackground{0.07f, 0.08f, 0.16f, 1};
 constexpr ef::Vec2 kCanvasReference{1920, 1080};
+constexpr const char* kHomeCanvasPrefab = "home/HomeCanvas";
 
 void AddCamera(ef::Scene& scene, ef::Color background) {
     ef::GameObject* cam = scene.CreateGameObject("Main Camera");
@@ -122,35 +121,18 @@ ef::SceneBuilder Placeholder(std::string objectName, std::string message, std::s
     };
 }
 
-// The home screen until its own scene lands: what the last level left for it (the home flags)
-// and a play button for the level to be played next.
-ef::Status BuildHomePlaceholder(ef::Scene& scene) {
+// The home screen: the game's audio, the daily notification, and the home canvas
+// (prefabs/home/HomeCanvas: the page manager with "HomePage", "SelectLevelPage", "SettingPage",
+// "ComingSoonPage", "RatePage" and "UpdatePage", the home controller, the top bar and the
+// fly-in). A canvas that does not load refuses the scene with the loader's message.
+ef::Status BuildHome(ef::Scene& scene) {
     AddCamera(scene, {0.12f, 0.16f, 0.24f, 1});
-    ef::ui::RectTransform* canvas = AddCanvas(scene, "PlaceholderCanvas");
-    AddLabel(canvas, "Home", 88, {0, 280}, {1, 1, 1, 1});
-    AddLabel(canvas, "Comming Soon", 44, {0, 170}, {0.8f, 0.85f, 0.95f, 1});
-    const std::string flags = fmt::format(
-        "isWin {}  isLose {}  isHome {}  isWordComplete {}  isTutorialPet {}  collectedWinGold {}",
-        MainMenuFlags::isWin, MainMenuFlags::isLose, MainMenuFlags::isHome,
-        MainMenuFlags::isWordComplete, MainMenuFlags::isTutorialPet,
-        MainMenuFlags::collectedWinGold);
-    AddLabel(canvas, flags, 30, {0, 60}, {0.7f, 0.75f, 0.85f, 1});
-
-    const int level = GameConfig::CurrentLevel();
-    ef::ui::RectTransform* play = ef::ui::RectTransform::Create("PlayButton", canvas);
-    play->Place({0.5f, 0.5f}, {460, 130}, {0, -150});
-    play->gameObject().AddComponent<ef::ui::Image>()->color = {0.95f, 0.55f, 0.2f, 1};
-    auto* button = play->gameObject().AddComponent<ef::ui::Button>();
-    AddLabel(play, level <= kLevelCount ? "关卡 " + std::to_string(level) : "Comming Soon", 56,
-             {0, 0}, {1, 1, 1, 1});
-    button->onClick.AddListener([] {
-        const int next = GameConfig::CurrentLevel();
-        if (SceneMgr::isLoading || next > kLevelCount) return;
-        MainMenuFlags::Reset();  // the flags are read once, when the home screen is shown
-        SceneMgr::LoadScene(next + 1, "", true);
-    });
-    auto* placeholder = scene.CreateGameObject("HomePlaceholder")->AddComponent<ScenePlaceholder>();
-    placeholder->message = "Home scene loaded";
+    AddGameAudio(scene);
+    scene.CreateGameObject("MobileNotificationManager")->AddComponent<MobileNotificationManager>();
+    ef::SceneFileOptions options;
+    options.prefabRoot = ef::paths::Content("prefabs");
+    ef::Result<ef::GameObject*> canvas = ef::InstantiatePrefab(kHomeCanvasPrefab, scene, options);
+    if (!canvas) return ef::Fail(fmt::format("the home canvas: {}", canvas.error()));
     return {};
 }
 
@@ -158,7 +140,7 @@ ef::Status BuildHomePlaceholder(ef::Scene& scene) {
 
 void RegisterGameScenes(ef::SceneManager& scenes) {
     scenes.Register(kSplashSceneIndex, "Splash", BuildSplash);
-    scenes.Register(kHomeSceneIndex, "Home", BuildHomePlaceholder);
+    scenes.Register(kHomeSceneIndex, "Home", BuildHome);
     // A level without its map yet keeps the placeholder.
     for (int level = 1; level <= kLevelCount; ++level)
         scenes.Register(
@@ -167,9 +149,6 @@ void RegisterGameScenes(ef::SceneManager& scenes) {
                 level, Placeholder("LevelPlaceholder",
                                    "Level scene " + std::to_string(level) + " loaded (placeholder)",
                                    "关卡 " + std::to_string(level))));
-    scenes.RegisterNamed(
-        kArenaSceneName,
-        Placeholder("ArenaPlaceholder", "StickClashModeScene loaded (placeholder)", "Dudov Orive"));
     scenes.SetFallbackScene(kHomeSceneIndex);
     scenes.onSceneLoaded.push_back([](ef::Scene& scene) {
         ef::log::Infof("Loaded scene {} ({})", scene.buildIndex(), scene.name());

@@ -26,6 +26,8 @@
 #include "game/elements/IceCharacterDoor.hpp"
 #include "game/elements/SceneElements.hpp"
 #include "game/elements/SharedDoor.hpp"
+#include "game/home/LevelProgressData.hpp"
+#include "game/home/RandomTipLabel.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/LevelSceneLoader.hpp"
@@ -36,6 +38,7 @@
 #include "game/services/AnalyticsService.hpp"
 #include "game/services/AttributionEventToken.hpp"
 #include "game/services/Dialog.hpp"
+#include "game/services/LocalNotifications.hpp"
 #include "game/services/ServicesConfig.hpp"
 
 namespace ef::game {
@@ -132,6 +135,7 @@ void ResetGameStatics() {
     AttributionEventToken::Set({});
     ServicesConfig::Install(ServicesConfig{});
     LinkOpener::ResetLauncher();
+    LocalNotifications::Install(nullptr);
     MainThreadQueue::Clear();
     // Audio and translations.
     AudioManager::mixBuffer.clear();
@@ -141,6 +145,9 @@ void ResetGameStatics() {
     GamePlayCanvasController::useMagnet = 0;
     SwapTouchButton::TB = nullptr;
     LevelSceneLoader::SetSolutionRun(nullptr);
+    // The home screen.
+    RandomTipLabel::Instance = {};
+    LevelProgressData::ResetShipped();
     // The elements.
     FireCharacterDoor::openFire = false;
     IceCharacterDoor::openIce = false;

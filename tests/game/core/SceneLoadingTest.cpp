@@ -52,6 +52,8 @@ class SceneLoading : public CoreFixture {
         for (int level = 2; level <= 6; ++level)
             rt->scenes().Register(level + 1, "Level" + std::to_string(level),
                                   [](ef::Scene&) { return ef::Status{}; });
+        // The arena comes with its own work; an empty one stands for it.
+        rt->scenes().RegisterNamed(kArenaSceneName, [](ef::Scene&) { return ef::Status{}; });
         // Level 1's scene, with the fade in it (it is not kept across scenes here).
         rt->scenes().Register(2, "Level1", [](ef::Scene& s) {
             ef::GameObject* fade = s.CreateGameObject("TransitionFX");
