@@ -55,8 +55,17 @@ void HomeNavigationButtons::Awake() {
     for (const auto& b : closePopupButtons) Bind(b, this, &HomeNavigationButtons::OnClosePopup);
 }
 
+void HomeNavigationButtons::Start() {
+    // After the page manager's start, which shows the default page.
+    if (UpdateDue()) MainMenuManager::ShowPage(kUpdatePage);
+}
+
+int HomeNavigationButtons::BuildVersion() const {
+    return versionCode > 0 ? versionCode : ServicesConfig::Current().androidVersionCode;
+}
+
 bool HomeNavigationButtons::UpdateDue() const {
-    return versionCode < API::RecordOf(&API::ApiInfor).versionCode;
+    return BuildVersion() < API::RecordOf(&API::ApiInfor).versionCode;
 }
 
 void HomeNavigationButtons::OnPressTimeRewardBtn() {

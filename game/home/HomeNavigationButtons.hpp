@@ -1,9 +1,9 @@
 #pragma once
 // HomeNavigationButtons: the home screen's plain navigation buttons and the update check.
-// When created it sets the time scale to 1 and, when this build's versionCode is below the
-// remote app record's, shows "UpdatePage" (the one update prompt of the game: its button opens
-// the store page). Each button shows its page; a feature whose page is not built yet shows the
-// coming-soon page instead (MainMenuManager::ShowPage).
+// When created it sets the time scale to 1; when it starts and this build's versionCode is below
+// the remote app record's, it shows "UpdatePage" (the one update prompt of the game: its button
+// opens the store page). Each button shows its page; a feature whose page is not built yet shows
+// the coming-soon page instead (MainMenuManager::ShowPage).
 #include <vector>
 
 #include "engine/scene/Component.hpp"
@@ -33,7 +33,9 @@ class HomeNavigationButtons final : public SceneSingleton<HomeNavigationButtons>
     static constexpr const char* kLotteryPage = "LotteryPage";
     static constexpr const char* kDailyPage = "DailyPage";
 
-    int versionCode = 0;  // this build's version number
+    // This build's version number; 0: the one the services are built with (services.json's
+    // androidVersionCode), so the two never disagree.
+    int versionCode = 0;
     ef::Ref<ef::ui::Text> starTextForest, starTextDesert, starTextFrozen;
     ef::Ref<ef::GameObject> snow;
     ef::Ref<ef::ui::Button> timeRewardButton, shopButton, skinButton, spinButton, lotteryButton,
@@ -43,7 +45,8 @@ class HomeNavigationButtons final : public SceneSingleton<HomeNavigationButtons>
     // Close buttons of popups: back to the previous page.
     std::vector<ef::Ref<ef::ui::Button>> closePopupButtons;
 
-    // Whether this build is older than the remote record says.
+    int BuildVersion() const;
+    // Whether this build is older than the remote app record says.
     bool UpdateDue() const;
 
     void OnPressTimeRewardBtn();
@@ -62,6 +65,7 @@ class HomeNavigationButtons final : public SceneSingleton<HomeNavigationButtons>
     void updateVerSion();
 
     void Awake() override;
+    void Start() override;
     void VisitFields(ef::FieldVisitor& v) override;
 
   private:

@@ -9,15 +9,16 @@
 //
 // The outcome of the last level (the MainMenuFlags) is read once per home visit: the first
 // entry takes it (isWin, isLose, isHome and the collected coins) and marks it consumed; a later
-// entry of the same visit, after the plain layout was made (back from the level list, the
-// settings, a shop), is a plain visit, so nothing of the win is granted twice. Starting a level
-// or the arena clears the mark. A win shows the completed banner; when it has popped up, the
-// celebration pays the level's coins through the fly-in (once) and asks for a review at levels
-// 16, 24, 32, ... while the game is not rated.
+// entry of the same visit, after the plain layout was made (back from the level list), is a
+// plain visit, so nothing of the win is granted twice. Starting a level or the arena clears the
+// mark. A win shows the completed banner for a few seconds; 0.4 s in, the celebration pays the
+// level's coins through the fly-in (once: collectedWinGold is zeroed) and asks for a review at
+// levels 16, 24, 32, ... while the game is not rated. The level list button stays on the screen
+// after a win or a loss too: it is the way to replay a level.
 //
-// Rewarded-video buttons are disabled from the request until its answer, so a double tap asks
-// (and pays) once. Popups and pages that the game does not have yet are passed over: the plain
-// layout follows.
+// Rewarded-video buttons are not interactable from the request until its answer, so a double
+// tap asks (and pays) once. Popups the scene does not have yet are passed over, and pages it
+// does not have yet show "ComingSoonPage" (ShowPage).
 #include <array>
 #include <functional>
 #include <string>

@@ -49,4 +49,29 @@ TEST(WindowRun, SplashShowsItsLogoInARealWindow) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(WindowRun, TheHomeScreenDrawsItsPlayButtonAndTopBarInARealWindow) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("ef-window-home-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto shot = dir / "home.png", log = dir / "log.txt";
+    const std::string cmd = std::string(EF_GAME_EXE) + " --home --frames 60 --save-dir " +
+                            (dir / "save").string() + " --screenshot " + shot.string();
+    ASSERT_EQ(ef::test::RunUnderXvfb(cmd, log.string()), 0) << ReadText(log);
+    EXPECT_NE(ReadText(log).find("Loaded scene 1 (Home)"), std::string::npos) << ReadText(log);
+    auto img = ef::SdlImageCodec::DecodeRaster(ReadAll(shot));
+    ASSERT_TRUE(img.ok()) << img.error();
+    ASSERT_EQ(img->width, 1280);
+    // The big green play button left of the bottom centre (beside its label), the dark pill of
+    // the coin counter.
+    const auto play = img->At(412, 548);
+    const auto coins = img->At(320, 45);
+    EXPECT_GT(play.g, play.r + 40);
+    EXPECT_GT(play.g, play.b + 40);
+    EXPECT_LT(coins.r + coins.g + coins.b, 250);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

@@ -37,7 +37,9 @@ class HomeFixture : public GameFixture {
             for (int level = 1; level <= kLevelCount; ++level)
                 rt->scenes().Register(LevelSceneIndex(level), "Level" + std::to_string(level),
                                       [](ef::Scene&) { return ef::Status{}; });
-        facade = std::make_unique<TestFacade>(*rt, TestConfig(), [](API& api) {
+        ServicesConfig config = TestConfig();
+        config.androidVersionCode = 10;  // as shipped: the remote record's default version
+        facade = std::make_unique<TestFacade>(*rt, config, [](API& api) {
             api.AndroidApiInfor.TimeLoading = 0;
             api.AndroidApiInfor.InterstitialInterval = 0;
         });

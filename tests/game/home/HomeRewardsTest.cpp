@@ -1,6 +1,7 @@
 // The home screen's rewarded videos, the fly-ins that credit them and the rating panel.
 #include "engine/platform/LinkOpener.hpp"
 #include "game/home/RatePanel.hpp"
+#include "game/home/RatingStars.hpp"
 #include "tests/game/home/HomeFixture.hpp"
 
 namespace ef::game::test {
@@ -12,6 +13,7 @@ class HomeVisit : public HomeFixture {
   protected:
     HomeVisit() {
         GameConfig::SetLevelUnlocked(6);
+        GameConfig::SetCurrentLevel(7);
         MainMenuFlags::isHome = true;
         LoadHome();
     }
@@ -67,6 +69,15 @@ TEST_F(gamehome_Videos, MagnetTimeNeedsBothVideos) {
         EXPECT_TRUE(Pill("MagnetPill")->GetComponent<ef::ui::Button>()->interactable);
     }
     EXPECT_EQ(TextOf("MagnetPill/Count"), "01:30");
+}
+
+TEST_F(gamehome_Videos, TheSkipVideoCountsTheLevelAsWonAndStartsTheNextOne) {
+    ASSERT_EQ(GameConfig::CurrentLevel(), 7);
+    TapForVideo("SkipLevelButton");
+    AnswerReward(true);
+    Seconds(1);
+    EXPECT_EQ(GameConfig::LevelUnlocked(), 7);
+    EXPECT_EQ(activeIndex(), LevelSceneIndex(8));
 }
 
 TEST_F(gamehome_Rewards, AFlyInCreditsTheWholeAmountOnceEvenWhenTheScreenIsLeftMidFlight) {
@@ -133,6 +144,25 @@ TEST_F(gamehome_Rewards, FourStarsOpenTheStoreAndThreeOnlyClose) {
     }
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], "https://store.test/store/apps/details?id=com.emberfrost.test");
+}
+
+TEST_F(gamehome_Rewards, ARowOfStarsShowsTheChosenOnesAndCloses) {
+    MainMenuFlags::isHome = true;
+    LoadHome();
+    pages()->ShowPage("RatePage");
+    ef::GameObject* row = rt->scenes().activeScene()->CreateGameObject("Stars");
+    auto* stars = row->AddComponent<RatingStars>();
+    for (int i = 0; i < 5; ++i)
+        stars->starObj.emplace_back(
+            rt->scenes().activeScene()->CreateGameObject("Star", &row->transform()));
+    stars->hand = rt->scenes().activeScene()->CreateGameObject("Hand", &row->transform());
+    Frames(1);
+    for (const auto& star : stars->starObj) EXPECT_FALSE(star->activeSelf());
+    stars->clickStar(0);
+    EXPECT_TRUE(stars->starObj[0]->activeSelf());
+    EXPECT_FALSE(stars->starObj[1]->activeSelf());
+    EXPECT_FALSE(stars->hand->activeSelf());
+    EXPECT_EQ(currentPage(), "HomePage");
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // the popup first shown, the play buttons and what they start, the review request, settings.
 #include <array>
 
+#include "engine/ui/Image.hpp"
 #include "game/home/HomeLabels.hpp"
+#include "game/home/ThemeImage.hpp"
 #include "game/localization/CustomLocalization.hpp"
 #include "game/services/LocalNotifications.hpp"
 #include "game/services/MobileNotificationManager.hpp"
@@ -219,6 +221,30 @@ TEST_F(gamehome_Screen, SettingsSwitchTheSoundAndTheLanguageOfTheHomeScreen) {
     EXPECT_NE(TextOf("PlayButtonBig"), englishPlay);
     EXPECT_EQ(TextOf("LevelText"), "Nível 02");
     EXPECT_EQ(Find(*settings, "Title")->GetComponent<ef::ui::Text>()->text, "Configurações");
+}
+
+TEST_F(gamehome_Screen, TheBackgroundFollowsTheThemeOfTheLevelToPlay) {
+    const struct {
+        int level, picture;
+    } cases[] = {{1, 0}, {24, 0}, {25, 1}, {50, 2}, {75, 3}, {151, 3}};
+    for (const auto& c : cases) EXPECT_EQ(ThemeImage::IndexFor(c.level), c.picture) << c.level;
+    GameConfig::SetLevelUnlocked(29);
+    GameConfig::SetCurrentLevel(30);
+    MainMenuFlags::isHome = true;
+    LoadHome();
+    EXPECT_EQ(Find("Background")->GetComponent<ef::ui::Image>()->sprite, "art/backgrounds/theme2");
+}
+
+TEST_F(gamehome_Screen, ANewerVersionInTheRemoteRecordOpensTheUpdatePrompt) {
+    MainMenuFlags::isHome = true;
+    LoadHome();
+    EXPECT_EQ(currentPage(), "HomePage");
+    facade->api->ApiInfor.versionCode = 99;
+    LoadHome();
+    EXPECT_EQ(currentPage(), "UpdatePage");
+    Tap(Find("UpdatePage/CloseButton"));
+    Seconds(0.5f);
+    EXPECT_EQ(currentPage(), "HomePage");
 }
 
 TEST_F(gamehome_Screen, EveryStartLeavesOneDailyNotificationPending) {
