@@ -121,8 +121,13 @@ void MainMenuManager::OnDisable() {
 
 void MainMenuManager::TakeOutcome() {
     if (outcomeTaken_) {
-        // Back from one of the home screen's pages: once laid out, the visit is a plain one.
-        if (laidOut_) visit_ = Visit{};
+        // Back from one of the home screen's pages: once laid out, the visit is a plain one,
+        // and the banners of the outcome (whose timed hiding stopped with the page) are gone.
+        if (laidOut_) {
+            visit_ = Visit{};
+            home::SetActive(completedObjects, false);
+            home::SetActive(failedObject, false);
+        }
         return;
     }
     outcomeTaken_ = true;
@@ -538,6 +543,9 @@ void MainMenuManager::ShowTutorialPetShop(bool active) {
     if (active) {
         if (petTutorialOn_) return;
         petTutorialOn_ = true;
+        // The tutorial leads to the pet shop, so the shop is open from now on; otherwise the
+        // plain layout would hide the one button the blocker leaves to press.
+        if (!GameConfig::PetShopUnlocked()) GameConfig::SetPetShopUnlocked(true);
         home::SetActive(blockClickTutorialObj, true);
         // Drawn and clicked above the blocker: the button's holder goes to the end of the
         // blocker's parent for the tutorial, and back afterwards.

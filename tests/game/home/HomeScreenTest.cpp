@@ -71,7 +71,7 @@ TEST_F(gamehome_Screen, TheHomeButtonAndTheStartShowTheBigPlayButtonAndALossWait
 TEST_F(gamehome_Screen, BackFromTheLevelListAfterAWinGrantsNothingTwice) {
     GameConfig::SetGold(0);
     WinAndComeHome(4, 50);  // the next level is 5: its attribution event is due
-    Seconds(3);
+    Seconds(1);             // the coins are in the air, the banner is up
     ASSERT_EQ(GameConfig::Gold(), 50);
     const int attributions = ef::Prefs::GetInt("AttributionSent_lv5_completed", 0);
     EXPECT_EQ(attributions, 1);
@@ -80,6 +80,8 @@ TEST_F(gamehome_Screen, BackFromTheLevelListAfterAWinGrantsNothingTwice) {
     Seconds(0.5f);
     ASSERT_EQ(currentPage(), "SelectLevelPage");
     Tap(Find(*Find("SelectLevelPage"), "CloseButton"));
+    Seconds(0.5f);
+    EXPECT_FALSE(Shown("CompletedBanner"));
     Seconds(3);
     EXPECT_EQ(currentPage(), "HomePage");
     EXPECT_EQ(GameConfig::Gold(), 50) << "the win's coins were paid again";
@@ -221,6 +223,23 @@ TEST_F(gamehome_Screen, SettingsSwitchTheSoundAndTheLanguageOfTheHomeScreen) {
     EXPECT_NE(TextOf("PlayButtonBig"), englishPlay);
     EXPECT_EQ(TextOf("LevelText"), "Nível 02");
     EXPECT_EQ(Find(*settings, "Title")->GetComponent<ef::ui::Text>()->text, "Configurações");
+}
+
+TEST_F(gamehome_Screen, ThePetTutorialLeavesOnlyThePetButtonToPressAndRunsOnce) {
+    MainMenuFlags::isTutorialPet = true;
+    WinAndComeHome(5, 0);
+    EXPECT_TRUE(Shown("TutorialBlocker"));
+    EXPECT_TRUE(Shown("PetButton"));
+    EXPECT_TRUE(GameConfig::PetShopUnlocked());
+    Tap("PetButton");
+    Seconds(0.5f);
+    EXPECT_FALSE(MainMenuFlags::isTutorialPet);
+    EXPECT_FALSE(Shown("TutorialBlocker"));
+    EXPECT_EQ(currentPage(), MainMenuManager::kComingSoonPage);  // the pet shop comes later
+    Tap("ComingSoonPage/CloseButton");
+    Seconds(0.5f);
+    EXPECT_FALSE(Shown("TutorialBlocker"));
+    EXPECT_TRUE(Shown("PetButton"));
 }
 
 TEST_F(gamehome_Screen, TheBackgroundFollowsTheThemeOfTheLevelToPlay) {
