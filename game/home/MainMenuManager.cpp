@@ -23,6 +23,7 @@
 #include "game/home/HomeLabels.hpp"
 #include "game/home/HomeLayout.hpp"
 #include "game/home/HomeRewardFlyIn.hpp"
+#include "game/home/LevelProgressNotes.hpp"
 #include "game/level/TextData.hpp"
 #include "game/level/TweenAnimation.hpp"
 #include "game/level/UiConfetti.hpp"
@@ -294,6 +295,11 @@ void MainMenuManager::SetHomeData() {
     GameConfig::SetCurrentLevel(GameConfig::LevelUnlocked() + 1);
     laidOut_ = true;
     RefreshTexts();
+    // The strip was drawn for the level just played; it shows the one offered now.
+    if (GameConfig::CurrentLevel() != current)
+        if (LevelProgressNotes* strip = LevelProgressNotes::Existing();
+            strip && GameConfig::CurrentLevel() <= kLevelCount)
+            strip->LoadLevelProgress(false);
 }
 
 void MainMenuManager::ScheduleTapToPlay() {

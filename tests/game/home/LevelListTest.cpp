@@ -131,6 +131,14 @@ TEST_F(gamehome_LevelList, TheStripShowsTheBlockOfTheCurrentLevel) {
     }
 }
 
+TEST_F(gamehome_LevelList, AfterAWinTheStripShowsTheLevelOfferedNext) {
+    WinAndComeHome(22, 0);
+    auto* notes = LevelProgressNotes::Existing();
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(StateOf(*notes->levelNotes[1].Get()), LevelNote::kPassed);  // 22, just won
+    EXPECT_EQ(StateOf(*notes->levelNotes[2].Get()), LevelNote::kCurrent);
+}
+
 TEST_F(gamehome_LevelList, TheShippedListHoldsEveryLevelAndABadOneFallsBackToTheDefaults) {
     auto shipped = LevelProgressData::Load(ef::paths::Content(LevelProgressData::kFile));
     ASSERT_TRUE(shipped.ok()) << shipped.error();
