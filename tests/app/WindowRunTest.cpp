@@ -74,4 +74,33 @@ TEST(WindowRun, TheHomeScreenDrawsItsPlayButtonAndTopBarInARealWindow) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(WindowRun, AfterLevelOneIsWonAClickOnTheHomeScreensPlayButtonStartsLevelTwo) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("ef-window-play-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string save = (dir / "save").string();
+    // Level 1 won by its solution, as a player would have.
+    const std::string won =
+        std::string(EF_GAME_EXE) +
+        " --headless --level 1 --solution content/levels/level_001.solution.json"
+        " --save-dir " +
+        save + " > " + (dir / "won.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(won.c_str()), 0) << ReadText(dir / "won.txt");
+    // Home in a window; two seconds in, a click on the big play button ("继续", left of the
+    // bottom centre of the 1280x720 window).
+    const auto log = dir / "log.txt";
+    const std::string cmd = "sh -c '" + std::string(EF_GAME_EXE) +
+                            " --home --frames 600 --save-dir " + save + " & sleep 2; " +
+                            EF_XCLICK_EXE + " \"Ember & Frost\" 543 535 20; wait'";
+    ASSERT_EQ(ef::test::RunUnderXvfb(cmd, log.string()), 0) << ReadText(log);
+    const std::string out = ReadText(log);
+    EXPECT_NE(out.find("ef_xclick: clicked"), std::string::npos) << out;
+    EXPECT_NE(out.find("Loaded scene 1 (Home)"), std::string::npos) << out;
+    EXPECT_NE(out.find("Loaded scene 3 (Level2)"), std::string::npos) << out;
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
