@@ -49,9 +49,10 @@ void LevelProgressNotes::LoadLevelProgress(bool /*isEnd*/) {
         if (!note) continue;
         const int n = static_cast<int>(i);
         const int record = cl - b + n;  // 0-based record of this note's level
+        // A strip drawn again stops the pulse of the note that was current before.
+        Tween::Kill(note->transform());
+        note->transform().SetLocalScale({1, 1, 1});
         if (n == b - 1) {
-            Tween::Kill(note->transform());
-            note->transform().SetLocalScale({1, 1, 1});
             Tween::ScaleTo(note->transform(), kPulseScale, kPulseSeconds)
                 .SetLoops(kPulseLoops, LoopType::Yoyo);
             note->UpdateImage(data.TypeOf(cl), LevelNote::kCurrent);

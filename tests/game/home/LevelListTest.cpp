@@ -137,6 +137,9 @@ TEST_F(gamehome_LevelList, AfterAWinTheStripShowsTheLevelOfferedNext) {
     ASSERT_NE(notes, nullptr);
     EXPECT_EQ(StateOf(*notes->levelNotes[1].Get()), LevelNote::kPassed);  // 22, just won
     EXPECT_EQ(StateOf(*notes->levelNotes[2].Get()), LevelNote::kCurrent);
+    Seconds(0.3f);
+    EXPECT_EQ(notes->levelNotes[1]->transform().localScale().x, 1) << "22 no longer pulses";
+    EXPECT_GT(notes->levelNotes[2]->transform().localScale().x, 1);
 }
 
 TEST_F(gamehome_LevelList, TheShippedListHoldsEveryLevelAndABadOneFallsBackToTheDefaults) {
