@@ -239,6 +239,11 @@ struct GameHost {
             if (Status named = rt.scenes().LoadSceneImmediate(options.scene); !named)
                 return Fail("the scene \"" + options.scene +
                             "\" could not be loaded: " + named.error());
+        } else if (options.home) {
+            // As the home button of a level leaves the game.
+            game::MainMenuFlags::isHome = true;
+            Status home = rt.scenes().LoadSceneImmediate(game::kHomeSceneIndex);
+            if (!home) return Fail("the home scene could not be loaded: " + home.error());
         } else {
             Status first = rt.scenes().LoadSceneImmediate(0);
             if (!first) return Fail("the splash scene could not be loaded: " + first.error());

@@ -18,8 +18,8 @@ bool ParseInt(const std::string& s, int& out) {
 
 std::string Usage() {
     return "usage: emberfrost [--headless] [--frames N] [--save-dir DIR] [--content DIR] "
-           "[--screenshot FILE] [--analytics [--page N]] [--dev] [--stats] [--level N [--solution "
-           "FILE]] [--scene NAME] "
+           "[--screenshot FILE] [--analytics [--page N]] [--dev] [--stats] [--home] [--level N "
+           "[--solution FILE]] [--scene NAME] "
            "[--help]\n"
            "  --headless       run without a window or sound (deterministic, never sleeps)\n"
            "  --frames N       stop after N frames (a frame is 1/60 s of game time, in a window "
@@ -39,6 +39,7 @@ std::string Usage() {
            "  --stats          at exit, print the cost of a frame's update and draw (p50, p99) "
            "and the peak\n"
            "                   memory\n"
+           "  --home           start on the home screen instead of the splash\n"
            "  --level N        start in level N (1 .. 150) instead of the splash\n"
            "  --solution FILE  play FILE's steps in --level's level: in the window to watch (it "
            "closes 3 s\n"
@@ -113,6 +114,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             r.options.dev = true;
         } else if (a == "--stats") {
             r.options.stats = true;
+        } else if (a == "--home") {
+            r.options.home = true;
         } else if (a == "--level") {
             const std::string* v = needValue(i, a);
             if (!v) return r;
@@ -138,6 +141,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (r.options.home && r.options.level) r.error = "--home and --level exclude each other";
     if (!r.options.solution.empty() && !r.options.level)
         r.error = "--solution needs --level N (the level it solves)";
     else if (r.options.level && !r.options.scene.empty())

@@ -18,6 +18,7 @@ struct Options {
     bool stats = false;         // print frame costs and peak memory at exit
     std::optional<int> level;   // start in this level (1 .. 150) instead of the splash
     std::string scene;          // start in this scene (by name) instead of the splash
+    bool home = false;          // start on the home screen instead of the splash
     std::string solution;       // play this solution file in --level's level
     // Set by the level checker, not flags: play the solution without its swap steps, and leave
     // the outcome line to the caller.

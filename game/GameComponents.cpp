@@ -98,6 +98,22 @@
 #include "game/elements/Torch.hpp"
 #include "game/elements/Updraft.hpp"
 #include "game/elements/WaypointSaw.hpp"
+#include "game/home/HomeNavigationButtons.hpp"
+#include "game/home/HomeRewardFlyIn.hpp"
+#include "game/home/HomeSettingsButton.hpp"
+#include "game/home/LevelDropdown.hpp"
+#include "game/home/LevelGridBuilder.hpp"
+#include "game/home/LevelNote.hpp"
+#include "game/home/LevelProgressNotes.hpp"
+#include "game/home/MainMenuManager.hpp"
+#include "game/home/RandomTipLabel.hpp"
+#include "game/home/RatePanel.hpp"
+#include "game/home/RatingStars.hpp"
+#include "game/home/SelectLevelPanel.hpp"
+#include "game/home/SelectLevelTile.hpp"
+#include "game/home/SettingsPopupButtons.hpp"
+#include "game/home/ThemeImage.hpp"
+#include "game/home/TopBarCounter.hpp"
 #include "game/level/BoxDetector.hpp"
 #include "game/level/ButtonClickTracker.hpp"
 #include "game/level/CameraController.hpp"
@@ -138,6 +154,7 @@
 #include "game/services/Dialog.hpp"
 #include "game/services/HouseAdBanner.hpp"
 #include "game/services/HouseAdOverlay.hpp"
+#include "game/services/MobileNotificationManager.hpp"
 #include "game/services/MoreGamesFullScreenPromo.hpp"
 #include "game/services/MoreGamesIconSlot.hpp"
 #include "game/services/MoreGamesManager.hpp"
@@ -192,6 +209,7 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<PromoManager>();
     registry.Register<PromoPlayer>();
     registry.Register<RegionGate>();
+    registry.Register<MobileNotificationManager>();
     registry.Register<ToastMgr>();
     // Sound.
     registry.Register<AudioManager>();
@@ -239,6 +257,23 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<VictoryPanel>();
     registry.Register<VictoryPopup>();
     registry.Register<WordCompletedController>();
+    // The home screen, its level list, fly-ins, settings and rating.
+    registry.Register<HomeNavigationButtons>();
+    registry.Register<HomeRewardFlyIn>();
+    registry.Register<HomeSettingsButton>();
+    registry.Register<LevelDropdown>();
+    registry.Register<LevelGridBuilder>();
+    registry.Register<LevelNote>();
+    registry.Register<LevelProgressNotes>();
+    registry.Register<MainMenuManager>();
+    registry.Register<RandomTipLabel>();
+    registry.Register<RatePanel>();
+    registry.Register<RatingStars>();
+    registry.Register<SelectLevelPanel>();
+    registry.Register<SelectLevelTile>();
+    registry.Register<SettingsPopupButtons>();
+    registry.Register<ThemeImage>();
+    registry.Register<TopBarCounter>();
     // The elements placed in levels.
     registry.Register<Cage>();
     registry.Register<CoinItem>();

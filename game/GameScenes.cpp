@@ -10,18 +10,15 @@
 #include "engine/platform/Paths.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/SceneFile.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
-#include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/arena/ArenaScene.hpp"
 #include "game/audio/GameAudio.hpp"
-#include "game/core/GameConfig.hpp"
 #include "game/core/KeepAcrossScenes.hpp"
-#include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
 #include "game/core/ScenePlaceholder.hpp"
 #include "game/core/SplashBootSequence.hpp"
@@ -29,6 +26,7 @@
 #include "game/core/TransitionMask.hpp"
 #include "game/level/LevelSceneLoader.hpp"
 #include "game/localization/LanguageManager.hpp"
+#include "game/services/MobileNotificationManager.hpp"
 #include "game/services/RegionGate.hpp"
 
 namespace ef::game {
@@ -36,11 +34,11 @@ namespace {
 
 constexpr ef::Color kSplashBackground{0.07f, 0.08f, 0.16f, 1};
 constexpr ef::Vec2 kCanvasReference{1920, 1080};
+constexpr const char* kHomeCanvasPrefab = "home/HomeCanvas";
 
 // Rows of content/Language.xml.
 constexpr const char* kComingSoon = "Comming Soon";
 constexpr const char* kLevelNumber = "LevelNumber";
-constexpr const char* kHomeTitle = "Home";
 constexpr const char* kSubtitle = "GameSubtitle";
 // The game's name, the same in every language (the table's markup could not hold its "&").
 constexpr const char* kGameName = "Ember & Frost";
@@ -140,53 +138,26 @@ ef::SceneBuilder Placeholder(std::string objectName, std::string message, std::s
     };
 }
 
-// The home screen until its own scene lands: a play button for the first level not won yet
-// ("LevelUnlocked" + 1), whichever level was just won, replayed or lost. The flags the last
-// level left are written to the log, not shown; the button clears them as the home screen does
-// once it has read them.
-ef::Status BuildHomePlaceholder(ef::Scene& scene) {
+// The home screen: the game's audio, the daily notification, and the home canvas
+// (prefabs/home/HomeCanvas: the page manager with "HomePage", "SelectLevelPage", "SettingPage",
+// "ComingSoonPage", "RatePage" and "UpdatePage", the home controller, the top bar and the
+// fly-in). A canvas that does not load refuses the scene with the loader's message.
+ef::Status BuildHome(ef::Scene& scene) {
     AddCamera(scene, {0.12f, 0.16f, 0.24f, 1});
-    ef::ui::RectTransform* canvas = AddCanvas(scene, "PlaceholderCanvas");
-    AddLabel(canvas, LanguageManager::Text(kHomeTitle), 88, {0, 280}, {1, 1, 1, 1});
-    AddLabel(canvas, LanguageManager::Text(kComingSoon), 44, {0, 170}, {0.8f, 0.85f, 0.95f, 1});
-    ef::log::Debugf(
-        "home flags: isWin {} isLose {} isHome {} isWordComplete {} isTutorialPet {} "
-        "collectedWinGold {}",
-        MainMenuFlags::isWin, MainMenuFlags::isLose, MainMenuFlags::isHome,
-        MainMenuFlags::isWordComplete, MainMenuFlags::isTutorialPet,
-        MainMenuFlags::collectedWinGold);
-
-    const int level = HomePlaceholderLevel();
-    ef::ui::RectTransform* play = ef::ui::RectTransform::Create("PlayButton", canvas);
-    play->Place({0.5f, 0.5f}, {460, 130}, {0, -150});
-    play->gameObject().AddComponent<ef::ui::Image>()->color = {0.95f, 0.55f, 0.2f, 1};
-    auto* button = play->gameObject().AddComponent<ef::ui::Button>();
-    AddLabel(play,
-             level <= kLevelCount ? LanguageManager::Format(kLevelNumber, level)
-                                  : LanguageManager::Text(kComingSoon),
-             56, {0, 0}, {1, 1, 1, 1});
-    button->onClick.AddListener([] {
-        const int next = HomePlaceholderLevel();
-        if (SceneMgr::isLoading || next > kLevelCount) return;
-        GameConfig::SetCurrentLevel(next);
-        MainMenuFlags::Reset();  // the flags are read once, when the home screen is shown
-        SceneMgr::LoadScene(LevelSceneIndex(next), "", true);
-    });
-    auto* placeholder = scene.CreateGameObject("HomePlaceholder")->AddComponent<ScenePlaceholder>();
-    placeholder->message = "Home scene loaded";
+    AddGameAudio(scene);
+    scene.CreateGameObject("MobileNotificationManager")->AddComponent<MobileNotificationManager>();
+    ef::SceneFileOptions options;
+    options.prefabRoot = ef::paths::Content("prefabs");
+    ef::Result<ef::GameObject*> canvas = ef::InstantiatePrefab(kHomeCanvasPrefab, scene, options);
+    if (!canvas) return ef::Fail(fmt::format("the home canvas: {}", canvas.error()));
     return {};
 }
 
 }  // namespace
 
-int HomePlaceholderLevel() {
-    return GameConfig::LevelUnlocked() + 1;
-}
-
 void RegisterGameScenes(ef::SceneManager& scenes) {
     scenes.Register(kSplashSceneIndex, "Splash", BuildSplash);
-    scenes.Register(kHomeSceneIndex, "Home", BuildHomePlaceholder);
-    scenes.MarkStandIn("Home");
+    scenes.Register(kHomeSceneIndex, "Home", BuildHome);
     // A level without its map yet keeps the placeholder.
     for (int level = 1; level <= kLevelCount; ++level)
         scenes.Register(

@@ -12,8 +12,4 @@ namespace ef::game {
 // load ("Loaded scene 2 (Level1)").
 void RegisterGameScenes(ef::SceneManager& scenes);
 
-// The level the home scene's play button starts: the first one not won yet ("LevelUnlocked" +
-// 1); above kLevelCount every level is won and the button starts nothing.
-int HomePlaceholderLevel();
-
 }  // namespace ef::game

@@ -31,6 +31,8 @@
 #include "game/elements/SceneElements.hpp"
 #include "game/elements/SharedDoor.hpp"
 #include "game/elements/SilentGateButton.hpp"
+#include "game/home/LevelProgressData.hpp"
+#include "game/home/RandomTipLabel.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/KeyboardHint.hpp"
@@ -42,6 +44,7 @@
 #include "game/services/AnalyticsService.hpp"
 #include "game/services/AttributionEventToken.hpp"
 #include "game/services/Dialog.hpp"
+#include "game/services/LocalNotifications.hpp"
 #include "game/services/ServicesConfig.hpp"
 
 namespace ef::game {
@@ -138,6 +141,7 @@ void ResetGameStatics() {
     AttributionEventToken::Set({});
     ServicesConfig::Install(ServicesConfig{});
     LinkOpener::ResetLauncher();
+    LocalNotifications::Install(nullptr);
     MainThreadQueue::Clear();
     // Audio and translations.
     AudioManager::mixBuffer.clear();
@@ -148,6 +152,9 @@ void ResetGameStatics() {
     SwapTouchButton::TB = nullptr;
     KeyboardHint::desktop = KeyboardHint::BuildIsDesktop();
     LevelSceneLoader::SetSolutionRun(nullptr);
+    // The home screen.
+    RandomTipLabel::Instance = {};
+    LevelProgressData::ResetShipped();
     // The elements.
     FallingEnemyTrigger::ResetStatics();
     FireCharacterDoor::openFire = false;

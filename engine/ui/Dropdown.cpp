@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.hpp"
+#include "engine/scene/Fields.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
@@ -144,6 +145,20 @@ void Dropdown::Hide() {
     if (GameObject* b = blocker_.Get()) GameObject::Destroy(b);
     list_.Reset();
     blocker_.Reset();
+}
+
+void Dropdown::VisitFields(FieldVisitor& v) {
+    Selectable::VisitFields(v);
+    v.Field("options", options);
+    v.Field("captionText", captionText);
+    v.Field("itemHeight", itemHeight);
+    v.Field("itemFontSize", itemFontSize);
+    v.Field("listSprite", listSprite);
+    v.Field("itemSprite", itemSprite);
+    v.Field("listColor", listColor);
+    v.Field("itemColor", itemColor);
+    v.Field("selectedItemColor", selectedItemColor);
+    v.Field("itemTextColor", itemTextColor);
 }
 
 }  // namespace ef::ui

@@ -43,6 +43,7 @@ class Dropdown final : public Selectable, public IPointerClickHandler {
     GameObject* listObject() const { return list_.Get(); }
 
     void Start() override { RefreshShownValue(); }
+    void VisitFields(FieldVisitor& v) override;
     void OnDisable() override;
     void OnPointerClick(const PointerEventData& e) override;
 

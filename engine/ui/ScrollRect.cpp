@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/scene/Fields.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -187,6 +188,16 @@ void ScrollRect::OnEndDrag(const PointerEventData& e) {
     if (page == dragStartPage_ && std::fabs(swipePx) >= swipeThreshold * g.viewport.width * g.scale)
         page += swipePx < 0 ? 1 : -1;  // a leftward swipe brings the next page in
     StartSnap(g, page);
+}
+
+void ScrollRect::VisitFields(FieldVisitor& v) {
+    v.Field("content", content);
+    v.Field("viewport", viewport);
+    v.Field("horizontal", horizontal);
+    v.Field("vertical", vertical);
+    v.Field("snapToPages", snapToPages);
+    v.Field("snapDuration", snapDuration, {0, 10, "s"});
+    v.Field("swipeThreshold", swipeThreshold, {0, 1, ""});
 }
 
 }  // namespace ef::ui

@@ -45,6 +45,7 @@ class ScrollRect final : public Component,
 
     void Update() override;
     void OnDisable() override;
+    void VisitFields(FieldVisitor& v) override;
     void OnBeginDrag(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
     void OnEndDrag(const PointerEventData& e) override;

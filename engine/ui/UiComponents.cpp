@@ -5,11 +5,13 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/DirectionPad.hpp"
+#include "engine/ui/Dropdown.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Joystick.hpp"
 #include "engine/ui/JumpButton.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace ef::ui {
@@ -26,6 +28,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<Joystick>();
     registry.Register<DirectionPad>();
     registry.Register<JumpButton>();
+    registry.Register<ScrollRect>();
+    registry.Register<Dropdown>();
 }
 
 }  // namespace ef::ui

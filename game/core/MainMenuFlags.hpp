@@ -15,9 +15,14 @@ struct MainMenuFlags {
     static inline bool isChooseLevelSelected = false;
     static inline bool isTutorialPet = false;
     static inline int32_t collectedWinGold = 0;
+    // Set once the home screen has read the flags above for its visit, so that coming back to
+    // the home page from one of its sub-pages does not grant the outcome of the same level
+    // again; cleared when the home screen starts a level or the arena.
+    static inline bool outcomeConsumed = false;
 
     static void Reset() {
         isWin = isLose = isHome = isWordComplete = isChooseLevelSelected = isTutorialPet = false;
+        outcomeConsumed = false;
         collectedWinGold = 0;
     }
 };

@@ -17,6 +17,8 @@ class UICustomLocalize : public ef::Component {
 
     // A non-empty value becomes the label's text.
     void SetValue(std::string_view value);
+    // Writes the translation of `key` in the language selected now (after a language change).
+    void Relocalize() { OnLocalize(); }
 
     void Start() override;
     void OnEnable() override;

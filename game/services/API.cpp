@@ -117,6 +117,12 @@ void API::ResetStatics() {
     EventOnTokenReceived.clear();
     EventOnMessageReceived.clear();
     gDevelopmentHost.reset();
+    reviewRequests = 0;
+}
+
+void API::RequestReview() {
+    ++reviewRequests;
+    log::Info("in-app review: requested (no review flow on this platform)");
 }
 
 // --- rewarded video -------------------------------------------------------------------------

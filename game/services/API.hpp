@@ -124,6 +124,10 @@ class API final : public SceneSingleton<API> {
     // Haptic feedback, played while "UseVibrate" is on; the facade's own state plays no part,
     // so it answers the same with or without a live facade.
     static void Vibrate(HapticTypes type);
+    // The platform's in-app review flow; its errors are ignored. The desktop has none: a log
+    // line says it was asked for, and reviewRequests counts the requests of the process.
+    static void RequestReview();
+    static inline int reviewRequests = 0;
     void GotoStore();
     void GotoGame();
     bool IsAppInstalled(const std::string& packageId);

@@ -49,4 +49,61 @@ TEST(WindowRun, SplashShowsItsLogoInARealWindow) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(WindowRun, TheHomeScreenDrawsItsPlayButtonAndTopBarInARealWindow) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("ef-window-home-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto shot = dir / "home.png", log = dir / "log.txt";
+    const std::string cmd = std::string(EF_GAME_EXE) + " --home --frames 60 --save-dir " +
+                            (dir / "save").string() + " --screenshot " + shot.string();
+    ASSERT_EQ(ef::test::RunUnderXvfb(cmd, log.string()), 0) << ReadText(log);
+    EXPECT_NE(ReadText(log).find("Loaded scene 1 (Home)"), std::string::npos) << ReadText(log);
+    auto img = ef::SdlImageCodec::DecodeRaster(ReadAll(shot));
+    ASSERT_TRUE(img.ok()) << img.error();
+    ASSERT_EQ(img->width, 1280);
+    // The big green play button left of the bottom centre (beside its label), the dark pill of
+    // the coin counter.
+    const auto play = img->At(412, 548);
+    const auto coins = img->At(320, 45);
+    EXPECT_GT(play.g, play.r + 40);
+    EXPECT_GT(play.g, play.b + 40);
+    EXPECT_LT(coins.r + coins.g + coins.b, 250);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(WindowRun, AfterLevelOneIsWonAClickOnTheHomeScreensPlayButtonStartsLevelTwo) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("ef-window-play-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string save = (dir / "save").string();
+    // Level 1 won by its solution, as a player would have.
+    const std::string won =
+        std::string(EF_GAME_EXE) +
+        " --headless --level 1 --solution content/levels/level_001.solution.json"
+        " --save-dir " +
+        save + " > " + (dir / "won.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(won.c_str()), 0) << ReadText(dir / "won.txt");
+    // Home in a window; a second and a half after its first frame (the play button is laid out
+    // 0.2 s in), a click on the big play button ("继续", left of the bottom centre of the
+    // 1280x720 window).
+    const auto log = dir / "log.txt", game = dir / "game.txt";
+    const std::string cmd =
+        "sh -c '" + std::string(EF_GAME_EXE) + " --home --frames 900 --save-dir " + save + " > " +
+        game.string() + " 2>&1 & " + "for i in $(seq 150); do grep -q \"First frame drawn\" " +
+        game.string() + " && break; sleep 0.2; done; sleep 1.5; " + EF_XCLICK_EXE +
+        " \"Ember & Frost\" 543 535 20; wait; cat " + game.string() + "'";
+    ASSERT_EQ(ef::test::RunUnderXvfb(cmd, log.string()), 0) << ReadText(log);
+    const std::string out = ReadText(log);
+    EXPECT_NE(out.find("ef_xclick: clicked"), std::string::npos) << out;
+    EXPECT_NE(out.find("Loaded scene 1 (Home)"), std::string::npos) << out;
+    EXPECT_NE(out.find("Loaded scene 3 (Level2)"), std::string::npos) << out;
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

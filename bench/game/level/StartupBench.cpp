@@ -1,5 +1,6 @@
 // From starting the game's executable to its first frame drawn in a window, the splash's own
-// waits excluded (target: under 300 ms). The game says when it drew its first frame; this
+// waits excluded, and to the home screen's first frame with a fresh store (targets: under
+// 300 ms). The game says when it drew its first frame; this
 // program starts it again and again and reads that line. It needs a display: run it under
 // `xvfb-run -a bench_startup` where there is none.
 #include <benchmark/benchmark.h>
@@ -21,16 +22,18 @@ double FirstFrameMs(const std::string& output) {
     return std::atof(output.c_str() + at + key.size());
 }
 
-void BM_StartToFirstWindowFrame(benchmark::State& state) {
+// `flags` choose the first scene: none for the splash, --home for the home screen.
+void StartToFirstFrame(benchmark::State& state, const std::string& flags) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
     }
     const auto save =
         std::filesystem::temp_directory_path() / ("ef-bench-startup-" + std::to_string(::getpid()));
-    const std::string cmd =
-        std::string(EF_GAME_EXE) + " --frames 2 --save-dir " + save.string() + " 2>&1";
+    const std::string cmd = std::string(EF_GAME_EXE) + " " + flags + " --frames 2 --save-dir " +
+                            save.string() + " 2>&1";
     for (auto _ : state) {
+        std::filesystem::remove_all(save);  // a fresh store every time
         std::string output;
         if (FILE* p = popen(cmd.c_str(), "r")) {
             std::array<char, 4096> buf{};
@@ -46,10 +49,18 @@ void BM_StartToFirstWindowFrame(benchmark::State& state) {
     }
     std::filesystem::remove_all(save);
 }
+void BM_StartToFirstWindowFrame(benchmark::State& state) {
+    StartToFirstFrame(state, "");
+}
+// The home screen's first frame (target: under 300 ms).
+void BM_StartToFirstHomeFrame(benchmark::State& state) {
+    StartToFirstFrame(state, "--home");
+}
 BENCHMARK(BM_StartToFirstWindowFrame)
     ->UseManualTime()
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstHomeFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "game/core/GameConfig.hpp"
 #include "game/core/TransitionMask.hpp"
 #include "game/elements/SceneElements.hpp"
+#include "game/home/MainMenuManager.hpp"
 
 namespace ef::game::test {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(gamecore_Boot, RepairsTheCountersAndStartsTheFirstLevelNotWon) {
         EXPECT_TRUE(logs.Contains("GameConfig.LevelUnlocked :" + std::to_string(c.wantUnlocked)));
     }
     EXPECT_TRUE(logs.Contains("Loaded scene 1 (Home)"));
-    EXPECT_TRUE(logs.Contains("Home scene loaded"));
+    EXPECT_NE(rt->scenes().FindObjectOfType<MainMenuManager>(true), nullptr);
 }
 
 TEST_F(gamecore_Boot, TheFirstStartLogsTheOneTimeEventsAndLaterStartsDoNot) {

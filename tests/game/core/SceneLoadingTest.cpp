@@ -58,6 +58,8 @@ class SceneLoading : public CoreFixture {
         for (int level = 2; level <= 6; ++level)
             rt->scenes().Register(level + 1, "Level" + std::to_string(level),
                                   [](ef::Scene&) { return ef::Status{}; });
+        // The arena comes with its own work; an empty one stands for it.
+        rt->scenes().RegisterNamed(kArenaSceneName, [](ef::Scene&) { return ef::Status{}; });
         // Level 1's scene, with the fade in it (it is not kept across scenes here).
         rt->scenes().Register(2, "Level1", [](ef::Scene& s) {
             ef::GameObject* fade = s.CreateGameObject("TransitionFX");
@@ -231,46 +233,6 @@ TEST_F(gamecore_SceneLoading, ABackButtonWithoutAButtonIsNamedAndPressesNothing)
     ef::Input::Feed(ef::InputEvent::KeyPress(ef::Key::Escape));
     rt->RunFrames(1);
     EXPECT_EQ(clicks, 0);
-}
-
-// The home screen's stand-in, as a player meets it after a level: its one button starts the
-// first level not won yet, whichever level was just won, replayed or given up, and no debug
-// read-out of the home flags is on screen.
-TEST_F(gamecore_SceneLoading, TheHomeStandInPlaysTheFirstLevelNotWonYet) {
-    CustomLocalization::SetLanguage(LanguageManager::kInterfaceLanguage);
-    struct Case {
-        int unlocked, current;
-        const char* label;
-        int loads;  // the scene the button loads; 0: none
-    };
-    for (const Case c : {Case{0, 1, "关卡 1", 2}, Case{1, 1, "关卡 2", 3}, Case{3, 2, "关卡 4", 5},
-                         Case{kLevelCount - 1, 3, "关卡 150", 151},
-                         Case{kLevelCount, kLevelCount, "敬请期待", 0}}) {
-        SCOPED_TRACE(c.unlocked);
-        GameConfig::SetLevelUnlocked(c.unlocked);
-        GameConfig::SetCurrentLevel(c.current);
-        MainMenuFlags::isWin = true;
-        ASSERT_TRUE(rt->scenes().LoadSceneImmediate(kHomeSceneIndex).ok());
-        rt->RunFrames(1);
-        std::vector<std::string> labels;
-        for (const ef::ui::Text* t : rt->scenes().FindObjectsOfType<ef::ui::Text>(true))
-            labels.push_back(t->text);
-        EXPECT_THAT(labels, ::testing::Contains(std::string(c.label)));
-        for (const std::string& l : labels)
-            EXPECT_THAT(l, ::testing::Not(::testing::HasSubstr("isWin")));
-
-        ef::GameObject* play = rt->scenes().Find("PlayButton");
-        ASSERT_NE(play, nullptr);
-        play->GetComponent<ef::ui::Button>()->onClick.Invoke();
-        rt->RunFrames(60);
-        if (c.loads == 0) {
-            EXPECT_EQ(scene().buildIndex(), kHomeSceneIndex) << "every level is won";
-            continue;
-        }
-        EXPECT_EQ(scene().buildIndex(), c.loads);
-        EXPECT_EQ(GameConfig::CurrentLevel(), c.unlocked + 1);
-        EXPECT_FALSE(MainMenuFlags::isWin) << "the flags are read once";
-    }
 }
 
 TEST(gamecore_GameCoreServices, AMoreGamesRequestWithoutAPromotionGoesOnAtOnce) {
