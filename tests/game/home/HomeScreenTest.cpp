@@ -173,14 +173,14 @@ TEST_F(gamehome_Screen, AWordCompletedInTheLevelOpensItsPopupAndThePlainScreenFo
     EXPECT_EQ(GameConfig::CurrentLevel(), 3);
 }
 
-TEST_F(gamehome_Screen, FeaturesStillToComeAndTheArenaWithoutItsSceneSayComingSoon) {
+TEST_F(gamehome_Screen, FeaturesStillToComeSayComingSoonAndTheArenaButtonEntersTheArena) {
     GameConfig::SetLevelUnlocked(8);
     GameConfig::SetCurrentLevel(9);  // as the splash leaves it
     MainMenuFlags::isHome = true;
     LoadHome();
     ASSERT_TRUE(Shown("ArenaButton")) << "past level 5";
     for (const char* button : {"ShopButton", "SkinButton", "SpinButton", "DailyButton",
-                               "LotteryButton", "GiftsButton", "ArenaButton"}) {
+                               "LotteryButton", "GiftsButton"}) {
         SCOPED_TRACE(button);
         Tap(button);
         Seconds(0.4f);
@@ -190,8 +190,7 @@ TEST_F(gamehome_Screen, FeaturesStillToComeAndTheArenaWithoutItsSceneSayComingSo
         Seconds(0.4f);
         EXPECT_EQ(currentPage(), "HomePage");
     }
-    // Once the arena's scene is there, its button goes into it.
-    rt->scenes().RegisterNamed(kArenaSceneName, [](ef::Scene&) { return ef::Status{}; });
+    // The arena is a scene of its own: its button goes into it.
     Tap("ArenaButton");
     Seconds(1);
     EXPECT_EQ(rt->scenes().activeScene()->name(), kArenaSceneName);
