@@ -110,7 +110,7 @@ inline const std::string& State(const PlayerController* c) {
 // animation controller, box detector and the controller itself, laid out as a level does, on
 // `skeleton`. `layout` sets further fields before the character wakes up, as a scene file
 // would.
-inline constexpr float kTestNormalSpeed = 200.0f;  // × 0.02 s step: 4 m/s
+inline constexpr float kTestNormalSpeed = 240.0f;  // × 1/60 s step: 4 m/s
 inline constexpr float kTestJumpForce = 7.0f;      // m/s
 inline constexpr float kTestGravityScale = 2.0f;
 
