@@ -228,6 +228,53 @@ TYPED_TEST(HeartReviveTest, AHeartBringsTheCharacterBackAboveItsLastSafePoint) {
     EXPECT_GT(X(c), x0 + 0.3f);
 }
 
+// Where a revive may put a character: the whole body on solid ground, its width from anything
+// deadly. Ground x -5 .. 5 with its top at 0, a water zone beside it from x 5 to 7.
+TEST_F(PlayerFixture, SafeGroundNeedsTheWholeBodyOnGroundAndAMarginFromHazards) {
+    Block("Ground", 0, 0, {10, 1});
+    Block("Poisoned", 12, 0, {4, 1}, "black");
+    Zone("Water", "watter", {6, -0.4f}, {2, 0.8f});
+    Zone("Mist", "Untagged", {-20, -0.5f}, {4, 1});
+    Steps(1);
+    const BodyShape body{0.5f, 1.1f};
+    const int ground = 1 << kGroundLayer;
+    const std::vector<std::string_view> deadly{"watter", "black"};
+    struct Case {
+        const char* what;
+        ef::Vec2 feet;
+        bool safe;
+    };
+    for (const Case k : {
+             Case{"the middle of the ground", {0, 0}, true},
+             Case{"at the left edge, whole body on it", {-4.7f, 0}, true},
+             Case{"half the body over the left edge", {-4.9f, 0}, false},
+             Case{"exactly its width from the water", {5 - 0.25f - 0.5f, 0}, true},
+             Case{"closer to the water than its width", {5 - 0.25f - 0.4f, 0}, false},
+             Case{"in the air", {0, 1.0f}, false},
+             Case{"on ground that kills", {12, 0}, false},
+             Case{"on a trigger only", {-20, 0}, false},
+         }) {
+        SCOPED_TRACE(k.what);
+        EXPECT_EQ(SafeGround::IsSafe(k.feet, body, ground, deadly, body.width), k.safe);
+    }
+
+    // The newest safe place wins and unsafe ones are passed over; with none, nothing is found
+    // (the caller falls back to the last contact point).
+    SafeGround history;
+    EXPECT_FALSE(history.Find(body, ground, deadly, body.width));
+    history.Note({-3, 0});
+    history.Note({1, 0});
+    history.Note({1.05f, 0});  // closer than the spacing: replaces the newest place
+    EXPECT_EQ(history.size(), 2u);
+    history.Note({4.6f, 0});  // the pool's lip
+    auto found = history.Find(body, ground, deadly, body.width);
+    ASSERT_TRUE(found);
+    EXPECT_FLOAT_EQ(found->x, 1.05f);
+    SafeGround onlyTheLip;
+    onlyTheLip.Note({4.6f, 0});
+    EXPECT_FALSE(onlyTheLip.Find(body, ground, deadly, body.width));
+}
+
 TEST_F(PlayerLifeTest, TheCheckpointStoreDecidesWhereTheCharacterComesBack) {
     LevelManager* checkpoints = Checkpoints();
     Block("Ground", 0, 0, {20, 1});
