@@ -2,7 +2,7 @@
 // A headless level for the character tests: the shared game fixture (GameFixture) with physics
 // and input, a small skeleton with every animation the characters play, and builders for
 // ground, boxes, element triggers and the two characters. Each physics step is one frame of
-// 0.02 s, so Update and FixedUpdate alternate one to one.
+// 1/60 s (the game's step), so Update and FixedUpdate alternate one to one.
 #include <gtest/gtest.h>
 
 #include <any>

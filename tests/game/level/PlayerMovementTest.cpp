@@ -286,7 +286,7 @@ TEST_F(PlayerFixture, ASpringLaunchesOncePerContact) {
         flagSeen = flagSeen || c->isJumpWithSpring;
     }
     EXPECT_TRUE(flagSeen);
-    // The fall is clamped to 15 × 0.5 × 0.02 = 0.15 m/s, then the 15 N·s impulse on 1 kg.
+    // The fall is clamped to 15 × 0.5 × 1/60 = 0.125 m/s, then the 15 N·s impulse on 1 kg.
     EXPECT_NEAR(fastest, 15.0f, 0.3f);
     EXPECT_FALSE(c->isJumpWithSpring) << "cleared when the spring contact ended";
 
