@@ -229,6 +229,8 @@ struct GameHost {
                 run->solution =
                     options.solutionWithoutSwaps ? solution->WithoutSwaps() : solution.take();
                 run->level = *options.level;
+                run->jumpDelay = options.solutionJumpDelay;
+                run->kill = options.killAt;
                 game::LevelSceneLoader::SetSolutionRun(run);
             }
             Status level = rt.scenes().LoadSceneImmediate(*options.level + 1);

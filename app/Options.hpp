@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/level/HazardProbe.hpp"
+
 namespace ef::app {
 
 struct Options {
@@ -21,9 +23,11 @@ struct Options {
     bool home = false;          // start on the home screen instead of the splash
     std::string solution;       // play this solution file in --level's level
     // Set by the level checker, not flags: play the solution without its swap steps, and leave
-    // the outcome line to the caller.
+    // the outcome line to the caller; play every jump late; kill a character at a hazard.
     bool solutionWithoutSwaps = false;
     bool printSolutionOutcome = true;
+    float solutionJumpDelay = 0;             // every jump of the solution this much later (s)
+    std::optional<game::HazardKill> killAt;  // judge a revive instead of playing to the win
     // Set by tests, not a flag: pace the frames against a fake display of this many pictures
     // per second (each exactly 1/rate seconds long) instead of the real clock; headless runs
     // then go through the window's pacing too. 0: the real clock (headless: one frame a turn).

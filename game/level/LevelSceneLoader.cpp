@@ -8,6 +8,7 @@
 
 #include "engine/camera2d/CameraFollower2D.hpp"
 #include "engine/content/LevelMap.hpp"
+#include "engine/content/TileLayerRenderer.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/platform/Paths.hpp"
@@ -37,6 +38,14 @@ namespace fs = std::filesystem;
 // Layout of the level-wide objects; the level's own values live in its map.
 constexpr float kCameraSize = 5.5f;        // half the view height, world units
 constexpr float kCameraSmoothness = 0.2f;  // seconds, before the first swap
+// The on-screen controls cover the bottom quarter of the screen (2.75 of the view's 11 units).
+// The camera centre stands kFollowRaise above the steered character's feet, so the feet and
+// the ground under them are drawn about 4 units above the view's bottom, over the controls;
+// near the map's bottom the camera may sink kBelowMapUnits under it, where the map's lowest row
+// of tiles is drawn on so the ground does not end in mid-air.
+constexpr float kFollowRaise = 1.5f;
+constexpr int kBelowMapRows = 3;
+constexpr float kBelowMapUnits = static_cast<float>(kBelowMapRows);
 constexpr ef::Color kSkyColor{0.50f, 0.74f, 0.90f, 1};
 constexpr ef::Color kFireMoveTint{1.00f, 0.62f, 0.45f, 1};
 constexpr ef::Color kIceMoveTint{0.55f, 0.80f, 1.00f, 1};
@@ -130,8 +139,9 @@ ef::SpriteRenderer* AddCamera(ef::Scene& scene, const ef::TiledMap& map) {
     follower->useBottomBoundary = follower->useTopBoundary = true;
     follower->leftBoundary = 0;
     follower->rightBoundary = static_cast<float>(map.width);
-    follower->bottomBoundary = 0;
+    follower->bottomBoundary = -kBelowMapUnits;
     follower->topBoundary = static_cast<float>(map.height);
+    follower->offset = {0, kFollowRaise};
     follower->orthoSize = kCameraSize;
     auto* freeLook = cam->AddComponent<CameraController>();
     freeLook->followCamera = follower;
@@ -149,10 +159,31 @@ void FrameSteeredCharacter(ef::Scene& scene, const LevelDesign& design) {
     if (!camera || !steered) return;
     auto* follower = camera->gameObject().GetComponent<ef::CameraFollower2D>();
     const ef::Vec3 at = steered->transform().position();
-    const ef::Vec2 centre =
-        follower ? follower->ClampToBoundaries({at.x, at.y}) : ef::Vec2{at.x, at.y};
+    const ef::Vec2 goal{at.x, at.y + kFollowRaise};
+    const ef::Vec2 centre = follower ? follower->ClampToBoundaries(goal) : goal;
     const ef::Vec3 was = camera->transform().position();
     camera->transform().SetPosition({centre.x, centre.y, was.z});
+}
+
+// Every tile layer's bottom row goes on below the map for kBelowMapRows rows (drawing only; the
+// colliders stay the map's), for the camera's sink below the map.
+void ContinueBottomRows(ef::Scene& scene) {
+    std::vector<ef::TileLayerRenderer*> layers;
+    scene.FindObjectsOfType(layers, true);
+    for (ef::TileLayerRenderer* layer : layers) {
+        if (layer->quads().size() < 2) continue;  // a single tile object, not a layer
+        std::vector<ef::TileQuad> quads = layer->quads();
+        const size_t count = quads.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (quads[i].min.y != 0) continue;
+            for (int row = 1; row <= kBelowMapRows; ++row) {
+                ef::TileQuad below = quads[i];
+                below.min.y = -static_cast<float>(row);
+                quads.push_back(below);
+            }
+        }
+        if (quads.size() != count) layer->SetTiles(layer->arts(), std::move(quads));
+    }
 }
 
 void AddEffectPool(ef::Scene& scene) {
@@ -314,6 +345,7 @@ ef::Status LevelSceneLoader::Build(ef::Scene& scene, int level, const fs::path& 
     AddEffectPool(scene);
     scene.CreateGameObject("LevelManager")->AddComponent<LevelManager>();
     if (ef::Status built = ef::BuildLevelFromMap(*map, scene, BuildOptions()); !built) return built;
+    ContinueBottomRows(scene);
     FrameSteeredCharacter(scene, *design);
     ef::Result<ef::GameObject*> canvas = AddInterface(scene);
     if (!canvas) return ef::Fail(canvas.error());

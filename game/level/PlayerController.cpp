@@ -1,5 +1,6 @@
 #include "game/level/PlayerController.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -118,23 +119,40 @@ bool PlayerController::IsSteered() const {
 // Each frame: input, jump, feet and box probes
 
 void PlayerController::Update() {
+    const float dt = ef::Time::DeltaTime();
     if (IsSteered() && gameObject().activeInHierarchy() && canMove) {
         runSpeed = normalSpeed;
         horizontalMove = ef::Input::GetAxisRaw("Horizontal") * runSpeed;
-        // A pending press waits for the ground; the next physics step on the ground drops it.
+        const bool held = ef::Input::GetAxisRaw("Jump") >= kJumpPressed;
+        // A fresh press is remembered a moment, so one made just before landing still jumps.
+        if (held && !jumpHeld_) jumpBuffer_ = kJumpBufferSeconds;
+        jumpHeld_ = held;
+        // A pending press waits for the ground; the next physics step on the ground drops it,
+        // unless the press is fresh enough for the buffer.
         if (!jump) {
-            jump = ef::Input::GetAxisRaw("Jump") >= kJumpPressed;
+            jump = held;
+            TryJump();
+        } else if (jumpBuffer_ > 0) {
             TryJump();
         }
     } else {
         horizontalMove = 0;
         jump = false;
+        jumpHeld_ = false;
+        jumpBuffer_ = 0;
     }
 
     m_Grounded = FeetOnGround();
+    // Coyote time: a character that has just run off an edge may still jump; one that is
+    // rising from its own jump may not jump again.
+    if (m_Grounded && !isJumping)
+        coyote_ = kCoyoteSeconds;
+    else
+        coyote_ = std::max(0.0f, coyote_ - dt);
+    jumpBuffer_ = std::max(0.0f, jumpBuffer_ - dt);
 
     if (isJumpDown) {
-        timeJumpDown -= ef::Time::DeltaTime();
+        timeJumpDown -= dt;
         if (timeJumpDown <= 0) isJumpDown = false;
     }
 
@@ -162,11 +180,15 @@ bool PlayerController::BoxInFront() const {
 }
 
 void PlayerController::TryJump() {
-    if (!(m_Grounded && jump && canJump && forceJump)) return;
+    const bool wants = jump || jumpBuffer_ > 0;
+    const bool footing = m_Grounded || (coyote_ > 0 && !isJumping);
+    if (!(footing && wants && canJump && forceJump)) return;
     ef::Rigidbody2D* body = m_Body2D.Get();
     if (!body) return;
     body->SetVelocity({body->velocity().x, m_JumpForce});
     jump = false;
+    jumpBuffer_ = 0;
+    coyote_ = 0;
     if (audioJump) {
         audioJump = false;
         StopRoutine(audioJumpReset_);
@@ -332,15 +354,11 @@ void PlayerController::OnTriggerEnter2D(ef::Collider2D& other) {
         CharacterDead();
         return;
     }
-    if (tag == traits_.ownElement) {
-        // Back in before the delayed return to the front: stay behind the element.
-        StopRoutine(sortFrontAgain_);
-        sortFrontAgain_ = {};
-        SetSortingOrder(true);
-        if (traits_.ownElementRestoresJump) {
-            canJump = true;
-            runSpeed = normalSpeed;
-        }
+    // The character stays drawn in front of its own element: behind a pool the player loses
+    // sight of it while it wades through.
+    if (tag == traits_.ownElement && traits_.ownElementRestoresJump) {
+        canJump = true;
+        runSpeed = normalSpeed;
     }
     if (tag == traits_.keyTag) hasKey = true;
     if (tag == traits_.checkPointTag || tag == kGeneralCheckPointTag)
@@ -350,12 +368,6 @@ void PlayerController::OnTriggerEnter2D(ef::Collider2D& other) {
         isJumpDown = false;
         isJumping = false;
     }
-}
-
-void PlayerController::OnTriggerExit2D(ef::Collider2D& other) {
-    if (other.gameObject().tag != traits_.ownElement) return;
-    StopRoutine(sortFrontAgain_);
-    sortFrontAgain_ = Invoke([this] { SetSortingOrder(false); }, kOwnElementSortDelay);
 }
 
 void PlayerController::OnCollisionEnter2D(const ef::Collision2D& collision) {
@@ -394,8 +406,9 @@ void PlayerController::OnCollisionStay2D(const ef::Collision2D& collision) {
     const ef::Rigidbody2D* body = m_Body2D.Get();
     const bool settled = !body || body->velocity().y <= kStandingMaxRiseSpeed;
     const auto rememberSafePoint = [&](const ef::ContactPoint2D& p) {
-        if (!CarriesVanishingIce(*collision.gameObject))
-            hs = {p.point.x, p.point.y + kSafePointRaise, 0};
+        if (CarriesVanishingIce(*collision.gameObject)) return;
+        hs = {p.point.x, p.point.y + kSafePointRaise, 0};
+        if (settled && !isDead) safeGround_.Note({transform().position().x, p.point.y});
     };
     if (points.size() == 1 && points[0].point.y < feet + kContactSkin) {
         rememberSafePoint(points[0]);
@@ -555,7 +568,29 @@ ef::Vec3 PlayerController::RevivePoint() const {
     if (const LevelManager* store = LevelManager::Live();
         store && store->HasCheckPoint(traits_.isFire))
         return store->GetCheckPointPos(traits_.isFire);
+    // The last point it stood on may be a pool's lip or the bottom of the pit that killed it;
+    // coming back there is a second death within a moment, and the heart is spent for nothing.
+    const BodyShape body = Body();
+    if (const auto feet = safeGround_.Find(body, m_WhatIsGround.value, DeadlyTags(),
+                                           std::max(body.width, kReviveHazardMargin)))
+        return {feet->x, feet->y + kSafePointRaise, 0};
     return hs;
+}
+
+BodyShape PlayerController::Body() const {
+    BodyShape body;
+    if (const ef::Collider2D* c = col.Get()) {
+        const ef::Rect b = c->bounds();
+        if (b.width > 0 && b.height > 0) {
+            body.width = b.width;
+            body.height = b.y + b.height - transform().position().y;
+        }
+    }
+    return body;
+}
+
+std::vector<std::string_view> PlayerController::DeadlyTags() const {
+    return {traits_.deadlyElement, kBlackTag};
 }
 
 void PlayerController::Revive() {

@@ -11,14 +11,17 @@
 //   frame (Update)              input of the steered character and the jump, the feet probe,
 //                               the landing countdown, the box probe in front
 // Only the steered character (GameManager::FireSteered) reads the axes "Horizontal" and
-// "Jump"; the other stands still. A jump needs ground under the feet; a press in the air is
-// dropped when the character lands, while a held button jumps again as soon as it is grounded.
+// "Jump"; the other stands still. A jump needs ground under the feet, or to have left it less
+// than kCoyoteSeconds ago without jumping; a press in the air is dropped when the character
+// lands unless it came less than kJumpBufferSeconds before, while a held button jumps again as
+// soon as it is grounded.
 //
 // Death: on a trigger of the deadly element or "black". A heart (or, once per level, the revive
-// pet) brings the character back at its checkpoint or 1 above its last safe ground, without
-// control for 0.5 s; otherwise the level flow's revive page takes over (GameManager::Die).
-// Victory: OpenDoorrr stops the character, MoveCenterDoor walks it to its door, SetWinAnimation
-// celebrates and (unless the win freed a caged skin) shrinks it into the door.
+// pet) brings the character back at its checkpoint or 1 above the last ground it stood on that
+// is still safe (SafeGround), without control for 0.5 s; otherwise the level flow's revive page
+// takes over (GameManager::Die). Victory: OpenDoorrr stops the character, MoveCenterDoor walks it
+// to its door, SetWinAnimation celebrates and (unless the win freed a caged skin) shrinks it into
+// the door.
 //
 // Every delay is on scaled game time. Tunables: game/level/PlayerTunables.hpp. The character
 // calls the live level flow (GameManager: steering, the death without revive), the live level
@@ -27,6 +30,7 @@
 // has it. The pet: game/level/CharacterPet.hpp.
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.hpp"
 #include "engine/physics/LayerMask.hpp"
@@ -35,6 +39,7 @@
 #include "engine/time/Routine.hpp"
 #include "game/core/pool/PooledEffectKind.hpp"
 #include "game/level/PlayerTunables.hpp"
+#include "game/level/SafeGround.hpp"
 
 namespace ef {
 class Collider2D;
@@ -53,7 +58,7 @@ struct PlayerTraits {
     const char* tag;              // the character object's tag
     bool isFire;                  // steered while GameManager.fire has this value
     const char* deadlyElement;    // the element trigger that kills
-    const char* ownElement;       // the element trigger that shelters (drawn behind it)
+    const char* ownElement;       // the element trigger that shelters (drawn in front of it)
     bool ownElementRestoresJump;  // entering the own element gives jumping back
     const char* keyTag;
     const char* checkPointTag;  // besides "CheckPointGeneralUse"
@@ -143,8 +148,14 @@ class PlayerController : public ef::Component {
     void GetPet(float x, float y, float z);
     void CharacterDead();
 
-    // Where a revive puts the character: its checkpoint when the level keeps them, else hs.
+    // Where a revive puts the character: its checkpoint when the level keeps them; else 1 above
+    // the newest remembered standing place that is still safe ground (SafeGround: the whole
+    // body on solid ground, at least its width from what kills it); else hs.
     ef::Vec3 RevivePoint() const;
+    // The character's body as its collider gives it (width, feet to head).
+    BodyShape Body() const;
+    // The tags whose colliders kill this character: its deadly element and "black".
+    std::vector<std::string_view> DeadlyTags() const;
 
     // --- lifecycle ----------------------------------------------------------------------------
     void Awake() override;
@@ -155,7 +166,6 @@ class PlayerController : public ef::Component {
     void OnCollisionStay2D(const ef::Collision2D& collision) override;
     void OnCollisionExit2D(const ef::Collision2D& collision) override;
     void OnTriggerEnter2D(ef::Collider2D& other) override;
-    void OnTriggerExit2D(ef::Collider2D& other) override;
     void VisitFields(ef::FieldVisitor& v) override;
 
   protected:
@@ -187,8 +197,11 @@ class PlayerController : public ef::Component {
     bool RevivePetUsable() const;
 
     const PlayerTraits& traits_;
+    SafeGround safeGround_;
+    bool jumpHeld_ = false;  // the jump button was held last frame
+    float jumpBuffer_ = 0;   // seconds a fresh press is still remembered
+    float coyote_ = 0;       // seconds a jump is still allowed after leaving the ground
     ef::RoutineHandle audioJumpReset_;
-    ef::RoutineHandle sortFrontAgain_;
 };
 
 }  // namespace ef::game

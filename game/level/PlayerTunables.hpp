@@ -10,6 +10,10 @@ namespace ef::game::player {
 // --- input and probes ----------------------------------------------------------------------
 inline constexpr float kJumpPressed = 1.0f;           // raw "Jump" at or above this is a press
 inline constexpr float kGroundCheckHalfWidth = 0.1f;  // the feet segment: x - 0.1 .. x + 0.1
+// Forgiveness of the jump: a press this long before landing still jumps on landing (buffer);
+// a character this long off an edge it walked from still jumps (coyote time).
+inline constexpr float kJumpBufferSeconds = 0.1f;
+inline constexpr float kCoyoteSeconds = 0.1f;
 
 // --- movement -------------------------------------------------------------------------------
 inline constexpr float kDefaultJumpForce = 400.0f;         // m/s; the layout normally sets it
@@ -43,10 +47,12 @@ inline constexpr float kStandingMaxRiseSpeed = 0.1f;   // m/s; faster rises do n
 inline constexpr float kContactSkin = 0.01f;
 inline constexpr float kSameHeightTolerance = 1e-3f;  // two points at one height (flat ground)
 inline constexpr float kSafePointRaise = 1.0f;        // the revive point is 1 above the ground
-inline constexpr float kOwnElementSortDelay = 0.5f;   // back in front after leaving the element
+// A revive without a checkpoint keeps at least this far (and at least the body's width) from
+// anything that kills the character.
+inline constexpr float kReviveHazardMargin = 0.5f;
 
 // --- drawing order --------------------------------------------------------------------------
-inline constexpr std::string_view kBehindLayer = "Default";  // behind an element or a door
+inline constexpr std::string_view kBehindLayer = "Default";  // behind a door
 inline constexpr int kBehindOrder = -5;
 inline constexpr std::string_view kFrontLayer = "Ground";
 inline constexpr int kFrontOrder = 1000;

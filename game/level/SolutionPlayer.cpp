@@ -86,9 +86,25 @@ void SolutionPlayer::Update() {
         ef::Input::ClearAxisSource(this);
         return;
     }
+    if (run->kill) {
+        GameManager* gm = Flow();
+        const bool steered = gm && gm->fire == run->kill->isFire;
+        const HazardProbe::Control control =
+            probe_.Kill(*gameObject().scene(), *run->kill, steered, out.deaths,
+                        ef::Time::DeltaTime(), out.reviveVerdict);
+        if (control.active) {
+            if (control.swap && gm) gm->Swap();
+            ef::Input::SetAxisSource(this, kHorizontal, control.horizontal);
+            ef::Input::SetAxisSource(this, kJump, 0);
+            Score();
+            time_ += ef::Time::DeltaTime();
+            return;
+        }
+    }
     StartDueSteps();
     ApplyAxes();
     Score();
+    if (!out.won) probe_.NotePasses(*gameObject().scene(), out.passes);
     time_ += ef::Time::DeltaTime();
     if (out.stepsDone && !out.won) {
         settle_ += ef::Time::UnscaledDeltaTime();
@@ -124,7 +140,7 @@ bool SolutionPlayer::StartStep(const SolutionStep& step) {
             holdUntil_ = time_ + step.duration;
             return true;
         case SolutionStep::Kind::Jump:
-            jumpUntil_ = time_ + step.duration;
+            PressJump(step.duration);
             return true;
         case SolutionStep::Kind::Swap:
             PressSwap();
@@ -153,7 +169,7 @@ bool SolutionPlayer::StepRunTo(const SolutionStep& step) {
     const float x = c->transform().position().x;
     const float way = step.x >= runToFrom_ ? 1.0f : -1.0f;
     while (jumpsTaken_ < step.jumpAt.size() && (x - step.jumpAt[jumpsTaken_]) * way >= 0) {
-        jumpUntil_ = time_ + SolutionStep::kJumpPressSeconds;
+        PressJump(SolutionStep::kJumpPressSeconds);
         ++jumpsTaken_;
     }
     const float dx = step.x - x;
@@ -180,7 +196,12 @@ void SolutionPlayer::ApplyAxes() {
     else if (time_ < holdUntil_)
         horizontal = holdDirection_;
     ef::Input::SetAxisSource(this, kHorizontal, horizontal);
-    ef::Input::SetAxisSource(this, kJump, time_ < jumpUntil_ ? 1.0f : 0.0f);
+    ef::Input::SetAxisSource(this, kJump, time_ >= jumpFrom_ && time_ < jumpUntil_ ? 1.0f : 0.0f);
+}
+
+void SolutionPlayer::PressJump(float seconds) {
+    jumpFrom_ = time_ + run->jumpDelay;
+    jumpUntil_ = jumpFrom_ + seconds;
 }
 
 void SolutionPlayer::PressSwap() {

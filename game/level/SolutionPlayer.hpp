@@ -15,11 +15,13 @@
 // does not arrive in kRunToTimeout seconds, no level flow to steer); or when every step is done
 // and the level is still not won kSettleSeconds later.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.hpp"
 #include "engine/scene/Component.hpp"
+#include "game/level/HazardProbe.hpp"
 #include "game/level/LevelSolution.hpp"
 
 namespace ef::game {
@@ -38,11 +40,17 @@ struct SolutionOutcome {
     bool victoryPage = false;  // the page "VictoryPage" was shown
     std::string error;         // why the run stopped without a win, if it did
     std::vector<std::string> operated;  // element kinds the run operated, in name order
+    // Hazards each character came near (HazardProbe), in the order first met.
+    std::vector<HazardPass> passes;
+    // A run with a kill: set when the probe is over; empty when the revive was sound.
+    std::optional<std::string> reviveVerdict;
     // Where the two characters stood on the win's frame (or the run's last frame without a win),
     // world units: two runs with the same inputs end with the same bits here.
     ef::Vec2 fireAt{}, iceAt{};
 
-    bool Finished() const { return !error.empty() || (won && (levelLeft || victoryPage)); }
+    bool Finished() const {
+        return !error.empty() || (won && (levelLeft || victoryPage)) || reviveVerdict.has_value();
+    }
     // "level 001: won in F frames, coins C, deaths D[, operated A, B]" or "level 001: NOT WON
     // (why; coins C, deaths D)".
     std::string Describe(int level) const;
@@ -51,6 +59,11 @@ struct SolutionOutcome {
 struct SolutionRun {
     LevelSolution solution;
     int level = 0;
+    // Every jump press starts this many seconds after the solution asks for it (a player's
+    // late reaction; the level checker tries 0.15 s).
+    float jumpDelay = 0;
+    // Kill a character at a hazard and judge its revive instead of playing to the win.
+    std::optional<HazardKill> kill;
     SolutionOutcome outcome;
 };
 
@@ -81,6 +94,7 @@ class SolutionPlayer final : public ef::Component {
     GameManager* Flow() const;
     PlayerController* Steered() const;
     void OnPlayerDead();
+    void PressJump(float seconds);
 
     size_t cursor_ = 0;
     bool stepStarted_ = false;
@@ -91,9 +105,11 @@ class SolutionPlayer final : public ef::Component {
     float settle_ = 0;     // real seconds since the last step
     float holdUntil_ = 0;  // the timed horizontal input lasts until this level time
     float holdDirection_ = 0;
-    float jumpUntil_ = -1;  // the jump button is held until this level time
+    float jumpFrom_ = -1;   // the jump button is held from this level time
+    float jumpUntil_ = -1;  // until this one
     float autopilot_ = 0;   // the running run_to's horizontal input
     bool listening_ = false;
+    HazardProbe probe_;
 };
 
 }  // namespace ef::game

@@ -1,7 +1,7 @@
 // levelcheck: plays every shipped level's solution headlessly in the real game and says, one
 // line per level, whether it was won:
 //
-//   level 001: won in 455 frames, coins 5, deaths 0
+//   level 001: won in 455 frames, coins 5, deaths 0; revives 2 of 2 safe; jumps 0.15 s late: won
 //   level 011: won in 1400 frames, coins 4, deaths 0, operated DynamicBox, GateButton
 //   level 002: NOT WON (step 3: run_to 12 did not arrive in 30 s (Ice stuck at x = 9.75); ...)
 //
@@ -9,15 +9,20 @@
 // fresh save folder of its own. For a level whose map says `needsBoth` (the default), the
 // solution without its swap steps must not win: a level that one character can finish alone
 // fails the check. The element kinds a run operated (a button pressed, an elevator moved ...)
-// end its line; a map whose `teaches` names a kind its solution never operated fails. Exit status:
-// 0 when every level passed, 1 otherwise, 2 for bad arguments.
+// end its line; a map whose `teaches` names a kind its solution never operated fails.
+// Then each character is killed at each hazard its solution passes (HazardProbe) and must come
+// back on safe ground ("revives N of N safe"; any other revive fails the level), and the
+// solution is played once more with every jump 0.15 s late, as a slower player would; that
+// result is reported, not required. Exit status: 0 when every level passed, 1 otherwise, 2 for
+// bad arguments.
 //
 //   levelcheck [--content DIR] [--level N [--solution FILE]] [--repeat R] [--gallery DIR]
-//              [--verbose]
+//              [--wins-only] [--verbose]
 //     --level N        check level N only; --solution FILE plays FILE instead of its own
 //     --repeat R       play each solution R times; runs that differ in any way fail
 //     --gallery DIR    instead of checking, draw the first frame of every level to
 //                      DIR/level_NNN.png (software renderer)
+//     --wins-only      only the checks of the win (no revive or late-jump runs)
 //     --verbose        show the game's log
 #include <unistd.h>
 
@@ -25,6 +30,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -50,6 +56,7 @@ struct Args {
     int repeat = 1;
     std::string gallery;
     bool verbose = false;
+    bool winsOnly = false;
 };
 
 bool ParseInt(const std::string& s, int& out) {
@@ -60,7 +67,7 @@ bool ParseInt(const std::string& s, int& out) {
 int Usage(const std::string& error) {
     std::fprintf(stderr,
                  "levelcheck: %s\nusage: levelcheck [--content DIR] [--level N [--solution FILE]] "
-                 "[--repeat R] [--gallery DIR] [--verbose]\n",
+                 "[--repeat R] [--gallery DIR] [--wins-only] [--verbose]\n",
                  error.c_str());
     return 2;
 }
@@ -95,6 +102,7 @@ struct TempSave {
 };
 
 int gRunCount = 0;
+constexpr float kLateJumpSeconds = 0.15f;
 
 ef::app::Options BaseOptions(const Args& args, int level) {
     ef::app::Options o;
@@ -105,15 +113,25 @@ ef::app::Options BaseOptions(const Args& args, int level) {
     return o;
 }
 
-SolutionOutcome Play(const Args& args, int level, const std::string& solution, bool withoutSwaps) {
+struct Variant {
+    bool withoutSwaps = false;
+    float jumpDelay = 0;
+    std::optional<ef::game::HazardKill> kill;
+};
+
+SolutionOutcome Play(const Args& args, int level, const std::string& solution,
+                     const Variant& variant = {}) {
     TempSave save(++gRunCount);
     ef::app::Options o = BaseOptions(args, level);
     o.solution = solution;
-    o.solutionWithoutSwaps = withoutSwaps;
+    o.solutionWithoutSwaps = variant.withoutSwaps;
+    o.solutionJumpDelay = variant.jumpDelay;
+    o.killAt = variant.kill;
     o.saveDir = save.dir.string();
     SolutionOutcome outcome;
     const int code = ef::app::RunGame(o, &outcome);
-    if (code != 0 && outcome.error.empty() && !outcome.won && outcome.frames == 0)
+    if (code != 0 && outcome.error.empty() && !outcome.won && outcome.frames == 0 &&
+        !outcome.reviveVerdict)
         outcome.error = "the game did not start (exit " + std::to_string(code) + ")";
     return outcome;
 }
@@ -144,11 +162,11 @@ bool Check(const Args& args, int level) {
         return false;
     }
 
-    const SolutionOutcome first = Play(args, level, solution, false);
+    const SolutionOutcome first = Play(args, level, solution);
     std::string line = first.Describe(level);
     bool ok = first.won;
     for (int r = 1; r < args.repeat && ok; ++r) {
-        const SolutionOutcome again = Play(args, level, solution, false);
+        const SolutionOutcome again = Play(args, level, solution);
         if (!Same(first, again)) {
             line += "; but run " + std::to_string(r + 1) + " differs: " + again.Describe(level);
             ok = false;
@@ -162,11 +180,42 @@ bool Check(const Args& args, int level) {
         }
     }
     if (ok && design->needsBoth) {
-        const SolutionOutcome alone = Play(args, level, solution, true);
+        const SolutionOutcome alone =
+            Play(args, level, solution, {.withoutSwaps = true, .jumpDelay = 0, .kill = {}});
         if (alone.won) {
             line += "; but it is also won without swapping (the map says needsBoth)";
             ok = false;
         }
+    }
+    if (ok && !args.winsOnly) {
+        // Each character killed at each hazard it passes comes back on safe ground.
+        int safe = 0;
+        std::string faults;
+        for (const ef::game::HazardPass& pass : first.passes) {
+            const SolutionOutcome probe =
+                Play(args, level, solution,
+                     {.withoutSwaps = false,
+                      .jumpDelay = 0,
+                      .kill = ef::game::HazardKill{pass.isFire, pass.hazard}});
+            const std::string verdict =
+                probe.reviveVerdict ? *probe.reviveVerdict
+                                    : "the kill was never made (" + probe.Describe(level) + ")";
+            if (verdict.empty())
+                ++safe;
+            else
+                faults += "; " + verdict;
+        }
+        line += "; revives " + std::to_string(safe) + " of " + std::to_string(first.passes.size()) +
+                " safe" + faults;
+        if (!faults.empty()) ok = false;
+    }
+    if (ok && !args.winsOnly) {
+        // A player reacts later than the proof: every jump 0.15 s late. Reported, not required.
+        const SolutionOutcome late =
+            Play(args, level, solution,
+                 {.withoutSwaps = false, .jumpDelay = kLateJumpSeconds, .kill = {}});
+        line += late.won ? "; jumps 0.15 s late: won"
+                         : "; jumps 0.15 s late: " + late.Describe(level).substr(11);
     }
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
@@ -215,6 +264,8 @@ int main(int argc, char** argv) {
             if (!value(args.gallery)) return Usage("--gallery needs a folder");
         } else if (a[i] == "--verbose") {
             args.verbose = true;
+        } else if (a[i] == "--wins-only") {
+            args.winsOnly = true;
         } else {
             return Usage("unknown option \"" + a[i] + "\"");
         }

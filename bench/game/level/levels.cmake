@@ -7,3 +7,9 @@ target_compile_definitions(bench_levels PRIVATE EF_BENCH_CONTENT_DIR="${CMAKE_SO
 add_executable(bench_startup ${CMAKE_CURRENT_LIST_DIR}/StartupBench.cpp)
 target_link_libraries(bench_startup PRIVATE ef_options benchmark::benchmark)
 target_compile_definitions(bench_startup PRIVATE EF_GAME_EXE="$<TARGET_FILE:emberfrost>")
+# Peak memory of a level played in a window (needs a display, like bench_startup).
+add_executable(bench_memory ${CMAKE_CURRENT_LIST_DIR}/MemoryBench.cpp)
+target_link_libraries(bench_memory PRIVATE benchmark::benchmark)
+target_compile_definitions(bench_memory PRIVATE EF_GAME_EXE="$<TARGET_FILE:emberfrost>"
+  EF_BENCH_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")
+add_dependencies(bench_memory emberfrost)

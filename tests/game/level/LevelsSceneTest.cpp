@@ -12,6 +12,7 @@
 #include "engine/camera2d/CameraFollower2D.hpp"
 #include "engine/content/LevelMap.hpp"
 #include "engine/content/LevelProjectCheck.hpp"
+#include "engine/content/TileLayerRenderer.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputSystem.hpp"
@@ -419,6 +420,42 @@ TEST_F(LevelsScene, ALevelOpensOnTheSteeredCharacter) {
     // Level 4 starts at its left end: the camera is there at once, not panning from the middle.
     EXPECT_LT(fire->transform().position().x, map->width * 0.25f);
     EXPECT_NEAR(cam->viewRect().x, 0.0f, 0.05f);
+}
+
+// The on-screen controls take the bottom quarter of the screen (y 540 .. 690 of 720): every
+// shipped level opens with the steered character and the ground under it above that band, in
+// view below the HUD, and the ground does not end at the map's bottom edge when the camera
+// sinks below it.
+TEST_F(LevelsScene, EveryLevelOpensWithTheSteeredCharacterAboveTheControls) {
+    constexpr float kControlsBand = 180.0f / 720.0f;  // of the view's height, from the bottom
+    constexpr float kHudBand = 110.0f / 720.0f;       // of the view's height, from the top
+    for (int level = 1; level <= 10; ++level) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(LevelSceneLoader::HasMap(level));
+        GameConfig::SetCurrentLevel(level);
+        ASSERT_TRUE(rt->scenes().LoadSceneImmediate(level + 1));
+        Frames(30);
+        GameManager* gm = scene().FindObjectOfType<GameManager>(true);
+        ef::Camera* cam = ef::Camera::main();
+        ASSERT_TRUE(gm && cam);
+        const PlayerController* steered =
+            gm->fire ? static_cast<const PlayerController*>(gm->fireController())
+                     : static_cast<const PlayerController*>(gm->iceController());
+        ASSERT_NE(steered, nullptr);
+        ASSERT_TRUE(steered->m_Grounded);
+        const ef::Rect view = cam->viewRect();
+        const ef::Vec2 feet = steered->transform().position().xy();
+        EXPECT_GT(feet.y, view.y + view.height * kControlsBand) << "feet over the controls";
+        EXPECT_LT(feet.y + 1.1f, view.y + view.height * (1 - kHudBand)) << "head under the HUD";
+        EXPECT_GT(feet.x, view.x);
+        EXPECT_LT(feet.x, view.x + view.width);
+    }
+    std::vector<ef::TileLayerRenderer*> layers;
+    scene().FindObjectsOfType(layers, true);
+    bool continued = false;
+    for (const ef::TileLayerRenderer* layer : layers)
+        for (const ef::TileQuad& q : layer->quads()) continued = continued || q.min.y < 0;
+    EXPECT_TRUE(continued) << "the bottom row goes on below the map";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // A headless level for the character tests: the shared game fixture (GameFixture) with physics
 // and input, a small skeleton with every animation the characters play, and builders for
 // ground, boxes, element triggers and the two characters. Each physics step is one frame of
-// 0.02 s, so Update and FixedUpdate alternate one to one.
+// 1/60 s (the game's step), so Update and FixedUpdate alternate one to one.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -110,7 +110,7 @@ inline const std::string& State(const PlayerController* c) {
 // animation controller, box detector and the controller itself, laid out as a level does, on
 // `skeleton`. `layout` sets further fields before the character wakes up, as a scene file
 // would.
-inline constexpr float kTestNormalSpeed = 200.0f;  // × 0.02 s step: 4 m/s
+inline constexpr float kTestNormalSpeed = 240.0f;  // × 1/60 s step: 4 m/s
 inline constexpr float kTestJumpForce = 7.0f;      // m/s
 inline constexpr float kTestGravityScale = 2.0f;
 

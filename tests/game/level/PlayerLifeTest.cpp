@@ -98,7 +98,8 @@ TEST_P(ElementTest, DeadlyElementsKillAndTheOwnOneShelters) {
     PlayerController* c = e.fire ? static_cast<PlayerController*>(Character<FireController>({0, 0}))
                                  : Character<IceController>({0, 0});
     Steps(5);
-    ef::GameObject* zone = Zone("Element", e.tag, {0, 0.5f}, {2, 1});
+    c->SetSortingOrder(false);  // in front, as the character prefab draws it
+    Zone("Element", e.tag, {0, 0.5f}, {2, 1});
     Steps(2);
     EXPECT_EQ(c->isDead, e.dies);
     EXPECT_EQ(events.dead, e.dies ? 1 : 0);
@@ -111,25 +112,10 @@ TEST_P(ElementTest, DeadlyElementsKillAndTheOwnOneShelters) {
         EXPECT_EQ(core.Count(core.sounds, "Die"), 1);
         return;
     }
-    EXPECT_EQ(c->characterRenderer->sortingLayerName, "Default");
-    EXPECT_EQ(c->characterRenderer->sortingOrder, -5);
-    auto* zoneCollider = zone->GetComponent<ef::Collider2D>();
-    zoneCollider->SetEnabled(false);
-    Seconds(0.4f);
-    EXPECT_EQ(c->characterRenderer->sortingLayerName, "Default")
-        << "back in front only after 0.5 s";
-    Seconds(0.2f);
+    // Wading through its own element it stays in sight, drawn in front of the pool.
+    EXPECT_FALSE(c->isDead);
     EXPECT_EQ(c->characterRenderer->sortingLayerName, "Ground");
     EXPECT_EQ(c->characterRenderer->sortingOrder, 1000);
-
-    // Out and straight back in: the pending return to the front is dropped.
-    zoneCollider->SetEnabled(true);
-    Steps(2);
-    zoneCollider->SetEnabled(false);
-    Seconds(0.2f);
-    zoneCollider->SetEnabled(true);
-    Seconds(0.6f);
-    EXPECT_EQ(c->characterRenderer->sortingLayerName, "Default");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -240,6 +226,53 @@ TYPED_TEST(HeartReviveTest, AHeartBringsTheCharacterBackAboveItsLastSafePoint) {
     EXPECT_LE(fastestUp, 0.5f);
     this->Seconds(0.2f);
     EXPECT_GT(X(c), x0 + 0.3f);
+}
+
+// Where a revive may put a character: the whole body on solid ground, its width from anything
+// deadly. Ground x -5 .. 5 with its top at 0, a water zone beside it from x 5 to 7.
+TEST_F(PlayerFixture, SafeGroundNeedsTheWholeBodyOnGroundAndAMarginFromHazards) {
+    Block("Ground", 0, 0, {10, 1});
+    Block("Poisoned", 12, 0, {4, 1}, "black");
+    Zone("Water", "watter", {6, -0.4f}, {2, 0.8f});
+    Zone("Mist", "Untagged", {-20, -0.5f}, {4, 1});
+    Steps(1);
+    const BodyShape body{0.5f, 1.1f};
+    const int ground = 1 << kGroundLayer;
+    const std::vector<std::string_view> deadly{"watter", "black"};
+    struct Case {
+        const char* what;
+        ef::Vec2 feet;
+        bool safe;
+    };
+    for (const Case k : {
+             Case{"the middle of the ground", {0, 0}, true},
+             Case{"at the left edge, whole body on it", {-4.7f, 0}, true},
+             Case{"half the body over the left edge", {-4.9f, 0}, false},
+             Case{"exactly its width from the water", {5 - 0.25f - 0.5f, 0}, true},
+             Case{"closer to the water than its width", {5 - 0.25f - 0.4f, 0}, false},
+             Case{"in the air", {0, 1.0f}, false},
+             Case{"on ground that kills", {12, 0}, false},
+             Case{"on a trigger only", {-20, 0}, false},
+         }) {
+        SCOPED_TRACE(k.what);
+        EXPECT_EQ(SafeGround::IsSafe(k.feet, body, ground, deadly, body.width), k.safe);
+    }
+
+    // The newest safe place wins and unsafe ones are passed over; with none, nothing is found
+    // (the caller falls back to the last contact point).
+    SafeGround history;
+    EXPECT_FALSE(history.Find(body, ground, deadly, body.width));
+    history.Note({-3, 0});
+    history.Note({1, 0});
+    history.Note({1.05f, 0});  // closer than the spacing: replaces the newest place
+    EXPECT_EQ(history.size(), 2u);
+    history.Note({4.6f, 0});  // the pool's lip
+    auto found = history.Find(body, ground, deadly, body.width);
+    ASSERT_TRUE(found);
+    EXPECT_FLOAT_EQ(found->x, 1.05f);
+    SafeGround onlyTheLip;
+    onlyTheLip.Note({4.6f, 0});
+    EXPECT_FALSE(onlyTheLip.Find(body, ground, deadly, body.width));
 }
 
 TEST_F(PlayerLifeTest, TheCheckpointStoreDecidesWhereTheCharacterComesBack) {

@@ -69,6 +69,65 @@ TYPED_TEST(PlayerJumpTest, APressInTheAirIsDroppedOnLanding) {
     EXPECT_FALSE(c->jump);
 }
 
+TYPED_TEST(PlayerJumpTest, APressJustOffAnEdgeOrJustBeforeLandingStillJumps) {
+    this->Block("Ground", 0, 0, {4, 1});  // x -2 .. 2
+    this->Block("Floor", 0, -6, {40, 1});
+    auto* c = this->template Character<TypeParam>({1, 0});
+    this->Steps(20);
+    ASSERT_TRUE(c->m_Grounded);
+    const auto tap = [&] {
+        this->HoldJump(true);
+        this->Steps(1);
+        this->HoldJump(false);
+    };
+    const auto seconds = [](float s) {
+        return static_cast<int>(s / ef::Time::FixedDeltaTime() + 0.5f);
+    };
+    struct Case {
+        float afterEdge;  // seconds after the feet left the ground
+        int takeoffs;
+    };
+    // Coyote time: 0.1 s.
+    for (const Case k : {Case{0.05f, 1}, Case{0.1f, 1}, Case{0.2f, 0}}) {
+        SCOPED_TRACE(k.afterEdge);
+        c->m_Body2D->SetPosition({1, 0});
+        c->m_Body2D->SetVelocity({});
+        this->Steps(10);
+        this->HoldHorizontal(1);
+        int guard = 0;
+        while (c->m_Grounded && guard++ < 120) this->Steps(1);
+        this->Steps(std::max(0, seconds(k.afterEdge) - 1));
+        this->HoldHorizontal(0);
+        EXPECT_EQ(CountTakeoffs(tap, c, 1) + CountTakeoffs([&] { this->Steps(1); }, c, 5),
+                  k.takeoffs);
+        this->Seconds(1.5f);  // down on the floor
+        this->HoldHorizontal(-1);
+        this->Seconds(0.01f);
+        this->HoldHorizontal(0);
+    }
+    // Jump buffer: a tap 0.1 s or less before landing jumps on landing. The drop of 3 m onto
+    // the floor lasts about 0.55 s.
+    for (const Case k : {Case{0.05f, 1}, Case{0.1f, 1}, Case{0.25f, 0}}) {
+        SCOPED_TRACE(k.afterEdge);
+        c->m_Body2D->SetPosition({10, -3});
+        c->m_Body2D->SetVelocity({});
+        this->Steps(1);
+        int fall = 0;
+        while (!c->m_Grounded && fall < 120) {
+            this->Steps(1);
+            ++fall;
+        }
+        this->Seconds(1.0f);
+        c->m_Body2D->SetPosition({10, -3});
+        c->m_Body2D->SetVelocity({});
+        this->Steps(1 + fall - seconds(k.afterEdge));
+        EXPECT_EQ(CountTakeoffs(tap, c, 1) +
+                      CountTakeoffs([&] { this->Steps(1); }, c, seconds(k.afterEdge) + 5),
+                  k.takeoffs);
+        this->Seconds(1.5f);
+    }
+}
+
 TYPED_TEST(PlayerJumpTest, HoldingJumpJumpsAgainOnEveryLanding) {
     this->Block("Ground", 0, 0, {20, 1});
     auto* c = this->template Character<TypeParam>({0, 0});
@@ -163,6 +222,7 @@ TEST_F(PlayerFixture, TheIceCharacterRegainsJumpingInWater) {
     Block("Ground", 0, 0, {20, 1});
     Zone("Pool", "watter", {3, 0.4f}, {2, 0.8f});
     auto* c = Character<IceController>({0, 0});
+    c->SetSortingOrder(false);  // in front, as the character prefab draws it
     Steps(10);
     c->canJump = false;  // as left by a cold surface
     HoldHorizontal(1);
@@ -170,7 +230,7 @@ TEST_F(PlayerFixture, TheIceCharacterRegainsJumpingInWater) {
     HoldHorizontal(0);
     EXPECT_TRUE(c->canJump);
     EXPECT_FALSE(c->isDead);
-    EXPECT_EQ(c->characterRenderer->sortingLayerName, "Default") << "drawn behind the water";
+    EXPECT_EQ(c->characterRenderer->sortingLayerName, "Ground") << "drawn in front of the water";
     HoldJump(true);
     Steps(2);
     EXPECT_GT(Vy(c), 5.0f);
@@ -226,7 +286,7 @@ TEST_F(PlayerFixture, ASpringLaunchesOncePerContact) {
         flagSeen = flagSeen || c->isJumpWithSpring;
     }
     EXPECT_TRUE(flagSeen);
-    // The fall is clamped to 15 × 0.5 × 0.02 = 0.15 m/s, then the 15 N·s impulse on 1 kg.
+    // The fall is clamped to 15 × 0.5 × 1/60 = 0.125 m/s, then the 15 N·s impulse on 1 kg.
     EXPECT_NEAR(fastest, 15.0f, 0.3f);
     EXPECT_FALSE(c->isJumpWithSpring) << "cleared when the spring contact ended";
 

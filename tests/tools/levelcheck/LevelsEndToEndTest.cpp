@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/store/SettingsStore.hpp"
@@ -83,6 +85,18 @@ TEST(LevelsEndToEnd, InARealWindowLevelOneIsWonAsAPlayerWouldPlayIt) {
                                    (dir / "save").string(),
                                log);
     ASSERT_EQ(rc, 0) << log;
+    // The window paces the same 1/60 s frames against its display: the run is the headless one.
+    const ProcessRun headless =
+        Exec("--headless --level 1 --solution content/levels/level_001.solution.json --save-dir " +
+             (dir / "headless").string());
+    const auto outcomeLine = [](const std::string& text) {
+        const size_t at = text.find("level 001: ");
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+    };
+    std::ifstream in(log);
+    const std::string windowed{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(outcomeLine(headless.output), "") << headless.output;
+    EXPECT_EQ(outcomeLine(windowed), outcomeLine(headless.output)) << windowed;
     auto store = ef::SettingsStore::Open(dir / "save" / "settings.db");
     ASSERT_TRUE(store.ok()) << store.error();
     EXPECT_EQ((*store)->GetInt("LevelUnlocked"), 1);
