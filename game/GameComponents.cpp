@@ -85,6 +85,7 @@
 #include "game/services/Dialog.hpp"
 #include "game/services/HouseAdBanner.hpp"
 #include "game/services/HouseAdOverlay.hpp"
+#include "game/services/SaveNotice.hpp"
 #include "game/services/ToastMgr.hpp"
 
 namespace ef::game {
@@ -126,6 +127,7 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<HouseAdBanner>();
     registry.Register<HouseAdOverlay>();
     registry.Register<ToastMgr>();
+    registry.Register<SaveNotice>();
     // Sound.
     registry.Register<AudioManager>();
     registry.Register<AudioObject>();

@@ -2,13 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <fmt/format.h>
+
 #include <cassert>
+#include <cctype>
 #include <ctime>
 #include <limits>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/Log.hpp"
+#include "engine/store/DamagedFile.hpp"
 
 namespace fs = std::filesystem;
 
@@ -65,50 +69,24 @@ std::string Summarize(std::string problem) {
     return problem;
 }
 
-std::string Timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
-    return buffer;
-}
-
-bool Exists(const fs::path& p) {
+// Bytes of a regular file; -1 when it is missing or not one.
+std::intmax_t RegularFileSize(const fs::path& p) {
     std::error_code ec;
-    return fs::exists(fs::symlink_status(p, ec));
+    if (!fs::is_regular_file(p, ec)) return -1;
+    const auto size = fs::file_size(p, ec);
+    return ec ? -1 : static_cast<std::intmax_t>(size);
 }
 
-fs::path WithSuffix(const fs::path& p, std::string_view suffix) {
-    fs::path out = p;
-    out += suffix;
+// A file name as an SQLite URI path: everything but unreserved characters and "/" escaped.
+std::string UriPath(const fs::path& file) {
+    std::string out;
+    for (unsigned char c : fs::absolute(file).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~')
+            out += static_cast<char>(c);
+        else
+            out += fmt::format("%{:02X}", c);
+    }
     return out;
-}
-
-// Moves a damaged store and its WAL companions aside under one fresh name. A stale -wal left
-// next to a fresh database would be replayed into it, so its move failing fails the whole step.
-Result<fs::path> SetAside(const fs::path& file) {
-    const fs::path base = WithSuffix(file, ".damaged-" + Timestamp());
-    fs::path target = base;
-    for (int n = 2; Exists(target) || Exists(WithSuffix(target, "-wal")); ++n) {
-        target = WithSuffix(base, fmt::format("-{}", n));
-    }
-    std::error_code ec;
-    fs::rename(file, target, ec);
-    if (ec) {
-        return Fail("Cannot move the damaged settings store " + file.string() + " to " +
-                    target.string() + ": " + ec.message());
-    }
-    for (const char* companion : {"-wal", "-shm"}) {
-        const fs::path from = WithSuffix(file, companion);
-        if (!Exists(from)) continue;
-        fs::rename(from, WithSuffix(target, companion), ec);
-        if (ec) {
-            return Fail("Cannot move " + from.string() + " aside with the damaged settings store " +
-                        target.string() + ": " + ec.message());
-        }
-    }
-    return target;
 }
 
 // Resets a statement and drops its bindings when a call ends, however it ends: bound keys point
@@ -216,20 +194,75 @@ Result<std::unique_ptr<SettingsStore>> SettingsStore::Open(const fs::path& file)
         }
     }
 
-    Attempt first = TryOpen(file);
+    // SQLite takes an empty file for a new database, but a store file is never empty once made
+    // (switching to WAL writes its first page): zero bytes mean it was cut short.
+    Attempt first;
+    if (RegularFileSize(file) == 0) {
+        first.damaged = true;
+        first.problem = "the file is empty (0 bytes)";
+    } else {
+        first = TryOpen(file);
+    }
+    if (first.store && sqlite3_db_readonly(first.store->db_.get(), "main") == 1) {
+        first.store.reset();
+        first.problem = "the file can only be read";
+    }
     if (first.store) return std::move(first.store);
     if (!first.damaged) {
+        // Readable but not writable (a read-only file or folder): the progress is still shown.
+        if (RegularFileSize(file) > 0) {
+            auto copy = OpenReadOnlyCopy(file, first.problem);
+            if (copy) return copy;
+            log::Warningf("{}", copy.error());
+        }
         return Fail("Cannot open the settings store " + file.string() + ": " + first.problem);
     }
 
-    Result<fs::path> aside = SetAside(file);
+    Result<fs::path> aside = DamagedFile::SetAside(file, "settings store");
     if (!aside) return Fail(aside.error());
     log::Errorf("Settings store {} is damaged ({}); moved it aside to {} and started a fresh store",
                 file.string(), first.problem, aside.value().string());
 
     Attempt fresh = TryOpen(file);
-    if (fresh.store) return std::move(fresh.store);
-    return Fail("Cannot create a fresh settings store " + file.string() + ": " + fresh.problem);
+    if (!fresh.store)
+        return Fail("Cannot create a fresh settings store " + file.string() + ": " + fresh.problem);
+    fresh.store->notices_.push_back(
+        {StoreNotice::Kind::SetAside, file, aside.value(), first.problem});
+    return std::move(fresh.store);
+}
+
+Result<std::unique_ptr<SettingsStore>> SettingsStore::OpenReadOnlyCopy(const fs::path& file,
+                                                                       const std::string& why) {
+    // immutable: nothing is written beside the file, not even the -shm a WAL reader needs.
+    const std::string uri = "file:" + UriPath(file) + "?mode=ro&immutable=1";
+    sqlite3* rawSource = nullptr;
+    int rc =
+        sqlite3_open_v2(uri.c_str(), &rawSource, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    Database source(rawSource);
+    std::string check;
+    if (rc == SQLITE_OK) rc = QueryText(rawSource, "PRAGMA quick_check", check);
+    if (rc != SQLITE_OK || check != "ok")
+        return Fail(fmt::format("Settings store {} cannot be read either: {}", file.string(),
+                                rc != SQLITE_OK ? sqlite3_errmsg(rawSource) : Summarize(check)));
+
+    sqlite3* rawCopy = nullptr;
+    sqlite3_open_v2(":memory:", &rawCopy, SQLITE_OPEN_READWRITE, nullptr);
+    Database copy(rawCopy);
+    sqlite3_backup* backup = sqlite3_backup_init(rawCopy, "main", rawSource, "main");
+    rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(rawCopy);
+    if (backup) sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE)
+        return Fail(fmt::format("Settings store {} could not be copied for reading: {}",
+                                file.string(), sqlite3_errstr(rc)));
+    std::unique_ptr<SettingsStore> store(new SettingsStore(std::move(copy), file));
+    if (store->Prepare() != SQLITE_OK)
+        return Fail(fmt::format("Settings store {} holds no settings table", file.string()));
+    log::Errorf(
+        "Settings store {} cannot be written ({}); its progress is read, and nothing of this "
+        "session will be saved",
+        file.string(), why);
+    store->notices_.push_back({StoreNotice::Kind::ReadOnly, file, {}, why});
+    return store;
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
@@ -270,6 +303,10 @@ bool SettingsStore::Step(sqlite3_stmt* statement, std::string_view action,
     if (rc == SQLITE_DONE) return false;
 
     const std::string message = sqlite3_errmsg(db_.get());
+    if (action != "read" && !saveFailingNoticed_) {
+        saveFailingNoticed_ = true;
+        notices_.push_back({StoreNotice::Kind::SaveFailing, path_, {}, message});
+    }
     if (!reported_.insert(std::string(action) + "|" + std::to_string(rc) + "|" + message).second) {
         return false;
     }

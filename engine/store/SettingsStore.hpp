@@ -7,6 +7,9 @@
 // Keys are case-sensitive UTF-8 byte strings. A key holds one typed value; reading it as another
 // type answers the caller's default, and setting it with another type replaces it.
 //
+// What the player should be told about the store (it was damaged and set aside, it can only be
+// read, it is temporary, saving fails) is kept as notices for the game to show.
+//
 // Use from one thread (the main thread); the prepared statements are shared per store.
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +17,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Result.hpp"
 
@@ -22,12 +26,31 @@ struct sqlite3_stmt;
 
 namespace ef {
 
+// Something about the store the player should be told.
+struct StoreNotice {
+    enum class Kind {
+        SetAside,     // the file was damaged or empty: it was moved to keptAt, a fresh store runs
+        ReadOnly,     // the file could only be read: the progress is there, nothing is saved
+        Temporary,    // no file could be used (or another copy of the game holds it): nothing
+                      // of this session is saved
+        SaveFailing,  // writes do not reach the file (a full disk): they keep their old values
+    };
+    Kind kind = Kind::SetAside;
+    std::filesystem::path file;    // the store's file
+    std::filesystem::path keptAt;  // SetAside: where the old file is now
+    std::string detail;            // why, for the log
+};
+
 class SettingsStore {
   public:
-    // Opens (or creates) the store file, creating missing parent folders. A damaged file, or
-    // one that is not a database, is renamed to "<file>.damaged-YYYYMMDD-HHMMSS" (with its -wal
-    // and -shm companions), reported as an error naming both paths, and replaced by a fresh
-    // store. A path that cannot be opened or created fails with a message naming it.
+    // Opens (or creates) the store file, creating missing parent folders. A damaged file, one
+    // that is not a database, or one of zero bytes (a crash or a full disk while another program
+    // wrote it) is renamed to "<file>.damaged-YYYYMMDD-HHMMSS" (with its -wal and -shm
+    // companions), reported as an error naming both paths, and replaced by a fresh store (a
+    // SetAside notice). A file that can be read but not written (a read-only file or folder) is
+    // copied into memory: the progress reads as it is, this session's changes last as long as it
+    // does, and nothing is saved (a ReadOnly notice). A path that cannot be opened or created
+    // fails with a message naming it.
     static Result<std::unique_ptr<SettingsStore>> Open(const std::filesystem::path& file);
     // A store that lives only as long as the object; Path() is empty.
     static std::unique_ptr<SettingsStore> OpenInMemory();
@@ -41,7 +64,8 @@ class SettingsStore {
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
 
     // Each returns once the value is committed to disk. A failed write (disk full, read-only
-    // file) is logged as an error, once per distinct failure, and the old value stays.
+    // file) is logged as an error, once per distinct failure, and the old value stays (a
+    // SaveFailing notice, once).
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
@@ -50,7 +74,13 @@ class SettingsStore {
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    // The file; empty in memory. A read-only copy answers the file it was read from.
     const std::filesystem::path& Path() const { return path_; }
+
+    // Notices so far, oldest first. The count only grows, so a reader can tell what is new.
+    const std::vector<StoreNotice>& Notices() const { return notices_; }
+    // The application adds what it decided (a Temporary store in place of an unusable one).
+    void AddNotice(StoreNotice notice) { notices_.push_back(std::move(notice)); }
 
   private:
     // Stored next to each value; a read succeeds only when the kinds match.
@@ -67,6 +97,8 @@ class SettingsStore {
 
     struct Attempt;
     static Attempt TryOpen(const std::filesystem::path& file);
+    static Result<std::unique_ptr<SettingsStore>> OpenReadOnlyCopy(
+        const std::filesystem::path& file, const std::string& why);
 
     SettingsStore(Database db, std::filesystem::path path);
     // Creates the table if needed and prepares the statements. Answers an SQLite result code.
@@ -88,6 +120,8 @@ class SettingsStore {
     Statement deleteAll_;
     // Failures already reported, so a full disk logs once and not on every write.
     mutable std::set<std::string> reported_;
+    mutable std::vector<StoreNotice> notices_;
+    mutable bool saveFailingNoticed_ = false;
 };
 
 }  // namespace ef

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
+#include "engine/store/StoreLock.hpp"
 
 namespace fs = std::filesystem;
 
@@ -247,6 +250,9 @@ TEST_P(DamagedStoreTest, IsSetAsideReportedAndReplacedByAFreshStore) {
                    e.text.find(aside[0].string()) != std::string::npos;
         });
     EXPECT_TRUE(reported) << ::testing::PrintToString(capture.Texts());
+    ASSERT_EQ(store->Notices().size(), 1u) << "the game is told, to tell the player";
+    EXPECT_EQ(store->Notices()[0].kind, StoreNotice::Kind::SetAside);
+    EXPECT_EQ(store->Notices()[0].keptAt, aside[0]);
 
     EXPECT_FALSE(store->HasKey("key1"));
     store->SetInt("Coin", 5);
@@ -256,7 +262,8 @@ TEST_P(DamagedStoreTest, IsSetAsideReportedAndReplacedByAFreshStore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedStoreTest,
-    ::testing::Values(DamageCase{"RandomBytes",
+    ::testing::Values(DamageCase{"ZeroBytes", [](const std::string&) { return std::string(); }},
+                      DamageCase{"RandomBytes",
                                  [](const std::string&) {
                                      std::mt19937 random(7);
                                      std::string bytes(8192, '\0');
@@ -277,6 +284,53 @@ INSTANTIATE_TEST_SUITE_P(
                                      return bytes;
                                  }}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// Runs in a child that gives up the root's right to ignore permissions, as a player's copy runs.
+TEST_F(SettingsStoreTest, AReadOnlySaveFolderIsReadAndOnlySavingIsRefused) {
+    {
+        auto store = OpenFile();
+        store->SetInt("LevelUnlocked", 12);
+    }
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct caps[2]{};
+        if (syscall(SYS_capget, &header, caps) != 0) _exit(10);
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            caps[cap / 32].effective &= ~(1u << (cap % 32));
+        if (syscall(SYS_capset, &header, caps) != 0) _exit(11);
+        auto opened = SettingsStore::Open(file_);
+        if (!opened) _exit(12);
+        auto& store = *opened;
+        if (store->GetInt("LevelUnlocked") != 12) _exit(13);
+        if (store->Notices().size() != 1 || store->Notices()[0].kind != StoreNotice::Kind::ReadOnly)
+            _exit(14);
+        store->SetInt("LevelUnlocked", 13);  // this session goes on with it
+        if (store->GetInt("LevelUnlocked") != 13) _exit(15);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    fs::permissions(dir_, fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's check that failed (see the exit codes)";
+    EXPECT_EQ(OpenFile()->GetInt("LevelUnlocked"), 12) << "nothing was written";
+}
+
+TEST_F(SettingsStoreTest, TheLockFileKeepsASecondCopyOffTheStore) {
+    auto first = StoreLock::TryAcquire(file_);
+    EXPECT_EQ(first->outcome(), StoreLock::Outcome::Held);
+    auto second = StoreLock::TryAcquire(file_);
+    EXPECT_EQ(second->outcome(), StoreLock::Outcome::TakenByPeer);
+    EXPECT_NE(second->detail().find("another copy of the game"), std::string::npos);
+    first.reset();
+    EXPECT_EQ(StoreLock::TryAcquire(file_)->outcome(), StoreLock::Outcome::Held)
+        << "the lock goes with its holder; the file it leaves locks nobody out";
+    EXPECT_EQ(StoreLock::TryAcquire(dir_ / "missing" / "settings.db")->outcome(),
+              StoreLock::Outcome::Unavailable);
+}
 
 TEST_F(SettingsStoreTest, EachDamagedFileGetsItsOwnName) {
     WriteBytes(file_, "first damaged file, not a database at all");
