@@ -4,8 +4,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cctype>
+#include <chrono>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -19,9 +21,8 @@ namespace fs = std::filesystem;
 namespace ef {
 namespace {
 
-// How long a write waits for another connection's lock before it fails (milliseconds). Writes
-// take well under a millisecond, so only a stuck second process ever reaches this.
-constexpr int kBusyTimeoutMs = 2000;
+// How long the store's thread waits for another connection's lock in one try (milliseconds).
+constexpr int kWriterBusyMs = 200;
 
 // No declared type on value: SQLite keeps each value's own storage class.
 constexpr const char* kSchema =
@@ -130,7 +131,182 @@ void SettingsStore::DatabaseDeleter::operator()(sqlite3* db) const {
 SettingsStore::SettingsStore(Database db, fs::path path)
     : db_(std::move(db)), path_(std::move(path)) {}
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore() {
+    if (!writer_.joinable()) return;
+    Flush(kCloseWaitMs);
+    size_t lost = 0;
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+        lost = pending_.size() + inflight_.size();
+    }
+    wake_.notify_all();
+    writer_.join();
+    ReportWriterFailure();
+    if (lost > 0)
+        log::Errorf(
+            "Settings store {}: {} write{} could not be saved: another program held the file "
+            "for over {} ms at close",
+            path_.string(), lost, lost == 1 ? "" : "s", kCloseWaitMs);
+}
+
+void SettingsStore::PendingSet::Merge(PendingSet newer) {
+    if (newer.clearedAll) {
+        *this = std::move(newer);
+        return;
+    }
+    for (auto& [key, write] : newer.writes) writes[key] = std::move(write);
+}
+
+bool SettingsStore::IsBusy(int rc) {
+    return (rc & 0xff) == SQLITE_BUSY;
+}
+
+size_t SettingsStore::PendingWrites() const {
+    std::lock_guard lock(mutex_);
+    return pending_.size() + inflight_.size();
+}
+
+bool SettingsStore::Flush(int limitMs) {
+    std::unique_lock lock(mutex_);
+    const bool done = flushed_.wait_for(lock, std::chrono::milliseconds(std::max(0, limitMs)),
+                                        [&] { return pending_.empty() && inflight_.empty(); });
+    lock.unlock();
+    ReportWriterFailure();
+    return done;
+}
+
+std::optional<std::optional<SettingsStore::Value>> SettingsStore::PendingValue(
+    std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    for (const PendingSet* set : {&pending_, &inflight_}) {
+        auto it = set->writes.find(key);
+        if (it != set->writes.end()) {
+            if (it->second.erase) return std::optional<Value>();
+            return std::optional<Value>(it->second.value);
+        }
+        if (set->clearedAll) return std::optional<Value>();
+    }
+    return std::nullopt;
+}
+
+bool SettingsStore::QueueIfPending(std::string_view key, const PendingWrite& write) {
+    {
+        std::lock_guard lock(mutex_);
+        if (pending_.empty() && inflight_.empty()) return false;
+    }
+    Queue(key, write);
+    return true;
+}
+
+void SettingsStore::Queue(std::string_view key, PendingWrite write) {
+    {
+        std::lock_guard lock(mutex_);
+        pending_.writes[std::string(key)] = std::move(write);
+        if (!writer_.joinable()) writer_ = std::thread([this] { WriterLoop(); });
+    }
+    wake_.notify_all();
+}
+
+void SettingsStore::QueueDeleteAll() {
+    {
+        std::lock_guard lock(mutex_);
+        pending_ = PendingSet{};
+        pending_.clearedAll = true;
+        if (!writer_.joinable()) writer_ = std::thread([this] { WriterLoop(); });
+    }
+    wake_.notify_all();
+}
+
+void SettingsStore::ReportWriterFailure() {
+    std::string failure;
+    {
+        std::lock_guard lock(mutex_);
+        failure.swap(writerFailure_);
+    }
+    if (failure.empty()) return;
+    if (!saveFailingNoticed_) {
+        saveFailingNoticed_ = true;
+        notices_.push_back({StoreNotice::Kind::SaveFailing, path_, {}, failure});
+    }
+    if (reported_.insert("pending|" + failure).second)
+        log::Errorf("Settings store {}: writes that waited for the file could not be saved: {}",
+                    path_.string(), failure);
+}
+
+int SettingsStore::WritePending(sqlite3* db, const PendingSet& set) {
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    if (set.clearedAll) rc = sqlite3_exec(db, kDeleteAllSql, nullptr, nullptr, nullptr);
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, kSetSql, -1, &upsert, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, kDeleteSql, -1, &remove, nullptr);
+    for (auto it = set.writes.begin(); rc == SQLITE_OK && it != set.writes.end(); ++it) {
+        const auto& [key, write] = *it;
+        sqlite3_stmt* s = write.erase ? remove : upsert;
+        BindText(s, 1, key);
+        if (!write.erase) {
+            sqlite3_bind_int64(s, 2, static_cast<int64_t>(write.value.kind));
+            switch (write.value.kind) {
+                case Kind::Int:
+                    sqlite3_bind_int64(s, 3, write.value.intValue);
+                    break;
+                case Kind::Float:
+                    sqlite3_bind_double(s, 3, write.value.floatValue);
+                    break;
+                case Kind::String:
+                    BindText(s, 3, write.value.text);
+                    break;
+            }
+        }
+        rc = sqlite3_step(s);
+        rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+    }
+    sqlite3_finalize(upsert);
+    sqlite3_finalize(remove);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return rc;
+}
+
+void SettingsStore::WriterLoop() {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    Database db(raw);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(raw, kWriterBusyMs);
+        rc = sqlite3_exec(raw, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    }
+    for (;;) {
+        PendingSet batch;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [&] { return stop_ || !pending_.empty(); });
+            if (pending_.empty()) return;
+            inflight_ = std::move(pending_);
+            pending_ = PendingSet{};
+            batch = inflight_;
+        }
+        if (rc == SQLITE_OK || IsBusy(rc)) rc = WritePending(raw, batch);
+        {
+            std::lock_guard lock(mutex_);
+            if (IsBusy(rc)) {
+                // Back in front of what came since, to be tried again.
+                PendingSet again = std::move(inflight_);
+                again.Merge(std::move(pending_));
+                pending_ = std::move(again);
+            } else if (rc != SQLITE_OK) {
+                writerFailure_ = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+            }
+            inflight_ = PendingSet{};
+            if (stop_ && IsBusy(rc)) return;
+        }
+        flushed_.notify_all();
+    }
+}
 
 SettingsStore::Attempt SettingsStore::TryOpen(const fs::path& file) {
     Attempt attempt;
@@ -143,7 +319,7 @@ SettingsStore::Attempt SettingsStore::TryOpen(const fs::path& file) {
         return attempt;
     }
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    sqlite3_busy_timeout(raw, kFrameBusyMs);
 
     // Leaves a damaged file exactly as found: closing a WAL-mode connection would otherwise
     // checkpoint into it before it is moved aside.
@@ -300,25 +476,29 @@ bool SettingsStore::Step(sqlite3_stmt* statement, std::string_view action,
                          std::string_view key) const {
     const int rc = sqlite3_step(statement);
     if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
+    if (rc != SQLITE_DONE) ReportFailure(rc, action, key);
+    return false;
+}
 
+void SettingsStore::ReportFailure(int rc, std::string_view action, std::string_view key) const {
     const std::string message = sqlite3_errmsg(db_.get());
     if (action != "read" && !saveFailingNoticed_) {
         saveFailingNoticed_ = true;
         notices_.push_back({StoreNotice::Kind::SaveFailing, path_, {}, message});
     }
-    if (!reported_.insert(std::string(action) + "|" + std::to_string(rc) + "|" + message).second) {
-        return false;
-    }
+    if (!reported_.insert(std::string(action) + "|" + std::to_string(rc) + "|" + message).second)
+        return;
     const std::string where = path_.empty() ? std::string("(in memory)") : path_.string();
     log::Errorf(
         "Settings store {}: could not {} \"{}\": {} (SQLite error {}; further failures "
         "like this one are not reported)",
         where, action, key, message, rc);
-    return false;
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+    if (auto pending = PendingValue(key))
+        return *pending && (*pending)->kind == Kind::Int ? static_cast<int>((*pending)->intValue)
+                                                         : defaultValue;
     StatementUse q(get_.get());
     BindText(q, 1, key);
     if (!Step(q, "read", key) || sqlite3_column_int64(q, 0) != static_cast<int64_t>(Kind::Int)) {
@@ -328,6 +508,10 @@ int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+    if (auto pending = PendingValue(key))
+        return *pending && (*pending)->kind == Kind::Float
+                   ? static_cast<float>((*pending)->floatValue)
+                   : defaultValue;
     StatementUse q(get_.get());
     BindText(q, 1, key);
     if (!Step(q, "read", key) || sqlite3_column_int64(q, 0) != static_cast<int64_t>(Kind::Float)) {
@@ -339,6 +523,9 @@ float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    if (auto pending = PendingValue(key))
+        return *pending && (*pending)->kind == Kind::String ? (*pending)->text
+                                                            : std::string(defaultValue);
     StatementUse q(get_.get());
     BindText(q, 1, key);
     if (!Step(q, "read", key) || sqlite3_column_int64(q, 0) != static_cast<int64_t>(Kind::String)) {
@@ -349,43 +536,74 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
                 : std::string();
 }
 
-void SettingsStore::Upsert(std::string_view key, Kind kind) {
+int SettingsStore::StepWrite(sqlite3_stmt* statement, std::string_view action,
+                             std::string_view key) {
+    ReportWriterFailure();
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW && !IsBusy(rc)) ReportFailure(rc, action, key);
+    return rc;
+}
+
+void SettingsStore::Write(std::string_view key, Value value) {
+    PendingWrite write{false, std::move(value)};
+    if (QueueIfPending(key, write)) return;
     StatementUse q(set_.get());
     BindText(q, 1, key);
-    sqlite3_bind_int64(q, 2, static_cast<int64_t>(kind));
-    Step(q, "save", key);
+    sqlite3_bind_int64(q, 2, static_cast<int64_t>(write.value.kind));
+    switch (write.value.kind) {
+        case Kind::Int:
+            sqlite3_bind_int64(q, 3, write.value.intValue);
+            break;
+        case Kind::Float:
+            sqlite3_bind_double(q, 3, write.value.floatValue);
+            break;
+        case Kind::String:
+            BindText(q, 3, write.value.text);
+            break;
+    }
+    if (IsBusy(StepWrite(q, "save", key))) Queue(key, std::move(write));
 }
 
 void SettingsStore::SetInt(std::string_view key, int value) {
-    sqlite3_bind_int64(set_.get(), 3, value);
-    Upsert(key, Kind::Int);
+    Write(key, {Kind::Int, value, 0, {}});
 }
 
 void SettingsStore::SetFloat(std::string_view key, float value) {
-    sqlite3_bind_double(set_.get(), 3, value);
-    Upsert(key, Kind::Float);
+    Write(key, {Kind::Float, 0, value, {}});
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
-    BindText(set_.get(), 3, value);
-    Upsert(key, Kind::String);
+    Write(key, {Kind::String, 0, 0, std::string(value)});
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
+    if (auto pending = PendingValue(key)) return pending->has_value();
     StatementUse q(has_.get());
     BindText(q, 1, key);
     return Step(q, "read", key);
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
+    if (QueueIfPending(key, PendingWrite{true, {}})) return;
     StatementUse q(delete_.get());
     BindText(q, 1, key);
-    Step(q, "delete", key);
+    if (IsBusy(StepWrite(q, "delete", key))) Queue(key, PendingWrite{true, {}});
 }
 
 void SettingsStore::DeleteAll() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!pending_.empty() || !inflight_.empty()) {
+            pending_ = PendingSet{};
+            pending_.clearedAll = true;
+        }
+    }
+    if (PendingWrites() > 0) {
+        wake_.notify_all();
+        return;
+    }
     StatementUse q(deleteAll_.get());
-    Step(q, "delete", "*");
+    if (IsBusy(StepWrite(q, "delete", "*"))) QueueDeleteAll();
 }
 
 }  // namespace ef

@@ -7,16 +7,27 @@
 // Keys are case-sensitive UTF-8 byte strings. A key holds one typed value; reading it as another
 // type answers the caller's default, and setting it with another type replaces it.
 //
+// No call waits more than kFrameBusyMs for the file's lock. When another process holds it (a tool
+// reading or editing the save), a write joins the pending writes instead: reads answer them at
+// once, and a thread of the store writes them, in order, as soon as the lock is free; while any
+// are pending, later writes queue behind them. Closing the store waits up to kCloseWaitMs for
+// them; what is still pending then is reported as lost.
+//
 // What the player should be told about the store (it was damaged and set aside, it can only be
 // read, it is temporary, saving fails) is kept as notices for the game to show.
 //
 // Use from one thread (the main thread); the prepared statements are shared per store.
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Result.hpp"
@@ -43,6 +54,12 @@ struct StoreNotice {
 
 class SettingsStore {
   public:
+    // Milliseconds a call waits for the file's lock before its write is left to the store's
+    // thread: a frame at 60 per second has 16.
+    static constexpr int kFrameBusyMs = 3;
+    // Milliseconds closing the store waits for the pending writes.
+    static constexpr int kCloseWaitMs = 1000;
+
     // Opens (or creates) the store file, creating missing parent folders. A damaged file, one
     // that is not a database, or one of zero bytes (a crash or a full disk while another program
     // wrote it) is renamed to "<file>.damaged-YYYYMMDD-HHMMSS" (with its -wal and -shm
@@ -77,6 +94,12 @@ class SettingsStore {
     // The file; empty in memory. A read-only copy answers the file it was read from.
     const std::filesystem::path& Path() const { return path_; }
 
+    // Writes waiting for the file's lock.
+    size_t PendingWrites() const;
+    // Waits at most `limitMs` for the pending writes to reach the file; answers whether none is
+    // left.
+    bool Flush(int limitMs);
+
     // Notices so far, oldest first. The count only grows, so a reader can tell what is new.
     const std::vector<StoreNotice>& Notices() const { return notices_; }
     // The application adds what it decided (a Temporary store in place of an unusable one).
@@ -95,6 +118,27 @@ class SettingsStore {
     };
     using Database = std::unique_ptr<sqlite3, DatabaseDeleter>;
 
+    struct Value {
+        Kind kind = Kind::Int;
+        int64_t intValue = 0;
+        double floatValue = 0;
+        std::string text;
+    };
+    // A write waiting for the lock: a value, or the key's removal.
+    struct PendingWrite {
+        bool erase = false;
+        Value value;
+    };
+    // Pending writes in the order that matters: a DeleteAll first, then the latest of each key.
+    struct PendingSet {
+        bool clearedAll = false;
+        std::map<std::string, PendingWrite, std::less<>> writes;
+        bool empty() const { return !clearedAll && writes.empty(); }
+        size_t size() const { return writes.size() + (clearedAll ? 1 : 0); }
+        // `newer` on top of this set.
+        void Merge(PendingSet newer);
+    };
+
     struct Attempt;
     static Attempt TryOpen(const std::filesystem::path& file);
     static Result<std::unique_ptr<SettingsStore>> OpenReadOnlyCopy(
@@ -107,8 +151,24 @@ class SettingsStore {
     // Steps a statement whose parameters are bound. Answers whether a row came; a failure is
     // reported (once per distinct failure) and answers false.
     bool Step(sqlite3_stmt* statement, std::string_view action, std::string_view key) const;
-    // Runs the upsert whose value (parameter 3) the caller has bound.
-    void Upsert(std::string_view key, Kind kind);
+    // Logs a failure once per distinct failure; a failed write raises the SaveFailing notice.
+    void ReportFailure(int rc, std::string_view action, std::string_view key) const;
+    // Steps a write; answers the SQLite code. A failure other than a busy lock is reported.
+    int StepWrite(sqlite3_stmt* statement, std::string_view action, std::string_view key);
+    static bool IsBusy(int rc);
+    void Write(std::string_view key, Value value);
+    // What the pending writes say of `key`: nothing (read the file), or its value (nullopt when
+    // it was removed).
+    std::optional<std::optional<Value>> PendingValue(std::string_view key) const;
+    // Queues the write when writes are already waiting; answers whether it did.
+    bool QueueIfPending(std::string_view key, const PendingWrite& write);
+    void Queue(std::string_view key, PendingWrite write);
+    void QueueDeleteAll();
+    void ReportWriterFailure();
+
+    // The store's thread: writes the pending set whenever the lock can be taken.
+    void WriterLoop();
+    static int WritePending(sqlite3* db, const PendingSet& set);
 
     // Members are destroyed in reverse order: the statements before the database.
     Database db_;
@@ -122,6 +182,16 @@ class SettingsStore {
     mutable std::set<std::string> reported_;
     mutable std::vector<StoreNotice> notices_;
     mutable bool saveFailingNoticed_ = false;
+
+    // Shared with the writer thread.
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable flushed_;
+    PendingSet pending_;   // waiting
+    PendingSet inflight_;  // being written by the thread
+    bool stop_ = false;
+    std::string writerFailure_;  // a failure the main thread has still to report
+    std::thread writer_;
 };
 
 }  // namespace ef

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.hpp"
@@ -317,6 +320,59 @@ TEST_F(SettingsStoreTest, AReadOnlySaveFolderIsReadAndOnlySavingIsRefused) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's check that failed (see the exit codes)";
     EXPECT_EQ(OpenFile()->GetInt("LevelUnlocked"), 12) << "nothing was written";
+}
+
+// Another program (a tool reading the save) holds the file's write lock for a while.
+TEST_F(SettingsStoreTest, WritesThatFindTheFileLockedNeverHoldTheCallerAndAreNotLost) {
+    auto store = OpenFile();
+    store->SetInt("Coin", 1);
+    store->SetString("Old", "x");
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const auto start = std::chrono::steady_clock::now();
+    store->SetInt("Coin", 5);
+    store->DeleteKey("Old");
+    store->SetFloat("Volume", 0.5f);
+    store->DeleteAll();
+    store->SetString("Name", "after");
+    const auto spent = std::chrono::steady_clock::now() - start;
+    // Five writes against a held lock; waiting for it would take seconds.
+    EXPECT_LT(spent, std::chrono::milliseconds(500));
+    EXPECT_GT(store->PendingWrites(), 0u);
+    EXPECT_EQ(store->GetInt("Coin", -1), -1) << "reads answer the pending writes, in order";
+    EXPECT_EQ(store->GetString("Name"), "after");
+    EXPECT_FALSE(store->HasKey("Old"));
+    EXPECT_FALSE(store->Flush(50)) << "the lock is still held";
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store->Flush(5000));
+    EXPECT_EQ(store->PendingWrites(), 0u);
+    store->SetInt("Level", 3);
+    store.reset();
+    auto reopened = OpenFile();
+    EXPECT_FALSE(reopened->HasKey("Coin"));
+    EXPECT_EQ(reopened->GetString("Name"), "after");
+    EXPECT_EQ(reopened->GetInt("Level"), 3);
+}
+
+TEST_F(SettingsStoreTest, ClosingWaitsForPendingWritesWhileTheLockIsReleased) {
+    auto store = OpenFile();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->SetInt("Coin", 7);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    });
+    store.reset();
+    release.join();
+    EXPECT_EQ(OpenFile()->GetInt("Coin"), 7);
 }
 
 TEST_F(SettingsStoreTest, TheLockFileKeepsASecondCopyOffTheStore) {
