@@ -4,12 +4,17 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cassert>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <limits>
+#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -78,6 +83,25 @@ std::intmax_t RegularFileSize(const fs::path& p) {
     return ec ? -1 : static_cast<std::intmax_t>(size);
 }
 
+std::string Hex(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (unsigned char c : bytes) out += fmt::format("{:02x}", c);
+    return out;
+}
+
+std::optional<std::string> Unhex(std::string_view hex) {
+    if (hex.size() % 2 != 0) return std::nullopt;
+    std::string out;
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        unsigned value = 0;
+        const auto [end, ec] = std::from_chars(hex.data() + i, hex.data() + i + 2, value, 16);
+        if (ec != std::errc() || end != hex.data() + i + 2) return std::nullopt;
+        out += static_cast<char>(value);
+    }
+    return out;
+}
+
 // A file name as an SQLite URI path: everything but unreserved characters and "/" escaped.
 std::string UriPath(const fs::path& file) {
     std::string out;
@@ -132,7 +156,10 @@ SettingsStore::SettingsStore(Database db, fs::path path)
     : db_(std::move(db)), path_(std::move(path)) {}
 
 SettingsStore::~SettingsStore() {
-    if (!writer_.joinable()) return;
+    if (!writer_.joinable()) {
+        if (pendingFd_ >= 0) ::close(pendingFd_);
+        return;
+    }
     Flush(kCloseWaitMs);
     size_t lost = 0;
     {
@@ -143,11 +170,12 @@ SettingsStore::~SettingsStore() {
     wake_.notify_all();
     writer_.join();
     ReportWriterFailure();
+    if (pendingFd_ >= 0) ::close(pendingFd_);
     if (lost > 0)
-        log::Errorf(
-            "Settings store {}: {} write{} could not be saved: another program held the file "
-            "for over {} ms at close",
-            path_.string(), lost, lost == 1 ? "" : "s", kCloseWaitMs);
+        log::Warningf(
+            "Settings store {}: another program held the file for over {} ms at close; {} "
+            "write{} wait in {} for the next start",
+            path_.string(), kCloseWaitMs, lost, lost == 1 ? "" : "s", PendingFile().string());
 }
 
 void SettingsStore::PendingSet::Merge(PendingSet newer) {
@@ -202,6 +230,7 @@ bool SettingsStore::QueueIfPending(std::string_view key, const PendingWrite& wri
 void SettingsStore::Queue(std::string_view key, PendingWrite write) {
     {
         std::lock_guard lock(mutex_);
+        AppendPending(key, &write);
         pending_.writes[std::string(key)] = std::move(write);
         if (!writer_.joinable()) writer_ = std::thread([this] { WriterLoop(); });
     }
@@ -211,6 +240,7 @@ void SettingsStore::Queue(std::string_view key, PendingWrite write) {
 void SettingsStore::QueueDeleteAll() {
     {
         std::lock_guard lock(mutex_);
+        AppendPending({}, nullptr);
         pending_ = PendingSet{};
         pending_.clearedAll = true;
         if (!writer_.joinable()) writer_ = std::thread([this] { WriterLoop(); });
@@ -232,6 +262,111 @@ void SettingsStore::ReportWriterFailure() {
     if (reported_.insert("pending|" + failure).second)
         log::Errorf("Settings store {}: writes that waited for the file could not be saved: {}",
                     path_.string(), failure);
+}
+
+std::filesystem::path SettingsStore::PendingFile() const {
+    fs::path p = path_;
+    p += ".pending";
+    return p;
+}
+
+void SettingsStore::AppendPending(std::string_view key, const PendingWrite* write) {
+    std::string line;
+    if (!write) {
+        line = "C\n";
+    } else if (write->erase) {
+        line = fmt::format("D {}\n", Hex(key));
+    } else {
+        const Value& v = write->value;
+        const std::string value = v.kind == Kind::Int     ? std::to_string(v.intValue)
+                                  : v.kind == Kind::Float ? fmt::format("{}", v.floatValue)
+                                                          : Hex(v.text);
+        line = fmt::format("S {} {} {}\n", static_cast<int>(v.kind), Hex(key), value);
+    }
+    if (pendingFd_ < 0) {
+        pendingFd_ = ::open(PendingFile().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (pendingFd_ < 0) {
+            writerFailure_ = fmt::format("{} cannot be written", PendingFile().string());
+            return;
+        }
+    }
+    const bool written =
+        ::write(pendingFd_, line.data(), line.size()) == static_cast<ssize_t>(line.size()) &&
+        ::fdatasync(pendingFd_) == 0;
+    if (!written) writerFailure_ = fmt::format("{} cannot be written", PendingFile().string());
+}
+
+void SettingsStore::RemovePendingFile() {
+    if (pendingFd_ >= 0) ::close(pendingFd_);
+    pendingFd_ = -1;
+    ::unlink(PendingFile().c_str());
+}
+
+void SettingsStore::ReplayPendingFile() {
+    std::ifstream in(PendingFile(), std::ios::binary);
+    if (!in) return;
+    PendingSet set;
+    std::string line;
+    int skipped = 0;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string op, keyHex, value;
+        int kind = 0;
+        words >> op;
+        if (op == "C") {
+            set = PendingSet{};
+            set.clearedAll = true;
+            continue;
+        }
+        if (op == "D" && (words >> keyHex) && Unhex(keyHex)) {
+            set.writes[*Unhex(keyHex)] = PendingWrite{true, {}};
+            continue;
+        }
+        const auto key =
+            (op == "S" && (words >> kind >> keyHex >> value)) ? Unhex(keyHex) : std::nullopt;
+        PendingWrite w;
+        w.value.kind = static_cast<Kind>(kind);
+        bool ok = key.has_value();
+        if (ok && w.value.kind == Kind::Int) {
+            ok = std::from_chars(value.data(), value.data() + value.size(), w.value.intValue).ec ==
+                 std::errc();
+        } else if (ok && w.value.kind == Kind::Float) {
+            char* end = nullptr;
+            w.value.floatValue = std::strtod(value.c_str(), &end);
+            ok = end && *end == '\0';
+        } else if (ok && w.value.kind == Kind::String) {
+            const auto text = Unhex(value);
+            ok = text.has_value();
+            if (ok) w.value.text = *text;
+        } else {
+            ok = false;
+        }
+        // A line cut short by a kill during its append was never acknowledged.
+        if (!ok) {
+            ++skipped;
+            continue;
+        }
+        set.writes[*key] = std::move(w);
+    }
+    in.close();
+    if (skipped > 0)
+        log::Warningf("Settings store {}: {} unreadable line{} of {} skipped", path_.string(),
+                      skipped, skipped == 1 ? "" : "s", PendingFile().string());
+    const int rc = set.empty() ? SQLITE_OK : WritePending(db_.get(), set);
+    std::lock_guard lock(mutex_);
+    if (rc == SQLITE_OK) {
+        RemovePendingFile();
+        return;
+    }
+    if (!IsBusy(rc)) {
+        log::Errorf("Settings store {}: the writes kept in {} could not be saved: {}",
+                    path_.string(), PendingFile().string(), sqlite3_errmsg(db_.get()));
+        return;
+    }
+    // Still locked: they stay pending (and in the file) until the lock is free.
+    pending_ = std::move(set);
+    pendingFd_ = ::open(PendingFile().c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    writer_ = std::thread([this] { WriterLoop(); });
 }
 
 int SettingsStore::WritePending(sqlite3* db, const PendingSet& set) {
@@ -302,6 +437,7 @@ void SettingsStore::WriterLoop() {
                 writerFailure_ = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
             }
             inflight_ = PendingSet{};
+            if (rc == SQLITE_OK && pending_.empty()) RemovePendingFile();
             if (stop_ && IsBusy(rc)) return;
         }
         flushed_.notify_all();
@@ -383,7 +519,10 @@ Result<std::unique_ptr<SettingsStore>> SettingsStore::Open(const fs::path& file)
         first.store.reset();
         first.problem = "the file can only be read";
     }
-    if (first.store) return std::move(first.store);
+    if (first.store) {
+        first.store->ReplayPendingFile();
+        return std::move(first.store);
+    }
     if (!first.damaged) {
         // Readable but not writable (a read-only file or folder): the progress is still shown.
         if (RegularFileSize(file) > 0) {
@@ -594,6 +733,7 @@ void SettingsStore::DeleteAll() {
     {
         std::lock_guard lock(mutex_);
         if (!pending_.empty() || !inflight_.empty()) {
+            AppendPending({}, nullptr);
             pending_ = PendingSet{};
             pending_.clearedAll = true;
         }

@@ -10,8 +10,10 @@
 // No call waits more than kFrameBusyMs for the file's lock. When another process holds it (a tool
 // reading or editing the save), a write joins the pending writes instead: reads answer them at
 // once, and a thread of the store writes them, in order, as soon as the lock is free; while any
-// are pending, later writes queue behind them. Closing the store waits up to kCloseWaitMs for
-// them; what is still pending then is reported as lost.
+// are pending, later writes queue behind them. Each pending write is appended, synced, to
+// "<file>.pending" before the call returns, so it survives a kill like any write; the store
+// writes an earlier run's pending file into the database when it opens. Closing the store waits
+// up to kCloseWaitMs for the pending writes; what is left stays in the pending file.
 //
 // What the player should be told about the store (it was damaged and set aside, it can only be
 // read, it is temporary, saving fails) is kept as notices for the game to show.
@@ -165,6 +167,12 @@ class SettingsStore {
     void Queue(std::string_view key, PendingWrite write);
     void QueueDeleteAll();
     void ReportWriterFailure();
+    // The pending file: one line per write, in order. Callers hold mutex_.
+    std::filesystem::path PendingFile() const;
+    void AppendPending(std::string_view key, const PendingWrite* write);
+    void RemovePendingFile();
+    // Writes an earlier run's pending file into the database, or queues it.
+    void ReplayPendingFile();
 
     // The store's thread: writes the pending set whenever the lock can be taken.
     void WriterLoop();
@@ -191,6 +199,7 @@ class SettingsStore {
     PendingSet inflight_;  // being written by the thread
     bool stop_ = false;
     std::string writerFailure_;  // a failure the main thread has still to report
+    int pendingFd_ = -1;
     std::thread writer_;
 };
 

@@ -375,6 +375,49 @@ TEST_F(SettingsStoreTest, ClosingWaitsForPendingWritesWhileTheLockIsReleased) {
     EXPECT_EQ(OpenFile()->GetInt("Coin"), 7);
 }
 
+TEST_F(SettingsStoreTest, PendingWritesSurviveAKillAndReachTheFileAtTheNextStart) {
+    OpenFile()->SetInt("Coin", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = SettingsStore::Open(file_);
+        if (!store) _exit(2);
+        (*store)->SetInt("Coin", 9);
+        (*store)->SetString("Name", std::string("\xff\n two words"));
+        (*store)->SetFloat("Volume", 0.25f);
+        if ((*store)->PendingWrites() == 0) _exit(3);
+        const char done = 'x';
+        if (write(pipeFds[1], &done, 1) != 1) _exit(4);
+        for (;;) pause();
+    }
+    close(pipeFds[1]);
+    char done = 0;
+    const bool ready = read(pipeFds[0], &done, 1) == 1;
+    close(pipeFds[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(ready) << "the child failed with " << WEXITSTATUS(status);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    // A line cut short by the kill is skipped; what came before it is kept.
+    { std::ofstream(file_.string() + ".pending", std::ios::app) << "S 1 436f"; }
+    log::LogCapture capture;
+    auto store = OpenFile();
+    EXPECT_EQ(store->GetInt("Coin"), 9);
+    EXPECT_EQ(store->GetString("Name"), std::string("\xff\n two words"));
+    EXPECT_EQ(store->GetFloat("Volume"), 0.25f);
+    EXPECT_EQ(store->PendingWrites(), 0u);
+    EXPECT_FALSE(fs::exists(file_.string() + ".pending"));
+    EXPECT_TRUE(capture.Contains(log::Level::Warning, "1 unreadable line"));
+}
+
 TEST_F(SettingsStoreTest, TheLockFileKeepsASecondCopyOffTheStore) {
     auto first = StoreLock::TryAcquire(file_);
     EXPECT_EQ(first->outcome(), StoreLock::Outcome::Held);
