@@ -28,6 +28,7 @@
 #include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/store/SettingsStore.hpp"
+#include "engine/store/StoreLock.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/tween/TweenSystem.hpp"
 #include "engine/ui/DrawListPainter.hpp"
@@ -73,24 +74,47 @@ const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_
 // The fade's mask draws over the interface.
 constexpr int kFadeOverlayOrder = 1 << 20;
 
-std::unique_ptr<SettingsStore> OpenStore() {
+// The store of this run, and the lock that keeps a second copy of the game off it.
+struct OpenedStore {
+    std::unique_ptr<StoreLock> lock;
+    std::unique_ptr<SettingsStore> store;
+};
+
+// Whatever goes wrong, the game plays: with a temporary store and a notice saying why.
+OpenedStore OpenStore() {
+    OpenedStore opened;
+    auto temporary = [&](const std::filesystem::path& file, const std::string& why) {
+        opened.store = SettingsStore::OpenInMemory();
+        opened.store->AddNotice({StoreNotice::Kind::Temporary, file, {}, why});
+    };
     Status folder = paths::PrepareSaveFolder();
+    const auto file = paths::SaveFolder() / "settings.db";
     if (!folder) {
         log::Errorf(
             "Progress cannot be saved: {}. Playing with a temporary store; pass --save-dir DIR to "
-            "choose "
-            "a writable folder.",
+            "choose a writable folder.",
             folder.error());
-        return SettingsStore::OpenInMemory();
+        temporary(file, folder.error());
+        return opened;
     }
-    const auto file = paths::SaveFolder() / "settings.db";
+    opened.lock = StoreLock::TryAcquire(file);
+    if (opened.lock->outcome() == StoreLock::Outcome::TakenByPeer) {
+        log::Errorf(
+            "Progress cannot be saved: another copy of the game is using the save folder {}. "
+            "Playing with a temporary store; close the other copy, or pass --save-dir DIR.",
+            paths::SaveFolder().string());
+        temporary(file, opened.lock->detail());
+        return opened;
+    }
     auto store = SettingsStore::Open(file);
     if (!store) {
         log::Errorf("Progress cannot be saved: {}. Playing with a temporary store.", store.error());
-        return SettingsStore::OpenInMemory();
+        temporary(file, store.error());
+        return opened;
     }
     log::Infof("Settings store: {}", file.string());
-    return store.take();
+    opened.store = store.take();
+    return opened;
 }
 
 void DrawTransitionMasks(DrawList& dl) {
@@ -372,8 +396,8 @@ int RunGame(const Options& options, game::SolutionOutcome* outcome) {
         return 1;
     }
 
-    std::unique_ptr<SettingsStore> store = OpenStore();
-    Prefs::Install(store.get());
+    OpenedStore opened = OpenStore();
+    Prefs::Install(opened.store.get());
     int code = 0;
     {
         GameHost host;

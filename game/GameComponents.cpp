@@ -161,6 +161,7 @@
 #include "game/services/PromoManager.hpp"
 #include "game/services/PromoPlayer.hpp"
 #include "game/services/RegionGate.hpp"
+#include "game/services/SaveNotice.hpp"
 #include "game/services/ToastMgr.hpp"
 
 namespace ef::game {
@@ -211,6 +212,7 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<RegionGate>();
     registry.Register<MobileNotificationManager>();
     registry.Register<ToastMgr>();
+    registry.Register<SaveNotice>();
     // Sound.
     registry.Register<AudioManager>();
     registry.Register<AudioObject>();

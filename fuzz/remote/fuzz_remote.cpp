@@ -20,12 +20,12 @@ template <typename R>
 void ReadInto(const std::string& text) {
     R record;
     const std::string before = RecordJson::WriteText(record);
-    std::vector<std::string> problems;
+    std::vector<RecordProblem> problems;
     if (!RecordJson::Parse(text, record, problems) && RecordJson::WriteText(record) != before)
         std::abort();
     // Whatever was read writes out and reads back the same.
     R again;
-    std::vector<std::string> none;
+    std::vector<RecordProblem> none;
     if (!RecordJson::Parse(RecordJson::WriteText(record), again, none) || !none.empty())
         std::abort();
 }

@@ -29,6 +29,7 @@
 #include "game/services/DateTimeText.hpp"
 #include "game/services/Dialog.hpp"
 #include "game/services/RecordJson.hpp"
+#include "game/services/SaveNotice.hpp"
 #include "game/services/ServicesConfig.hpp"
 #include "game/services/ServicesUi.hpp"
 #include "game/services/ToastMgr.hpp"
@@ -78,6 +79,7 @@ void API::Awake() {
     mediationManager = m;
     SceneManager* sm = SceneManager::Instance();
     if (sm && !sm->FindObjectOfType<ToastMgr>(true)) gameObject().AddComponent<ToastMgr>();
+    if (!gameObject().GetComponent<SaveNotice>()) gameObject().AddComponent<SaveNotice>();
     Dialog::RegisterTemplate();
     if (!loadingObj) BuildLoadingOverlay();
 

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "engine/store/SettingsStore.hpp"
+#include "engine/store/StoreLock.hpp"
 #include "tests/support/LocalServer.hpp"
 
 extern char** environ;
@@ -93,6 +94,33 @@ TEST(HeadlessRun, UnwritableSaveFolderIsReportedWithItsPath) {
     ProcessRun r = Exec("--headless --frames 10 --save-dir " + (blocker / "save").string());
     EXPECT_EQ(r.code, 0) << "the game still plays, with a temporary store";
     EXPECT_NE(r.output.find((blocker / "save").string()), std::string::npos) << r.output;
+    std::filesystem::remove_all(dir);
+}
+
+// The player sees, in the window, what the log says about the save.
+TEST(HeadlessRun, ASecondCopyOrAnEmptyStoreIsToldOnScreenAndTheGamePlays) {
+    const auto dir = TempDir("notices");
+    std::filesystem::create_directories(dir);
+    {
+        auto firstCopy = ef::StoreLock::TryAcquire(dir / "settings.db");
+        ASSERT_EQ(firstCopy->outcome(), ef::StoreLock::Outcome::Held);
+        ProcessRun second = Exec("--headless --frames 30 --save-dir " + dir.string());
+        EXPECT_EQ(second.code, 0) << second.output;
+        EXPECT_NE(
+            second.output.find("another copy of the game is using the save folder " + dir.string()),
+            std::string::npos)
+            << second.output;
+        EXPECT_NE(second.output.find("save notice: Progress cannot be saved"), std::string::npos)
+            << second.output;
+    }
+    std::ofstream(dir / "settings.db", std::ios::trunc).close();
+    ProcessRun empty = Exec("--headless --frames 30 --save-dir " + dir.string());
+    EXPECT_EQ(empty.code, 0) << empty.output;
+    EXPECT_NE(empty.output.find("save notice: Your saved progress could not be read, so a new "
+                                "game was started. The old save was kept as " +
+                                (dir / "settings.db.damaged-").string()),
+              std::string::npos)
+        << empty.output;
     std::filesystem::remove_all(dir);
 }
 

@@ -71,7 +71,7 @@ std::string DefaultDocument() {
 
 template <typename R>
 void Into(const RemoteValues& values, const char* key, R& out) {
-    std::vector<std::string> problems;
+    std::vector<RecordProblem> problems;
     R fresh;
     if (RecordJson::Parse(values.at(key), fresh, problems)) out = std::move(fresh);
 }

@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <fstream>
@@ -15,9 +19,11 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.hpp"
+#include "engine/store/StoreLock.hpp"
 
 namespace fs = std::filesystem;
 
@@ -247,6 +253,9 @@ TEST_P(DamagedStoreTest, IsSetAsideReportedAndReplacedByAFreshStore) {
                    e.text.find(aside[0].string()) != std::string::npos;
         });
     EXPECT_TRUE(reported) << ::testing::PrintToString(capture.Texts());
+    ASSERT_EQ(store->Notices().size(), 1u) << "the game is told, to tell the player";
+    EXPECT_EQ(store->Notices()[0].kind, StoreNotice::Kind::SetAside);
+    EXPECT_EQ(store->Notices()[0].keptAt, aside[0]);
 
     EXPECT_FALSE(store->HasKey("key1"));
     store->SetInt("Coin", 5);
@@ -256,7 +265,8 @@ TEST_P(DamagedStoreTest, IsSetAsideReportedAndReplacedByAFreshStore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedStoreTest,
-    ::testing::Values(DamageCase{"RandomBytes",
+    ::testing::Values(DamageCase{"ZeroBytes", [](const std::string&) { return std::string(); }},
+                      DamageCase{"RandomBytes",
                                  [](const std::string&) {
                                      std::mt19937 random(7);
                                      std::string bytes(8192, '\0');
@@ -277,6 +287,149 @@ INSTANTIATE_TEST_SUITE_P(
                                      return bytes;
                                  }}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// Runs in a child that gives up the root's right to ignore permissions, as a player's copy runs.
+TEST_F(SettingsStoreTest, AReadOnlySaveFolderIsReadAndOnlySavingIsRefused) {
+    {
+        auto store = OpenFile();
+        store->SetInt("LevelUnlocked", 12);
+    }
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct caps[2]{};
+        if (syscall(SYS_capget, &header, caps) != 0) _exit(10);
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            caps[cap / 32].effective &= ~(1u << (cap % 32));
+        if (syscall(SYS_capset, &header, caps) != 0) _exit(11);
+        auto opened = SettingsStore::Open(file_);
+        if (!opened) _exit(12);
+        auto& store = *opened;
+        if (store->GetInt("LevelUnlocked") != 12) _exit(13);
+        if (store->Notices().size() != 1 || store->Notices()[0].kind != StoreNotice::Kind::ReadOnly)
+            _exit(14);
+        store->SetInt("LevelUnlocked", 13);  // this session goes on with it
+        if (store->GetInt("LevelUnlocked") != 13) _exit(15);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    fs::permissions(dir_, fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's check that failed (see the exit codes)";
+    EXPECT_EQ(OpenFile()->GetInt("LevelUnlocked"), 12) << "nothing was written";
+}
+
+// Another program (a tool reading the save) holds the file's write lock for a while.
+TEST_F(SettingsStoreTest, WritesThatFindTheFileLockedNeverHoldTheCallerAndAreNotLost) {
+    auto store = OpenFile();
+    store->SetInt("Coin", 1);
+    store->SetString("Old", "x");
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const auto start = std::chrono::steady_clock::now();
+    store->SetInt("Coin", 5);
+    store->DeleteKey("Old");
+    store->SetFloat("Volume", 0.5f);
+    store->DeleteAll();
+    store->SetString("Name", "after");
+    const auto spent = std::chrono::steady_clock::now() - start;
+    // Five writes against a held lock; waiting for it would take seconds.
+    EXPECT_LT(spent, std::chrono::milliseconds(500));
+    EXPECT_GT(store->PendingWrites(), 0u);
+    EXPECT_EQ(store->GetInt("Coin", -1), -1) << "reads answer the pending writes, in order";
+    EXPECT_EQ(store->GetString("Name"), "after");
+    EXPECT_FALSE(store->HasKey("Old"));
+    EXPECT_FALSE(store->Flush(50)) << "the lock is still held";
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store->Flush(5000));
+    EXPECT_EQ(store->PendingWrites(), 0u);
+    store->SetInt("Level", 3);
+    store.reset();
+    auto reopened = OpenFile();
+    EXPECT_FALSE(reopened->HasKey("Coin"));
+    EXPECT_EQ(reopened->GetString("Name"), "after");
+    EXPECT_EQ(reopened->GetInt("Level"), 3);
+}
+
+TEST_F(SettingsStoreTest, ClosingWaitsForPendingWritesWhileTheLockIsReleased) {
+    auto store = OpenFile();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->SetInt("Coin", 7);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    });
+    store.reset();
+    release.join();
+    EXPECT_EQ(OpenFile()->GetInt("Coin"), 7);
+}
+
+TEST_F(SettingsStoreTest, PendingWritesSurviveAKillAndReachTheFileAtTheNextStart) {
+    OpenFile()->SetInt("Coin", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = SettingsStore::Open(file_);
+        if (!store) _exit(2);
+        (*store)->SetInt("Coin", 9);
+        (*store)->SetString("Name", std::string("\xff\n two words"));
+        (*store)->SetFloat("Volume", 0.25f);
+        if ((*store)->PendingWrites() == 0) _exit(3);
+        const char done = 'x';
+        if (write(pipeFds[1], &done, 1) != 1) _exit(4);
+        for (;;) pause();
+    }
+    close(pipeFds[1]);
+    char done = 0;
+    const bool ready = read(pipeFds[0], &done, 1) == 1;
+    close(pipeFds[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(ready) << "the child failed with " << WEXITSTATUS(status);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    // A line cut short by the kill is skipped; what came before it is kept.
+    { std::ofstream(file_.string() + ".pending", std::ios::app) << "S 1 436f"; }
+    log::LogCapture capture;
+    auto store = OpenFile();
+    EXPECT_EQ(store->GetInt("Coin"), 9);
+    EXPECT_EQ(store->GetString("Name"), std::string("\xff\n two words"));
+    EXPECT_EQ(store->GetFloat("Volume"), 0.25f);
+    EXPECT_EQ(store->PendingWrites(), 0u);
+    EXPECT_FALSE(fs::exists(file_.string() + ".pending"));
+    EXPECT_TRUE(capture.Contains(log::Level::Warning, "1 unreadable line"));
+}
+
+TEST_F(SettingsStoreTest, TheLockFileKeepsASecondCopyOffTheStore) {
+    auto first = StoreLock::TryAcquire(file_);
+    EXPECT_EQ(first->outcome(), StoreLock::Outcome::Held);
+    auto second = StoreLock::TryAcquire(file_);
+    EXPECT_EQ(second->outcome(), StoreLock::Outcome::TakenByPeer);
+    EXPECT_NE(second->detail().find("another copy of the game"), std::string::npos);
+    first.reset();
+    EXPECT_EQ(StoreLock::TryAcquire(file_)->outcome(), StoreLock::Outcome::Held)
+        << "the lock goes with its holder; the file it leaves locks nobody out";
+    EXPECT_EQ(StoreLock::TryAcquire(dir_ / "missing" / "settings.db")->outcome(),
+              StoreLock::Outcome::Unavailable);
+}
 
 TEST_F(SettingsStoreTest, EachDamagedFileGetsItsOwnName) {
     WriteBytes(file_, "first damaged file, not a database at all");

@@ -5,11 +5,35 @@
 #include "game/services/DateTimeText.hpp"
 #include "game/services/Dialog.hpp"
 #include "game/services/Haptics.hpp"
+#include "game/services/SaveNotice.hpp"
 
 namespace ef::game::test {
 namespace {
 
 class FacadeTest : public ServicesFixture {};
+
+TEST_F(FacadeTest, WhatHappenedToTheSaveIsShownInTheWindowUntilItsTimeIsUp) {
+    store->AddNotice({StoreNotice::Kind::SetAside, "/save/settings.db",
+                      "/save/settings.db.damaged-20270102-223000", "the file is empty (0 bytes)"});
+    StartFacade();
+    SaveNotice* notice = api->gameObject().GetComponent<SaveNotice>();
+    ASSERT_NE(notice, nullptr) << "the facade carries the notice for the whole run";
+    rt->RunFrames(1);
+    EXPECT_TRUE(notice->visible());
+    EXPECT_NE(notice->text().find("kept as /save/settings.db.damaged-20270102-223000"),
+              std::string::npos)
+        << notice->text();
+    RunSeconds(SaveNotice::kShowSeconds + 1);
+    EXPECT_FALSE(notice->visible());
+
+    // A write that fails later in the run is shown as it happens.
+    store->AddNotice({StoreNotice::Kind::SaveFailing, "/save/settings.db", {}, "disk full"});
+    rt->RunFrames(1);
+    EXPECT_TRUE(notice->visible());
+    EXPECT_NE(notice->text().find("Saving to /save failed (disk full)"), std::string::npos)
+        << notice->text();
+    EXPECT_EQ(notice->text().find("kept as"), std::string::npos) << "a notice is shown once";
+}
 
 TEST_F(FacadeTest, VersionTextFoldsIntoOneNumber) {
     const std::pair<const char*, int> table[] = {{"1.2.3", 123}, {"1.10.2", 202}, {"2.0", 20},

@@ -1,6 +1,8 @@
 // Links only to listed hosts; the services settings and the forms they must have.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.hpp"
 #include "engine/platform/LinkOpener.hpp"
 #include "engine/platform/Paths.hpp"
@@ -62,6 +64,8 @@ TEST(ServicesConfigTest, ShippedSettingsLoadAndEveryFormIsChecked) {
         {R"({"ads": {"provider": "other"}})", "ads.provider"},
         {R"({"remoteConfig": {"cacheFile": "../x.json"}})", "remoteConfig.cacheFile"},
         {R"({"analytics": {"batchSize": "many"}})", "analytics.batchSize"},
+        {R"({"analytics": {"maxQueuedEvents": 0}})", "analytics.maxQueuedEvents"},
+        {R"({"remoteConfig": {"maxAnswerBytes": -1}})", "remoteConfig.maxAnswerBytes"},
         {R"({"facade": []})", "\"facade\" must be an object"},
         {R"({"houseAds": {"cards": [{"title": "T", "text": "x", "opens": 3}]}})", "houseAds.cards"},
         {R"({"houseAds": {"cards": [{"title": "T"}]}})", "houseAds.cards"},
@@ -71,6 +75,23 @@ TEST(ServicesConfigTest, ShippedSettingsLoadAndEveryFormIsChecked) {
         auto r = ServicesConfig::Parse(text, "test.json");
         ASSERT_FALSE(r.ok()) << text;
         EXPECT_NE(r.error().find(named), std::string::npos) << r.error();
+    }
+
+    // An endpoint that would be refused is refused at start, naming the member; only that
+    // service is off.
+    for (const std::string& url : {std::string("http://api.test/events"), std::string("ftp://x/"),
+                                   "https://" + std::string(5000, 'a') + "/"}) {
+        ef::log::LogCapture logs;
+        const std::string text = nlohmann::json{
+            {"remoteConfig", {{"url", url}}},
+            {"analytics",
+             {{"endpoint", url}}}}.dump();
+        auto r = ServicesConfig::Parse(text, "test.json");
+        ASSERT_TRUE(r.ok()) << r.error();
+        EXPECT_TRUE(r->remoteUrl.empty() && r->analyticsEndpoint.empty()) << url.substr(0, 40);
+        EXPECT_TRUE(
+            logs.Contains(ef::log::Level::Error, "\"remoteConfig.url\" must be an https://"));
+        EXPECT_TRUE(logs.Contains(ef::log::Level::Error, "\"analytics.endpoint\" must be"));
     }
 
     ServicesConfig::Install(*shipped);
