@@ -246,6 +246,8 @@ ef::LevelBuildOptions LevelSceneLoader::BuildOptions() {
     // "elements" before "characters": the fire pool is "Fire", the fire character
     // "characters/Fire".
     o.prefabFolders = {"", "elements", "characters", "engine"};
+    // The engine's map components; every element of the game comes from its prefab.
+    o.bareComponents = {"TriggerZone", "SpawnPoint", "TerrainPath", "DynamicBox"};
     return o;
 }
 

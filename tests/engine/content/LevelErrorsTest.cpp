@@ -38,6 +38,8 @@ const BadMap kBadMaps[] = {
     {"bad_shape.tmj",
      {"bad_shape.tmj", "object 1 (\"Zone\")", "Trigger must be a rectangle, ellipse or polygon"}},
     {"bad_solid.tmj", {"bad_solid.tmj", "layer \"Walls\"", "property \"solid\" must be a bool"}},
+    {"image_layer.tmj",
+     {"image_layer.tmj: layer \"Sky\": an image layer, which a level does not draw"}},
 };
 
 TEST_F(LevelFixture, BadMapsAreRefusedWithThePlaceNamedAndLeaveNothingBehind) {

@@ -152,35 +152,51 @@ TEST_F(LevelsScene, LevelsWithoutAMapKeepThePlaceholder) {
     EXPECT_EQ(scene().FindObjectOfType<GameManager>(true), nullptr);
 }
 
+// A misspelled class, and a class that names the door's component but not its prefab (what a
+// level whose door prefab went missing would build: a bare DoorController that never opens).
 TEST_F(LevelsScene, ABrokenMapIsRefusedWithItsMessageAndTheGameGoesHome) {
-    const fs::path dir = fs::temp_directory_path() / ("levels-test-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path broken = dir / "level_007.tmj";
-    {
-        std::ifstream in(LevelSceneLoader::MapPath(1));
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        // Point the tileset at the shipped one, and misspell one object's class.
-        const std::string from = "\"tilesets/theme1.tsj\"";
-        text.replace(text.find(from), from.size(),
-                     "\"" + ef::paths::Content("levels/tilesets/theme1.tsj").string() + "\"");
-        const std::string cls = "\"type\": \"IceCharacterKey\"";
-        ASSERT_NE(text.find(cls), std::string::npos);
-        text.replace(text.find(cls), cls.size(), "\"type\": \"KeyIItm\"");
-        std::ofstream(broken) << text;
+    const struct {
+        const char* cls;
+        const char* message;
+    } cases[] = {
+        {"KeyIItm", "class \"KeyIItm\" is neither a prefab"},
+        {"DoorController",
+         "class \"DoorController\" names no prefab (DoorController.prefab.json in ., elements, "
+         "characters, engine under "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cls);
+        const fs::path dir =
+            fs::temp_directory_path() / ("levels-test-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        const fs::path broken = dir / "level_007.tmj";
+        {
+            std::ifstream in(LevelSceneLoader::MapPath(1));
+            std::string text((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+            // Point the tileset at the shipped one, and rename one object's class.
+            const std::string from = "\"tilesets/theme1.tsj\"";
+            text.replace(text.find(from), from.size(),
+                         "\"" + ef::paths::Content("levels/tilesets/theme1.tsj").string() + "\"");
+            const std::string cls = "\"type\": \"IceCharacterKey\"";
+            ASSERT_NE(text.find(cls), std::string::npos);
+            text.replace(text.find(cls), cls.size(), std::string("\"type\": \"") + c.cls + "\"");
+            std::ofstream(broken) << text;
+        }
+        std::string shown;
+        rt->scenes().onLoadFailed = [&](const std::string& m) { shown = m; };
+        rt->scenes().Register(8, "Level7",
+                              [&](ef::Scene& s) { return LevelSceneLoader::Build(s, 7, broken); });
+        ASSERT_TRUE(rt->scenes().LoadSceneImmediate(1));
+        ef::Status refused = rt->scenes().LoadSceneImmediate(8);
+        ASSERT_FALSE(refused);
+        EXPECT_THAT(refused.error(), HasSubstr("level_007.tmj"));
+        EXPECT_THAT(refused.error(), HasSubstr(c.message));
+        EXPECT_EQ(shown, refused.error());
+        Frames(1);
+        EXPECT_EQ(scene().buildIndex(), kHomeSceneIndex);
+        fs::remove_all(dir);
     }
-    std::string shown;
-    rt->scenes().onLoadFailed = [&](const std::string& m) { shown = m; };
-    rt->scenes().Register(8, "Level7",
-                          [&](ef::Scene& s) { return LevelSceneLoader::Build(s, 7, broken); });
-    ASSERT_TRUE(rt->scenes().LoadSceneImmediate(1));
-    ef::Status refused = rt->scenes().LoadSceneImmediate(8);
-    ASSERT_FALSE(refused);
-    EXPECT_THAT(refused.error(), HasSubstr("level_007.tmj"));
-    EXPECT_THAT(refused.error(), HasSubstr("KeyIItm"));
-    EXPECT_EQ(shown, refused.error());
-    Frames(1);
-    EXPECT_EQ(scene().buildIndex(), kHomeSceneIndex);
-    fs::remove_all(dir);
 }
 
 TEST_F(LevelsScene, TheShippedProjectKnowsEveryClassTheGameRegistered) {
