@@ -237,8 +237,10 @@ fs::path LevelSceneLoader::SolutionPath(int level) {
 }
 
 bool LevelSceneLoader::HasMap(int level) {
+    // Whatever stands at the map's name counts, so a map replaced by a device, a FIFO or a link
+    // out of the content folder is refused with its reason, not taken for a level to come.
     std::error_code ec;
-    return fs::is_regular_file(MapPath(level), ec);
+    return fs::exists(fs::symlink_status(MapPath(level), ec));
 }
 
 ef::LevelBuildOptions LevelSceneLoader::BuildOptions() {
