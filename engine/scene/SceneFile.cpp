@@ -22,6 +22,7 @@ using json = nlohmann::json;
 constexpr int kMaxPrefabDepth = 16;    // prefabs inside prefabs
 constexpr int kMaxObjectDepth = 64;    // objects inside objects, prefab instances included
 constexpr size_t kMaxObjects = 10000;  // made by one load, its prefabs included
+constexpr size_t kMaxComponents = 64;  // on one object (the shipped ones have at most 8)
 // Where an object header may place an object.
 constexpr FieldRange kPositionRange{-1e5, 1e5, "m"};
 constexpr FieldRange kRotationRange{-360, 360, "deg"};
@@ -356,6 +357,9 @@ struct Loader {
 
     void AddComponents(Context& c, const std::string& where, const json& list, GameObject& go) {
         if (!list.is_array()) return Fail(where, "\"components\" must be a list");
+        if (list.size() > kMaxComponents)
+            return Fail(where, std::to_string(list.size()) + " components are more than the " +
+                                   std::to_string(kMaxComponents) + " one object may have");
         for (const json& cj : list) {
             if (Failed()) return;
             if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
@@ -512,8 +516,12 @@ struct Loader {
                 ? ContentFile::Resolve(options.prefabRoot, options.prefabRoot,
                                        name + ".prefab.json")
                 : Result<std::filesystem::path>(Error{});
-        if (name.empty() || !file) {
+        if (name.empty() || name.find("..") != std::string::npos || name[0] == '/') {
             Fail(where, "prefab name \"" + name + "\" must stay inside the prefab folder");
+            return nullptr;
+        }
+        if (!file) {  // a link that leads out of the folder
+            Fail(where, "prefab \"" + name + "\": " + file.error());
             return nullptr;
         }
         Result<std::string> text = ContentFile::Read(*file, ContentFile::kMaxJsonBytes);

@@ -310,7 +310,11 @@ def run_case(args):
     apply(tree, rel, label, body)
     save = tempfile.mkdtemp(prefix="efmut-save-")
     cmd = [exe, "--headless", "--content", tree, "--save-dir", save]
-    if level:
+    if rel.endswith(".svg") or rel.startswith("skeletons/"):
+        # Art and skeletons are only loaded where something draws: a short run to a screenshot.
+        cmd += ["--level", str(level or 1), "--frames", "30", "--screenshot",
+                os.path.join(save, "shot.png")]
+    elif level:
         cmd += ["--level", str(level), "--solution",
                 os.path.join(tree, f"levels/level_{level:03}.solution.json")]
     else:

@@ -189,6 +189,16 @@ TEST_F(SceneFileTest, DeepNestingAndEndlessObjectsStopAtTheirLimit) {
               std::string::npos)
         << parserDeep.error();
 
+    std::string components = R"({ "objects": [ { "id": 1, "components": [ { "type": "Probe" })";
+    for (int i = 0; i < 64; ++i) components += R"(, { "type": "Probe" })";
+    components += "] } ] }";
+    Status crowded = Load(components);
+    ASSERT_FALSE(crowded.ok());
+    EXPECT_NE(crowded.error().find(
+                  "level.json: object 1: 65 components are more than the 64 one object may have"),
+              std::string::npos)
+        << crowded.error();
+
     std::string many = R"({ "objects": [ {})";
     for (int i = 0; i < 10000; ++i) many += ", {}";
     many += "] }";
