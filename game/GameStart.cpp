@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
+#include "engine/platform/ContentFile.hpp"
 #include "engine/platform/LinkOpener.hpp"
 #include "engine/platform/MainThreadQueue.hpp"
 #include "engine/render/Material.hpp"
@@ -83,8 +83,12 @@ std::map<std::string, std::string> UnregisteredClasses(const ef::ComponentRegist
          it.increment(ec)) {
         const std::string file = it->path().filename().string();
         if (!it->is_regular_file(ec) || !file.ends_with(kPrefabSuffix)) continue;
-        std::ifstream in(it->path());
-        const json doc = json::parse(in, nullptr, /*allow_exceptions=*/false);
+        // A damaged prefab is reported with its file when a level loads it; here it names no
+        // class.
+        ef::Result<std::string> text =
+            ef::ContentFile::Read(it->path(), ef::ContentFile::kMaxJsonBytes);
+        if (!text || !ef::ContentFile::CheckJsonNesting(*text)) continue;
+        const json doc = json::parse(*text, nullptr, /*allow_exceptions=*/false);
         std::set<std::string> classes;
         CollectClasses(doc, classes);
         for (const std::string& c : classes)

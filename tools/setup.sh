@@ -14,6 +14,7 @@ PACKAGES=(
   fonts-wqy-microhei fontconfig
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  python3  # the seeded content-damage run (tools/contentmutate)
   # level editor (also used headless by a round-trip test)
   tiled
   libqt5svg5  # lets the editor show our SVG tile sheets

@@ -25,9 +25,11 @@ size_t KeyAt(const std::vector<Keyframe>& keys, float time) {
 
 float AnimationCurve::Evaluate(float time) const {
     if (keys.empty()) return 0;
-    if (time <= keys.front().time) return keys.front().value;
+    // NaN passes neither bound below and would make KeyAt point at the last key.
+    if (!(time > keys.front().time)) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
     const size_t i = KeyAt(keys, time);
+    if (i + 1 >= keys.size()) return keys.back().value;
     const Keyframe& a = keys[i];
     const Keyframe& b = keys[i + 1];
     if (kind != CurveKind::Float || a.interpolation == Interpolation::Constant) return a.value;
@@ -40,7 +42,8 @@ float AnimationCurve::Evaluate(float time) const {
 const std::string& AnimationCurve::EvaluateText(float time) const {
     static const std::string kEmpty;
     if (keys.empty()) return kEmpty;
-    return keys[KeyAt(keys, time)].text;
+    if (!(time > keys.front().time)) return keys.front().text;
+    return keys[std::min(KeyAt(keys, time), keys.size() - 1)].text;
 }
 
 AnimationClip& AnimationClip::AddCurve(std::string path, std::string property,
@@ -80,8 +83,8 @@ AnimationClip& AnimationClip::AddEvent(float time, std::string eventName) {
 }
 
 float AnimationClip::SampleTime(double elapsed) const {
-    if (length <= 0) return 0;
-    if (elapsed <= 0) return 0;
+    if (!(length > 0) || !std::isfinite(length)) return 0;
+    if (!(elapsed > 0) || !std::isfinite(elapsed)) return 0;
     if (!loop) return float(std::min(elapsed, double(length)));
     return float(std::fmod(elapsed, double(length)));
 }

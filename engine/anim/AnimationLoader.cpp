@@ -1,11 +1,10 @@
 #include "engine/anim/AnimationLoader.hpp"
 
 #include "engine/anim/JsonReader.hpp"
+#include "engine/platform/ContentFile.hpp"
 
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -22,15 +21,22 @@ bool IsBuiltInNumber(std::string_view p) {
     return false;
 }
 
+constexpr float kMaxClipSeconds = 3600;
+
 // Walks the document; the first failure is kept in `error` with the place it happened.
 class Reader : public anim_detail::JsonReader {
   public:
     explicit Reader(std::string_view source) : JsonReader(std::string(source)) {}
 
+    // A time in a clip, in seconds: from 0 to an hour, far beyond any clip of the game, so a
+    // damaged length (1e30) cannot turn the player's times into noise.
     bool NonNegative(const Json& o, const char* key, const std::string& where, float& out,
                      bool required) {
         if (!Number(o, key, where, out, required)) return false;
         if (out < 0) return Fail(where, fmt::format("'{}' must not be negative", key));
+        if (out > kMaxClipSeconds)
+            return Fail(where, fmt::format("'{}' is {} s, more than the {} s a clip may last", key,
+                                           out, kMaxClipSeconds));
         return true;
     }
 
@@ -305,6 +311,10 @@ std::shared_ptr<const AnimationClip> AnimationSet::FindClip(std::string_view nam
 
 Result<AnimationSet> AnimationLoader::Parse(std::string_view text, std::string_view source) {
     Reader r(source);
+    if (Status nesting = ContentFile::CheckJsonNesting(text); !nesting) {
+        r.Fail("", nesting.error());
+        return Fail(r.error);
+    }
     const Json doc = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) {
         r.Fail("", "not valid JSON");
@@ -333,11 +343,9 @@ Result<AnimationSet> AnimationLoader::Parse(std::string_view text, std::string_v
 }
 
 Result<AnimationSet> AnimationLoader::LoadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail(fmt::format("{}: cannot open the file", path.string()));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path.filename().string());
+    Result<std::string> text = ContentFile::Read(path, ContentFile::kMaxJsonBytes);
+    if (!text) return Fail(fmt::format("{}: {}", path.filename().string(), text.error()));
+    return Parse(*text, path.filename().string());
 }
 
 }  // namespace ef

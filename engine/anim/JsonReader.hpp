@@ -3,6 +3,7 @@
 // kept in `error` as "<file>: <place>: <what>", and only the first one counts.
 #include <fmt/format.h>
 
+#include <cfloat>
 #include <cmath>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
@@ -34,15 +35,18 @@ class JsonReader {
         return true;
     }
 
-    // A finite number; a missing optional one leaves `out` as it was.
+    // A number a float holds (1e308 would become infinity); a missing optional one leaves
+    // `out` as it was.
     bool Number(const Json& o, const char* key, const std::string& where, float& out,
                 bool required) {
         auto it = o.find(key);
         if (it == o.end())
             return required ? Fail(where, fmt::format("'{}' is missing", key)) : true;
-        if (!it->is_number() || !std::isfinite(it->get<double>()))
-            return Fail(where, fmt::format("'{}' must be a number", key));
-        out = it->get<float>();
+        if (!it->is_number()) return Fail(where, fmt::format("'{}' must be a number", key));
+        const double d = it->get<double>();
+        if (!(std::fabs(d) <= FLT_MAX))
+            return Fail(where, fmt::format("'{}' is {}, more than a float holds", key, d));
+        out = static_cast<float>(d);
         return true;
     }
 

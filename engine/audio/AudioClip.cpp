@@ -1,13 +1,14 @@
 #include "engine/audio/AudioClip.hpp"
 
+#include <fmt/format.h>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <vector>
 
 #include "engine/audio/AudioOutput.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/platform/ContentFile.hpp"
 
 namespace ef {
 namespace {
@@ -25,34 +26,49 @@ uint16_t Le16(const unsigned char* p) {
 }
 
 // Length in seconds of a PCM WAV file from its header, or a negative value if it is not one.
+// Every size in the header is checked against the bytes the file really holds, so a damaged
+// header (a chunk of 4 GiB, a rate of 0) is refused before the decoder believes it.
 float WavLength(const std::filesystem::path& file, std::string& problem) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        problem = "cannot be opened";
+    Result<std::string> bytes = ContentFile::Read(file, ContentFile::kMaxSoundBytes);
+    if (!bytes) {
+        problem = bytes.error();
         return -1;
     }
-    std::vector<unsigned char> head(12);
-    if (!in.read(reinterpret_cast<char*>(head.data()), 12) ||
-        std::memcmp(head.data(), "RIFF", 4) != 0 || std::memcmp(head.data() + 8, "WAVE", 4) != 0) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes->data());
+    const size_t n = bytes->size();
+    if (n < 12 || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0) {
         problem = "is not a RIFF/WAVE file";
         return -1;
     }
-    uint32_t rate = 0, blockAlign = 0;
-    unsigned char ch[8];
-    while (in.read(reinterpret_cast<char*>(ch), 8)) {
-        const uint32_t size = Le32(ch + 4);
-        if (std::memcmp(ch, "fmt ", 4) == 0) {
-            std::vector<unsigned char> fmt(size);
-            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt.data()), size)) break;
-            rate = Le32(fmt.data() + 4);
-            blockAlign = Le16(fmt.data() + 12);
-        } else if (std::memcmp(ch, "data", 4) == 0) {
-            if (rate == 0 || blockAlign == 0) break;
-            const uint32_t wholeFrames = size / blockAlign;  // a torn last frame is not counted
-            return static_cast<float>(wholeFrames) / static_cast<float>(rate);
-        } else {
-            in.seekg(size + (size & 1), std::ios::cur);
+    uint32_t rate = 0, blockAlign = 0, channels = 0, bits = 0;
+    for (size_t at = 12; at + 8 <= n;) {
+        const unsigned char* ch = p + at;
+        const uint64_t size = Le32(ch + 4);
+        const size_t body = at + 8;
+        if (size > n - body) {
+            problem =
+                fmt::format("has a \"{}\" chunk of {} bytes, but only {} follow",
+                            std::string(reinterpret_cast<const char*>(ch), 4), size, n - body);
+            return -1;
         }
+        if (std::memcmp(ch, "fmt ", 4) == 0) {
+            if (size < 16) break;
+            channels = Le16(p + body + 2);
+            rate = Le32(p + body + 4);
+            blockAlign = Le16(p + body + 12);
+            bits = Le16(p + body + 14);
+        } else if (std::memcmp(ch, "data", 4) == 0) {
+            if (channels < 1 || channels > 8 || rate < 1000 || rate > 192000 || bits % 8 != 0 ||
+                bits < 8 || bits > 32 || blockAlign != channels * bits / 8) {
+                problem = fmt::format(
+                    "has an unusable format ({} channels, {} Hz, {} bits, {} bytes a frame)",
+                    channels, rate, bits, blockAlign);
+                return -1;
+            }
+            const uint64_t wholeFrames = size / blockAlign;  // a torn last frame is not counted
+            return static_cast<float>(static_cast<double>(wholeFrames) / rate);
+        }
+        at = body + size + (size & 1);
     }
     problem = "has no readable format and data chunks";
     return -1;
@@ -74,11 +90,11 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
     const std::string ext = file.extension().string();
     if (ext == ".wav" || ext == ".WAV")
         length = WavLength(file, problem);
-    else if (!std::filesystem::exists(file))
-        problem = "does not exist";
+    else if (Status s = ContentFile::Check(file, ContentFile::kMaxSoundBytes); !s)
+        problem = s.error();
 
     if (!problem.empty()) {
-        log::Errorf("Sound file {} {}; it will be silent", key, problem);
+        log::Errorf("Sound file {}: {}; it will be silent", key, problem);
         return nullptr;
     }
     auto clip = std::shared_ptr<AudioClip>(new AudioClip());

@@ -45,7 +45,7 @@ void DynamicBox::SetUp() {
 }
 
 void DynamicBox::VisitFields(FieldVisitor& v) {
-    v.Field("size", size);
+    v.Field("size", size, {0, 1000, "m"});
     v.Field("mass", mass, {0.001, 1000, "kg"});
     v.Field("friction", friction, {0, 10});
     v.Field("bounciness", bounciness, {0, 1});

@@ -86,6 +86,12 @@ class Builder {
                     s = ObjectLayer(layer, *go);
                     break;
                 case TiledLayerKind::Image:
+                    // Dropping it would leave the designer wondering where the picture went.
+                    s =
+                        Fail(fmt::format("{}: layer \"{}\": an image layer, which a level does "
+                                         "not draw; place the picture as a tile object",
+                                         map_.name, layer.path));
+                    break;
                 case TiledLayerKind::Group:
                     break;
             }

@@ -14,10 +14,10 @@
 // Objects. A map object's class (a tile object without one takes its tile's class) names what
 // it becomes: the prefab "<class>.prefab.json", looked for in each of prefabFolders under the
 // prefab root in turn (the game's own prefabs first, then the engine's), else a GameObject with
-// the component registered under that name (aliases count). An object without a class becomes
-// an empty GameObject (an anchor other objects refer to). A tile object also draws its tile
-// (sorting layer "Default", order 0) unless what it became has a Renderer of its own.
-// The object's name (if any) names the GameObject. Position: rectangles, ellipses and tile
+// the component registered under that name (aliases count), if bareComponents allows it. An object
+// without a class becomes an empty GameObject (an anchor other objects refer to). A tile object
+// also draws its tile (sorting layer "Default", order 0) unless what it became has a Renderer of
+// its own. The object's name (if any) names the GameObject. Position: rectangles, ellipses and tile
 // objects are placed at their centre, points at the point, polygons and polylines at their
 // origin with their points relative to it; Tiled's clockwise rotation becomes the transform's
 // counter-clockwise rotation. A hidden object (or one in a hidden layer) is built inactive.
@@ -33,7 +33,7 @@
 // properties "sortingLayer" (string, default "Ground") and "sortingOrder" (int, default the
 // layer's place among the tile layers, so they draw in map order) place the layer's drawing; a
 // background layer says "Default" and a negative order to stay behind the sprites. The layer's
-// opacity is its colour's alpha. Image layers become empty objects (they are not drawn).
+// opacity is its colour's alpha. An image layer is refused (levels do not draw them).
 //
 // Collision layers. In an object layer of class "Collision" (or with the bool property
 // "collision" set) every object without a class becomes a static collider tagged "Ground" on
@@ -59,6 +59,10 @@ struct LevelBuildOptions {
     std::filesystem::path prefabRoot;                      // empty: <content>/prefabs
     std::vector<std::string> prefabFolders{"", "engine"};  // under prefabRoot, searched in order
     const ComponentRegistry* registry = nullptr;           // null: the global registry
+    // The component classes a map object may name without a prefab (aliases count); every
+    // other class must name a prefab, so a level whose door prefab went missing is refused
+    // instead of building a bare Door that can never open. Empty: any registered class.
+    std::vector<std::string> bareComponents;
 };
 
 // Loads the map file and builds it into `scene` (a SceneBuilder: errors refuse the load).

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <system_error>
 
 #include "engine/platform/Paths.hpp"
@@ -23,7 +24,10 @@ bool SafeClassName(const std::string& name) {
 MapClassFactory::MapClassFactory(const LevelBuildOptions& options)
     : registry_(options.registry ? *options.registry : ComponentRegistry::Global()),
       prefabRoot_(options.prefabRoot.empty() ? paths::Content("prefabs") : options.prefabRoot),
-      folders_(options.prefabFolders) {}
+      folders_(options.prefabFolders) {
+    for (const std::string& name : options.bareComponents)
+        bareComponents_.push_back(registry_.Has(name) ? registry_.Canonical(name) : name);
+}
 
 Result<MapClassFactory::Resolution> MapClassFactory::Resolve(const std::string& className,
                                                              const std::string& where) {
@@ -43,6 +47,16 @@ Result<MapClassFactory::Resolution> MapClassFactory::Resolve(const std::string& 
     }
     if (registry_.Has(className)) {
         r = {false, registry_.Canonical(className)};
+        if (!bareComponents_.empty() && std::find(bareComponents_.begin(), bareComponents_.end(),
+                                                  r.name) == bareComponents_.end()) {
+            std::string folders;
+            for (const std::string& folder : folders_)
+                folders += (folders.empty() ? "" : ", ") + (folder.empty() ? "." : folder);
+            return Fail(fmt::format(
+                "{}: class \"{}\" names no prefab ({}.prefab.json in {} under {}); a level "
+                "builds it only from its prefab",
+                where, className, className, folders, prefabRoot_.string()));
+        }
         return cache_[className] = r;
     }
     return Fail(

@@ -37,6 +37,7 @@ class MapClassFactory {
     const ComponentRegistry& registry_;
     std::filesystem::path prefabRoot_;
     std::vector<std::string> folders_;
+    std::vector<std::string> bareComponents_;  // canonical names; empty: any
     std::map<std::string, Resolution> cache_;
 };
 

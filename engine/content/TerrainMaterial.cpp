@@ -1,10 +1,10 @@
 #include "engine/content/TerrainMaterial.hpp"
 
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <system_error>
 
+#include "engine/platform/ContentFile.hpp"
 #include "engine/platform/Paths.hpp"
 
 namespace ef {
@@ -115,12 +115,14 @@ Result<TerrainMaterial> TerrainMaterial::Load(std::string_view name) {
     const auto file = paths::Content("art/tiles/terrain") / (std::string(name) + ".material.json");
     const std::string key = file.string();
     if (auto it = Cache().find(key); it != Cache().end()) return it->second;
-    std::ifstream in(file);
-    if (!in)
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec))
         return Fail("no terrain material \"" + std::string(name) + "\" (" + file.string() + ")");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    Result<TerrainMaterial> m = Parse(ss.str(), std::string(name), file.filename().string());
+    Result<std::string> text = ContentFile::Read(file, ContentFile::kMaxJsonBytes);
+    if (!text) return Fail(file.filename().string() + ": " + text.error());
+    if (Status nesting = ContentFile::CheckJsonNesting(*text); !nesting)
+        return Fail(file.filename().string() + ": " + nesting.error());
+    Result<TerrainMaterial> m = Parse(*text, std::string(name), file.filename().string());
     if (m) Cache()[key] = *m;
     return m;
 }

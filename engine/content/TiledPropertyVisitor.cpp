@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+
+#include <cfloat>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/content/ArtPath.hpp"
@@ -10,15 +13,17 @@
 namespace ef {
 namespace {
 
-// "1.5, 2" -> {1.5, 2}; false unless there are between minN and maxN numbers and nothing else.
+// "1.5, 2" -> {1.5, 2}; false unless there are between minN and maxN finite numbers that a
+// float holds, and nothing else ("nan", "inf" and "1e39" are refused).
 bool ParseNumbers(const std::string& s, float* out, int minN, int maxN) {
     const char* p = s.c_str();
     int n = 0;
     while (true) {
         while (*p == ' ') ++p;
         char* end = nullptr;
-        const float v = std::strtof(p, &end);
-        if (end == p || n == maxN) return false;
+        const double d = std::strtod(p, &end);
+        if (end == p || n == maxN || !(std::fabs(d) <= FLT_MAX)) return false;
+        const float v = static_cast<float>(d);
         out[n++] = v;
         p = end;
         while (*p == ' ') ++p;
@@ -78,6 +83,15 @@ void TiledPropertyVisitor::WrongType(const Entry& e, std::string_view name, cons
                          current_->TypeName(), expected);
 }
 
+void TiledPropertyVisitor::NotNumbers(const Entry& e, std::string_view name, const char* form) {
+    if (!error_.empty()) return;
+    std::string text = std::get<std::string>(e.property->value);
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    error_ = fmt::format(
+        "{}: property \"{}\" holds \"{}\", but field \"{}{}\" of {} takes {} in finite numbers",
+        where_, e.property->name, text, prefix_, name, current_->TypeName(), form);
+}
+
 void TiledPropertyVisitor::Field(std::string_view name, bool& v) {
     Entry* e = Take(name);
     if (!e) return;
@@ -109,9 +123,17 @@ bool TiledPropertyVisitor::ReadFloat(std::string_view name, float& v) {
     Entry* e = Take(name);
     if (!e) return false;
     // A designer who types 2 for a speed means 2.0.
-    if (e->property->type == TiledPropertyType::Float)
-        v = float(std::get<double>(e->property->value));
-    else if (e->property->type == TiledPropertyType::Int)
+    if (e->property->type == TiledPropertyType::Float) {
+        // Checked before the conversion: 1e308 would become infinity in a float.
+        const double d = std::get<double>(e->property->value);
+        if (!(std::fabs(d) <= FLT_MAX)) {
+            if (error_.empty())
+                error_ = fmt::format("{}: field \"{}{}\" of {} is {}, more than a float holds",
+                                     where_, prefix_, name, current_->TypeName(), d);
+            return true;
+        }
+        v = float(d);
+    } else if (e->property->type == TiledPropertyType::Int)
         v = float(std::get<int>(e->property->value));
     else
         WrongType(*e, name, "a float");
@@ -124,6 +146,21 @@ void TiledPropertyVisitor::FieldInRange(std::string_view name, float& v, const F
 
 void TiledPropertyVisitor::FieldInRange(std::string_view name, int& v, const FieldRange& range) {
     if (ReadInt(name, v) && error_.empty() && !range.Contains(v)) OutOfRange(name, v, range);
+}
+
+void TiledPropertyVisitor::FieldInRange(std::string_view name, Vec2& v, const FieldRange& range) {
+    if (!ReadVector(name, v, nullptr) || !error_.empty()) return;
+    for (float x : {v.x, v.y})
+        if (error_.empty() && !range.Contains(x)) OutOfRange(name, x, range);
+}
+
+void TiledPropertyVisitor::FieldInRange(std::string_view name, Vec3& v, const FieldRange& range) {
+    Vec2 xy;
+    if (!ReadVector(name, xy, &v.z) || !error_.empty()) return;
+    v.x = xy.x;
+    v.y = xy.y;
+    for (float x : {v.x, v.y, v.z})
+        if (error_.empty() && !range.Contains(x)) OutOfRange(name, x, range);
 }
 
 void TiledPropertyVisitor::OutOfRange(std::string_view name, double v, const FieldRange& range) {
@@ -142,26 +179,32 @@ void TiledPropertyVisitor::Field(std::string_view name, std::string& v) {
         WrongType(*e, name, "a string");
 }
 
-void TiledPropertyVisitor::Field(std::string_view name, Vec2& v) {
+bool TiledPropertyVisitor::ReadVector(std::string_view name, Vec2& xy, float* z) {
     Entry* e = Take(name);
-    if (!e) return;
-    float f[3];
-    if (e->property->type == TiledPropertyType::String &&
-        ParseNumbers(std::get<std::string>(e->property->value), f, 2, 2))
-        v = {f[0], f[1]};
-    else
-        WrongType(*e, name, "a string \"x, y\"");
+    if (!e) return false;
+    float f[3] = {0, 0, z ? *z : 0};
+    const char* form = z ? "\"x, y\" or \"x, y, z\"" : "\"x, y\"";
+    if (e->property->type != TiledPropertyType::String) {
+        WrongType(*e, name, z ? "a string \"x, y\" or \"x, y, z\"" : "a string \"x, y\"");
+    } else if (ParseNumbers(std::get<std::string>(e->property->value), f, 2, z ? 3 : 2)) {
+        xy = {f[0], f[1]};
+        if (z) *z = f[2];
+    } else {
+        NotNumbers(*e, name, form);
+    }
+    return true;
+}
+
+void TiledPropertyVisitor::Field(std::string_view name, Vec2& v) {
+    ReadVector(name, v, nullptr);
 }
 
 void TiledPropertyVisitor::Field(std::string_view name, Vec3& v) {
-    Entry* e = Take(name);
-    if (!e) return;
-    float f[3] = {0, 0, 0};
-    if (e->property->type == TiledPropertyType::String &&
-        ParseNumbers(std::get<std::string>(e->property->value), f, 2, 3))
-        v = {f[0], f[1], f[2]};
-    else
-        WrongType(*e, name, "a string \"x, y\" or \"x, y, z\"");
+    Vec2 xy{v.x, v.y};
+    if (ReadVector(name, xy, &v.z) && error_.empty()) {
+        v.x = xy.x;
+        v.y = xy.y;
+    }
 }
 
 void TiledPropertyVisitor::Field(std::string_view name, Color& v) {

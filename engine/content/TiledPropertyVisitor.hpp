@@ -7,12 +7,13 @@
 // component order, that declares it. Fields of nested records are reached with dots
 // ("Spring.force", "SpringJoint.spring.force"). Lists cannot be set from properties.
 //
-// Types. bool -> bool; int -> int or enum (also float); float -> float; string -> string, or
-// Vec2 / Vec3 written "x, y" / "x, y, z"; color -> Color; file -> string, the path relative to
-// the content folder ("art/ui/logo.svg"); object -> a reference (Ref<T>) to whatever the map
-// object of that id was built into (a component-typed field takes that object's first component
-// of its type; id 0 clears it). References are only recorded here: the level builder resolves
-// them once every object exists.
+// Types. bool -> bool; int -> int or enum (also float); float -> float (a value no float holds,
+// such as 1e308, is refused); string -> string, or Vec2 / Vec3 written "x, y" / "x, y, z" in
+// finite numbers ("nan" and "inf" are refused); color -> Color; file -> string, the path
+// relative to the content folder ("art/ui/logo.svg"); object -> a reference (Ref<T>) to whatever
+// the map object of that id was built into (a component-typed field takes that object's first
+// component of its type; id 0 clears it). References are only recorded here: the level builder
+// resolves them once every object exists.
 //
 // Errors. Finish() reports the first problem: a property of the wrong type for its field, a
 // property no field takes, a component-qualified property for a component the object lacks.
@@ -62,6 +63,8 @@ class TiledPropertyVisitor final : public FieldVisitor {
   protected:
     void FieldInRange(std::string_view name, float& v, const FieldRange& range) override;
     void FieldInRange(std::string_view name, int& v, const FieldRange& range) override;
+    void FieldInRange(std::string_view name, Vec2& v, const FieldRange& range) override;
+    void FieldInRange(std::string_view name, Vec3& v, const FieldRange& range) override;
 
   public:
   private:
@@ -76,8 +79,12 @@ class TiledPropertyVisitor final : public FieldVisitor {
     // Set v from the property, if there is one; true when there was.
     bool ReadInt(std::string_view name, int& v);
     bool ReadFloat(std::string_view name, float& v);
+    // A Vec2 (z null) or Vec3 from an "x, y" / "x, y, z" string; true when there was one.
+    bool ReadVector(std::string_view name, Vec2& xy, float* z);
     void OutOfRange(std::string_view name, double v, const FieldRange& range);
     void WrongType(const Entry& e, std::string_view name, const char* expected);
+    // A string property for a vector field that is not `form` ("x, y") of finite numbers.
+    void NotNumbers(const Entry& e, std::string_view name, const char* form);
 
     std::string where_;
     std::vector<Entry> entries_;

@@ -13,7 +13,7 @@ void BoxCollider2D::SetSize(Vec2 size) {
 void BoxCollider2D::VisitFields(FieldVisitor& v) {
     Collider2D::VisitFields(v);
     Vec2 size = size_;
-    v.Field("size", size);
+    v.Field("size", size, {0, 1000, "m"});
     SetSize(size);
 }
 

@@ -16,7 +16,7 @@ void CapsuleCollider2D::VisitFields(FieldVisitor& v) {
     Collider2D::VisitFields(v);
     Vec2 size = size_;
     CapsuleDirection2D direction = direction_;
-    v.Field("size", size);
+    v.Field("size", size, {0, 1000, "m"});
     v.Field("direction", direction);
     SetSize(size);
     SetDirection(direction);

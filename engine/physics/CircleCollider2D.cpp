@@ -13,7 +13,7 @@ void CircleCollider2D::SetRadius(float radius) {
 void CircleCollider2D::VisitFields(FieldVisitor& v) {
     Collider2D::VisitFields(v);
     float radius = radius_;
-    v.Field("radius", radius);
+    v.Field("radius", radius, {0, 1000, "m"});
     SetRadius(radius);
 }
 

@@ -29,10 +29,10 @@ void Collider2D::VisitFields(FieldVisitor& v) {
     PhysicsMaterial2D material = material_;
     float density = density_;
     v.Field("isTrigger", trigger);
-    v.Field("offset", offset);
-    v.Field("friction", material.friction);
-    v.Field("bounciness", material.bounciness);
-    v.Field("density", density);
+    v.Field("offset", offset, {-1000, 1000, "m"});
+    v.Field("friction", material.friction, {0, 10});
+    v.Field("bounciness", material.bounciness, {0, 1});
+    v.Field("density", density, {0, 1000, "kg/m2"});
     v.Field("usedByEffector", effector);
     SetTrigger(trigger);
     SetOffset(offset);

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <charconv>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.hpp"
+#include "engine/platform/ContentFile.hpp"
 
 namespace ef {
 namespace {
@@ -53,9 +53,11 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 }
 
 Status LayerMask::LoadNames(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return Fail(path + ": cannot open the layer table");
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    Result<std::string> text = ContentFile::Read(path, ContentFile::kMaxJsonBytes);
+    if (!text) return Fail(path + ": cannot open the layer table: " + text.error());
+    if (Status nesting = ContentFile::CheckJsonNesting(*text); !nesting)
+        return Fail(path + ": " + nesting.error());
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) return Fail(path + ": not valid JSON");
     if (!doc.is_object() || !doc.contains("layers") || !doc["layers"].is_object())
         return Fail(path + ": expected an object with a \"layers\" object (index -> name)");

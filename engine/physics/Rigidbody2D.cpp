@@ -43,13 +43,13 @@ void Rigidbody2D::VisitFields(FieldVisitor& v) {
     RigidbodyType2D type = type_;
     bool simulated = simulated_, autoMass = useAutoMass_, freeze = freezeRotation_;
     float gravity = gravityScale_, mass = mass_, linear = linearDamping_, angular = angularDamping_;
-    v.Field("bodyType", type);
+    v.Field("bodyType", type, {0, 2});
     v.Field("simulated", simulated);
-    v.Field("gravityScale", gravity);
-    v.Field("mass", mass);
+    v.Field("gravityScale", gravity, {-10, 10});
+    v.Field("mass", mass, {0.0001, 10000, "kg"});
     v.Field("useAutoMass", autoMass);
-    v.Field("linearDamping", linear);
-    v.Field("angularDamping", angular);
+    v.Field("linearDamping", linear, {0, 1000, "1/s"});
+    v.Field("angularDamping", angular, {0, 1000, "1/s"});
     v.Field("freezeRotation", freeze);
     SetBodyType(type);
     SetSimulated(simulated);

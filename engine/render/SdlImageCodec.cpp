@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +55,53 @@ bool IsPlainNumber(const char* text) {
     return end != text && *end == '\0';
 }
 
+// Numbers in SVG path data or a point list: each run of digits that a sign, a separator or a
+// command letter starts ("M10-5.5 20" holds three).
+long CountNumbers(const char* text) {
+    long n = 0;
+    bool inNumber = false;
+    for (const char* c = text; *c; ++c) {
+        const bool part = (*c >= '0' && *c <= '9') || *c == '.' || *c == 'e' || *c == 'E';
+        if (part && !inNumber) ++n;
+        inNumber = part;
+    }
+    return n;
+}
+
+// Walks the document without recursion, so a deep one cannot overflow the stack here.
+Status CheckSvgBudget(const pugi::xml_node& root) {
+    int elements = 0;
+    long numbers = 0;
+    int depth = 0;
+    pugi::xml_node node = root;
+    while (node) {
+        if (node.type() == pugi::node_element) {
+            if (++elements > SdlImageCodec::kMaxSvgElements)
+                return Fail(
+                    fmt::format("SVG has more than {} elements", SdlImageCodec::kMaxSvgElements));
+            for (const char* a : {"d", "points"})
+                numbers += CountNumbers(node.attribute(a).value());
+            if (numbers > SdlImageCodec::kMaxSvgNumbers)
+                return Fail(fmt::format("SVG path data holds more than {} numbers",
+                                        SdlImageCodec::kMaxSvgNumbers));
+        }
+        if (node.first_child()) {
+            if (++depth > SdlImageCodec::kMaxSvgDepth)
+                return Fail(fmt::format("SVG elements nest deeper than {} levels",
+                                        SdlImageCodec::kMaxSvgDepth));
+            node = node.first_child();
+            continue;
+        }
+        while (node && node != root && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (!node || node == root) break;
+        node = node.next_sibling();
+    }
+    return {};
+}
+
 struct StringWriter : pugi::xml_writer {
     std::string out;
     void write(const void* data, size_t size) override {
@@ -74,7 +122,7 @@ Result<Vec2> SdlImageCodec::SvgSize(std::string_view svgText) {
         return Fail(std::string("not an SVG document: the root element is <") + root.name() + ">");
     float w = ParseLength(root.attribute("width").value());
     float h = ParseLength(root.attribute("height").value());
-    if (w <= 0 || h <= 0) {
+    if (!(w > 0) || !(h > 0)) {
         float vx = 0, vy = 0, vw = 0, vh = 0;
         if (std::sscanf(root.attribute("viewBox").value(), "%f%*[ ,]%f%*[ ,]%f%*[ ,]%f", &vx, &vy,
                         &vw, &vh) == 4) {
@@ -82,8 +130,12 @@ Result<Vec2> SdlImageCodec::SvgSize(std::string_view svgText) {
             h = vh;
         }
     }
-    if (w <= 0 || h <= 0)
+    if (w == 0 && h == 0)
         return Fail("SVG has no size: give the root width and height, or a viewBox");
+    if (!(w >= 1 && w <= kMaxSvgSide && h >= 1 && h <= kMaxSvgSide))
+        return Fail(
+            fmt::format("SVG size {} x {} is not from 1 to {} pixels a side", w, h, kMaxSvgSide));
+    if (Status s = CheckSvgBudget(root); !s) return Fail(s.error());
     return Vec2{w, h};
 }
 

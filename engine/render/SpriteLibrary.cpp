@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.hpp"
+#include "engine/platform/ContentFile.hpp"
 #include "engine/platform/Paths.hpp"
 #include "engine/render/SdlImageCodec.hpp"
 #include "engine/render/TextureAtlas.hpp"
@@ -39,11 +40,8 @@ bool IsSafeName(std::string_view name) {
 }
 
 Result<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail("cannot open " + path.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ContentFile::Read(
+        path, path.extension() == ".svg" ? ContentFile::kMaxSvgBytes : ContentFile::kMaxImageBytes);
 }
 
 std::string CacheKey(std::string_view name, const SpriteImport& im) {
@@ -77,8 +75,16 @@ Result<SpritePtr> Decode(const std::filesystem::path& path, const std::string& n
         auto size = SdlImageCodec::SvgSize(*bytes);
         if (!size) return Fail(size.error());
         const float scale = SpriteLibrary::RasterScaleFor(im);
-        const int w = std::max(1, int(std::lround(size->x * scale)));
-        const int h = std::max(1, int(std::lround(size->y * scale)));
+        const double wd = std::max(1.0, std::round(double(size->x) * scale));
+        const double hd = std::max(1.0, std::round(double(size->y) * scale));
+        if (wd > SdlImageCodec::kMaxRasterSide || hd > SdlImageCodec::kMaxRasterSide ||
+            wd * hd > SdlImageCodec::kMaxRasterPixels)
+            return Fail(fmt::format(
+                "drawn at {} x {} pixels, more than the {} pixels a side and "
+                "{} in all that art may take",
+                wd, hd, SdlImageCodec::kMaxRasterSide, SdlImageCodec::kMaxRasterPixels));
+        const int w = int(wd);
+        const int h = int(hd);
         auto image = SdlImageCodec::RasteriseSvg(*bytes, w, h);
         if (!image) return Fail(image.error());
         return MakeSprite(name, image.take(), *size, im);
@@ -137,7 +143,9 @@ Result<SpritePtr> SpriteLibrary::TryLoad(std::string_view name, const SpriteImpo
     const std::string key = CacheKey(name, import);
     if (auto it = State().cache.find(key); it != State().cache.end() && !it->second->placeholder)
         return it->second;
-    if (!IsSafeName(name))
+    const std::filesystem::path root = paths::ContentRoot();
+    Result<std::filesystem::path> inside = ContentFile::Resolve(root, root, name);
+    if (!IsSafeName(name) || !inside)
         return Fail(
             "sprite name '" + std::string(name) +
             "' must be a relative path inside the content folder (no '..', no leading '/')");
@@ -149,7 +157,8 @@ Result<SpritePtr> SpriteLibrary::TryLoad(std::string_view name, const SpriteImpo
         for (const char* ext : {".svg", ".png"}) {
             std::filesystem::path candidate = base;
             candidate += ext;
-            if (std::filesystem::exists(candidate)) {
+            std::error_code ec;  // a name too long for the file system is just not there
+            if (std::filesystem::exists(candidate, ec)) {
                 file = candidate;
                 break;
             }

@@ -5,6 +5,8 @@
 //   void VisitFields(FieldVisitor& v) override {
 //       v.Field("speed", speed);            // float, int, bool, string, Vec2, Vec3, Color, enums
 //       v.Field("jumpForce", jumpForce, {0, 50, "m/s"});  // a number with its valid range
+//       v.Field("size", size, {0.01f, 100, "m"});          // a vector: each component in range
+//       v.Field("mode", mode, {0, 2});                     // an enum: its valid values
 //       v.Field("target", target);          // Ref<T>: another object or component of the scene
 //       v.Field("points", points);          // std::vector of any of the above
 //       v.Record("spring", [&](FieldVisitor& r) { r.Field("force", springForce); });
@@ -27,6 +29,8 @@ namespace ef {
 // The values a number field may take (inclusive) and its unit, for messages ("m", "s", "m/s",
 // "deg", "" for a count). A value outside the range, or not finite, is refused by the loaders
 // with the file, object and field named; other visitors read and write it as a plain field.
+// For a vector every component must lie in the range; for an enum its number. Loaders refuse a
+// number no float holds (1e308) in every float field, ranged or not.
 struct FieldRange {
     double min = 0;
     double max = 0;
@@ -78,6 +82,25 @@ class FieldVisitor {
     void Field(std::string_view name, int& v, const FieldRange& range) {
         FieldInRange(name, v, range);
     }
+    void Field(std::string_view name, Vec2& v, const FieldRange& range) {
+        FieldInRange(name, v, range);
+    }
+    void Field(std::string_view name, Vec3& v, const FieldRange& range) {
+        FieldInRange(name, v, range);
+    }
+    template <typename E, typename = std::enable_if_t<std::is_enum_v<E>>>
+    void Field(std::string_view name, E& e, const FieldRange& range) {
+        int v = static_cast<int>(e);
+        FieldInRange(name, v, range);
+        e = static_cast<E>(v);
+    }
+    // A list whose every element (a number or a vector) lies in the range.
+    template <typename T>
+    void Field(std::string_view name, std::vector<T>& list, const FieldRange& range) {
+        List(
+            name, list.size(), [&](size_t n) { list.resize(n); },
+            [&](FieldVisitor& v, size_t i) { v.Field("", list[i], range); });
+    }
 
     template <typename T>
     void Field(std::string_view name, Ref<T>& ref) {
@@ -103,6 +126,8 @@ class FieldVisitor {
         Field(name, v);
     }
     virtual void FieldInRange(std::string_view name, int& v, const FieldRange&) { Field(name, v); }
+    virtual void FieldInRange(std::string_view name, Vec2& v, const FieldRange&) { Field(name, v); }
+    virtual void FieldInRange(std::string_view name, Vec3& v, const FieldRange&) { Field(name, v); }
 
   private:
     template <typename T>

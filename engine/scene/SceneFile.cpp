@@ -1,12 +1,15 @@
 #include "engine/scene/SceneFile.hpp"
 
 #include <cassert>
-#include <fstream>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
+#include "engine/platform/ContentFile.hpp"
 #include "engine/scene/Fields.hpp"
 
 namespace ef {
@@ -14,7 +17,37 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr int kMaxPrefabDepth = 16;
+// Limits far beyond the shipped files (prefabs nest 5 objects deep and hold at most 33), so that
+// a damaged file is refused before it overflows the stack or costs seconds.
+constexpr int kMaxPrefabDepth = 16;    // prefabs inside prefabs
+constexpr int kMaxObjectDepth = 64;    // objects inside objects, prefab instances included
+constexpr size_t kMaxObjects = 10000;  // made by one load, its prefabs included
+constexpr size_t kMaxComponents = 64;  // on one object (the shipped ones have at most 8)
+// Where an object header may place an object.
+constexpr FieldRange kPositionRange{-1e5, 1e5, "m"};
+constexpr FieldRange kRotationRange{-360, 360, "deg"};
+constexpr FieldRange kScaleRange{-1000, 1000, ""};
+
+// A JSON integer an int holds (9e18 does not: it would wrap).
+bool IntNumber(const json& j, int& out) {
+    if (j.is_number_unsigned()) {
+        if (j.get<std::uint64_t>() > std::uint64_t{INT_MAX}) return false;
+    } else if (!j.is_number_integer() || j.get<std::int64_t>() < INT_MIN ||
+               j.get<std::int64_t>() > INT_MAX) {
+        return false;
+    }
+    out = j.get<int>();
+    return true;
+}
+
+// A JSON number a float holds (1e308 does not: it would become infinity).
+bool FloatNumber(const json& j, float& out) {
+    if (!j.is_number()) return false;
+    const double d = j.get<double>();
+    if (!(std::fabs(d) <= FLT_MAX)) return false;
+    out = static_cast<float>(d);
+    return true;
+}
 
 std::string KindOf(const json& v) {
     if (v.is_null()) return "null";
@@ -46,7 +79,9 @@ struct Loader {
     const SceneFileOptions& options;
     Scene& staging;
     std::string error;
-    int depth = 0;
+    int depth = 0;        // prefabs being loaded inside each other
+    int objectDepth = 0;  // objects being built inside each other
+    size_t objects = 0;   // made so far
 
     const ComponentRegistry& Registry() const {
         return options.registry ? *options.registry : ComponentRegistry::Global();
@@ -72,18 +107,18 @@ struct Loader {
         }
         void Field(std::string_view name, int& v) override {
             if (const json* j = Take(name)) {
-                if (j->is_number_integer() || j->is_number_unsigned())
-                    v = j->get<int>();
-                else
-                    Bad(name, "an integer", *j);
+                if (!IntNumber(*j, v))
+                    Bad(name,
+                        j->is_number_integer() ? "an integer from -2147483648 to 2147483647"
+                                               : "an integer",
+                        *j);
             }
         }
         void Field(std::string_view name, float& v) override {
             if (const json* j = Take(name)) {
-                if (j->is_number())
-                    v = j->get<float>();
-                else
-                    Bad(name, "a number", *j);
+                if (!FloatNumber(*j, v))
+                    Bad(name, j->is_number() ? "a number within the range of a float" : "a number",
+                        *j);
             }
         }
 
@@ -97,6 +132,18 @@ struct Loader {
             if (!obj_.contains(std::string(name))) return;
             Field(name, v);
             if (!l_.Failed() && !r.Contains(v)) OutOfRange(name, v, r);
+        }
+        void FieldInRange(std::string_view name, Vec2& v, const FieldRange& r) override {
+            if (!obj_.contains(std::string(name))) return;
+            Field(name, v);
+            for (float x : {v.x, v.y})
+                if (!l_.Failed() && !r.Contains(x)) OutOfRange(name, x, r);
+        }
+        void FieldInRange(std::string_view name, Vec3& v, const FieldRange& r) override {
+            if (!obj_.contains(std::string(name))) return;
+            Field(name, v);
+            for (float x : {v.x, v.y, v.z})
+                if (!l_.Failed() && !r.Contains(x)) OutOfRange(name, x, r);
         }
 
       public:
@@ -132,12 +179,8 @@ struct Loader {
                 if (j->is_string() && ParseHex(j->get<std::string>(), v)) return;
                 if (j->is_array() && (j->size() == 3 || j->size() == 4)) {
                     bool ok = true;
-                    for (size_t i = 0; i < j->size(); ++i) {
-                        if (!(*j)[i].is_number())
-                            ok = false;
-                        else
-                            f[i] = (*j)[i].get<float>();
-                    }
+                    for (size_t i = 0; i < j->size(); ++i)
+                        if (!FloatNumber((*j)[i], f[i])) ok = false;
                     if (ok) {
                         v = {f[0], f[1], f[2], f[3]};
                         return;
@@ -154,15 +197,15 @@ struct Loader {
                 ref.Reset();
                 return;
             }
-            if (j->is_object() && j->contains("ref") && (*j)["ref"].is_number_integer()) {
+            int refId = 0;
+            if (j->is_object() && j->contains("ref") && IntNumber((*j)["ref"], refId)) {
                 std::string path;
                 if (j->contains("path")) {
                     if (!(*j)["path"].is_string())
                         return Bad(name, "a reference { \"ref\": id, \"path\": \"A/B\" }", *j);
                     path = (*j)["path"].get<std::string>();
                 }
-                c_.refs.push_back(
-                    {&ref, (*j)["ref"].get<int>(), path, accepts, typeName, Where(name)});
+                c_.refs.push_back({&ref, refId, path, accepts, typeName, Where(name)});
                 return;
             }
             Bad(name, "a reference { \"ref\": id } or null", *j);
@@ -223,10 +266,8 @@ struct Loader {
         }
         static bool Numbers(const json& j, float* out, size_t minN, size_t maxN) {
             if (!j.is_array() || j.size() < minN || j.size() > maxN) return false;
-            for (size_t i = 0; i < j.size(); ++i) {
-                if (!j[i].is_number()) return false;
-                out[i] = j[i].get<float>();
-            }
+            for (size_t i = 0; i < j.size(); ++i)
+                if (!FloatNumber(j[i], out[i])) return false;
             return true;
         }
         static bool ParseHex(const std::string& s, Color& c) {
@@ -253,8 +294,9 @@ struct Loader {
     // --- objects ---------------------------------------------------------------------------
     static std::string ObjectWhere(const Context& c, const json& o) {
         std::string w = c.file + ": object";
-        if (o.is_object() && o.contains("id") && o["id"].is_number_integer())
-            w += " " + std::to_string(o["id"].get<int>());
+        int id = 0;
+        if (o.is_object() && o.contains("id") && IntNumber(o["id"], id))
+            w += " " + std::to_string(id);
         if (o.is_object() && o.contains("name") && o["name"].is_string())
             w += " (\"" + o["name"].get<std::string>() + "\")";
         return w;
@@ -274,7 +316,8 @@ struct Loader {
     }
 
     void ApplyObjectHeader(const std::string& where, const json& o, GameObject& go) {
-        Reader r(*this, dummy, o, where);
+        Reader reader(*this, dummy, o, where);
+        FieldVisitor& r = reader;  // the ranged overloads live in the base
         std::string name = go.name, tag = go.tag;
         int layer = go.layer;
         bool active = go.activeSelf();
@@ -282,15 +325,13 @@ struct Loader {
         float rot = go.transform().localRotation();
         r.Field("name", name);
         r.Field("tag", tag);
-        r.Field("layer", layer);
+        r.Field("layer", layer, {0, 31});
         r.Field("active", active);
-        r.Field("position", pos);
-        r.Field("rotation", rot);
+        r.Field("position", pos, kPositionRange);
+        r.Field("rotation", rot, kRotationRange);
         Vec2 s2{scale.x, scale.y};
-        r.Field("scale", s2);
+        r.Field("scale", s2, kScaleRange);
         if (Failed()) return;
-        if (layer < 0 || layer > 31)
-            return Fail(where, "layer " + std::to_string(layer) + " is outside 0..31");
         go.name = name;
         go.tag = tag;
         go.layer = layer;
@@ -302,11 +343,11 @@ struct Loader {
 
     bool RegisterId(Context& c, const std::string& where, const json& holder, Object* obj) {
         if (!holder.contains("id")) return true;
-        if (!holder["id"].is_number_integer()) {
-            Fail(where, "\"id\" must be an integer");
+        int id = 0;
+        if (!IntNumber(holder["id"], id)) {
+            Fail(where, "\"id\" must be an integer from -2147483648 to 2147483647");
             return false;
         }
-        const int id = holder["id"].get<int>();
         if (!c.ids.emplace(id, obj).second) {
             Fail(where, "id " + std::to_string(id) + " is used twice");
             return false;
@@ -316,6 +357,9 @@ struct Loader {
 
     void AddComponents(Context& c, const std::string& where, const json& list, GameObject& go) {
         if (!list.is_array()) return Fail(where, "\"components\" must be a list");
+        if (list.size() > kMaxComponents)
+            return Fail(where, std::to_string(list.size()) + " components are more than the " +
+                                   std::to_string(kMaxComponents) + " one object may have");
         for (const json& cj : list) {
             if (Failed()) return;
             if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
@@ -343,7 +387,25 @@ struct Loader {
         r.Finish();
     }
 
+    // One object and everything below it; the depth and count limits hold across prefabs.
     GameObject* BuildObject(Context& c, const json& o, Transform* parent) {
+        if (objectDepth >= kMaxObjectDepth) {
+            Fail(ObjectWhere(c, o),
+                 "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+            return nullptr;
+        }
+        if (!(o.is_object() && o.contains("prefab")) && ++objects > kMaxObjects) {
+            Fail(ObjectWhere(c, o), "more than " + std::to_string(kMaxObjects) +
+                                        " objects in one load (a prefab repeated without end?)");
+            return nullptr;
+        }
+        ++objectDepth;
+        GameObject* go = BuildOneObject(c, o, parent);
+        --objectDepth;
+        return go;
+    }
+
+    GameObject* BuildOneObject(Context& c, const json& o, Transform* parent) {
         const std::string where = ObjectWhere(c, o);
         if (!o.is_object()) {
             Fail(c.file, "every object must be a JSON object");
@@ -449,18 +511,34 @@ struct Loader {
                  "prefab \"" + name + "\" nests too deeply (a prefab that contains itself?)");
             return nullptr;
         }
-        if (name.find("..") != std::string::npos || (!name.empty() && name[0] == '/')) {
+        Result<std::filesystem::path> file =
+            name.find("..") == std::string::npos
+                ? ContentFile::Resolve(options.prefabRoot, options.prefabRoot,
+                                       name + ".prefab.json")
+                : Result<std::filesystem::path>(Error{});
+        if (name.empty() || name.find("..") != std::string::npos || name[0] == '/') {
             Fail(where, "prefab name \"" + name + "\" must stay inside the prefab folder");
             return nullptr;
         }
-        const auto file = options.prefabRoot / (name + ".prefab.json");
-        std::ifstream in(file);
-        if (!in) {
-            Fail(where, "prefab \"" + name + "\" not found (" + file.string() + ")");
+        if (!file) {  // a link that leads out of the folder
+            Fail(where, "prefab \"" + name + "\": " + file.error());
             return nullptr;
         }
-        json doc = json::parse(in, nullptr, false);
-        Context pc{file.filename().string(), {}, {}};
+        Result<std::string> text = ContentFile::Read(*file, ContentFile::kMaxJsonBytes);
+        if (!text) {
+            std::error_code ec;
+            if (!std::filesystem::exists(*file, ec))
+                Fail(where, "prefab \"" + name + "\" not found (" + file->string() + ")");
+            else
+                Fail(where, "prefab \"" + name + "\": " + text.error());
+            return nullptr;
+        }
+        Context pc{file->filename().string(), {}, {}};
+        if (Status nesting = ContentFile::CheckJsonNesting(*text); !nesting) {
+            Fail(pc.file, nesting.error());
+            return nullptr;
+        }
+        json doc = json::parse(*text, nullptr, false);
         if (doc.is_discarded()) {
             Fail(pc.file, "malformed JSON");
             return nullptr;
@@ -531,7 +609,7 @@ Status LoadDocument(const json& doc, const std::string& fileName, Scene& scene,
                     const SceneFileOptions& options, Transform* parent) {
     Scene staging("staging", -1);
     staging.BeginBuild();
-    Loader loader{options, staging, {}, 0, {}};
+    Loader loader{options, staging, {}, 0, 0, 0, {}};
     Context c{fileName, {}, {}};
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
         return Fail(fileName + ": a scene file needs an \"objects\" list");
@@ -548,6 +626,8 @@ Status LoadDocument(const json& doc, const std::string& fileName, Scene& scene,
 
 Status LoadSceneJson(std::string_view text, std::string_view fileName, Scene& scene,
                      const SceneFileOptions& options, Transform* parent) {
+    if (Status nesting = ContentFile::CheckJsonNesting(text); !nesting)
+        return Fail(std::string(fileName) + ": " + nesting.error());
     json doc = json::parse(text.begin(), text.end(), nullptr, false);
     if (doc.is_discarded()) return Fail(std::string(fileName) + ": malformed JSON");
     return LoadDocument(doc, std::string(fileName), scene, options, parent);
@@ -555,11 +635,9 @@ Status LoadSceneJson(std::string_view text, std::string_view fileName, Scene& sc
 
 Status LoadSceneFile(const std::filesystem::path& file, Scene& scene,
                      const SceneFileOptions& options, Transform* parent) {
-    std::ifstream in(file);
-    if (!in) return Fail(file.string() + ": cannot be opened");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return LoadSceneJson(ss.str(), file.filename().string(), scene, options, parent);
+    Result<std::string> text = ContentFile::Read(file, ContentFile::kMaxJsonBytes);
+    if (!text) return Fail(file.filename().string() + ": " + text.error());
+    return LoadSceneJson(*text, file.filename().string(), scene, options, parent);
 }
 
 Result<GameObject*> InstantiatePrefab(std::string_view prefabName, Scene& scene,

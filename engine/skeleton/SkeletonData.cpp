@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/ContentFile.hpp"
 #include "engine/platform/Paths.hpp"
 
 namespace ef {
@@ -18,6 +19,10 @@ namespace ef {
 using Json = nlohmann::json;
 
 namespace {
+
+// Key times and durations, in seconds: the longest shipped animation lasts a few seconds; an
+// hour keeps a damaged 1e30 from turning track times into noise.
+constexpr float kMaxAnimationSeconds = 3600;
 
 std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>>& Cache() {
     static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> cache;
@@ -330,6 +335,10 @@ class SkeletonDataParser : public anim_detail::JsonReader {
         time = 0;
         if (!Number(key, "time", where, time, false)) return false;
         if (time < 0) return Fail(where, "'time' must not be negative");
+        if (time > kMaxAnimationSeconds)
+            return Fail(where, fmt::format("'time' is {} s, more than the {} s an animation may "
+                                           "last",
+                                           time, kMaxAnimationSeconds));
         if (time < previous) return Fail(where, "keys must be in time order");
         return true;
     }
@@ -492,6 +501,10 @@ class SkeletonDataParser : public anim_detail::JsonReader {
             return false;
         out.duration = last;
         if (!Number(a, "duration", where, out.duration, false)) return false;
+        if (out.duration > kMaxAnimationSeconds)
+            return Fail(where, fmt::format("'duration' is {} s, more than the {} s an animation "
+                                           "may last",
+                                           out.duration, kMaxAnimationSeconds));
         if (out.duration < last)
             return Fail(where, fmt::format("'duration' {} ends before its last key at {}",
                                            out.duration, last));
@@ -526,7 +539,9 @@ class SkeletonDataParser : public anim_detail::JsonReader {
                 return false;
             for (const std::string& n : {from, to})
                 if (!d_.HasAnimation(n)) return Fail(where, fmt::format("no animation '{}'", n));
-            if (duration < 0) return Fail(where, "'duration' must not be negative");
+            if (duration < 0 || duration > kMaxAnimationSeconds)
+                return Fail(where, fmt::format("'duration' is {} s, outside 0 .. {} s", duration,
+                                               kMaxAnimationSeconds));
             d_.mixes_[from][to] = duration;
         }
         return true;
@@ -603,6 +618,8 @@ float SkeletonCurve::Apply(float t) const {
 Result<std::shared_ptr<const SkeletonData>> SkeletonData::Parse(std::string_view name,
                                                                 std::string_view json) {
     const std::string source = fmt::format("{}.skel.json", name);
+    if (Status nesting = ContentFile::CheckJsonNesting(json); !nesting)
+        return Fail(fmt::format("{}: {}", source, nesting.error()));
     Json root = Json::parse(json, nullptr, false);
     if (root.is_discarded()) return Fail(fmt::format("{}: not valid JSON", source));
     auto data = std::make_shared<SkeletonData>();
@@ -619,11 +636,9 @@ Result<std::shared_ptr<const SkeletonData>> SkeletonData::Load(std::string_view 
     // Keyed by path: another content folder (--content) must not see this one's skeletons.
     auto& cache = Cache();
     if (auto it = cache.find(path.string()); it != cache.end()) return it->second;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail(fmt::format("{}: cannot be read", path.string()));
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = Parse(name, text.str());
+    Result<std::string> text = ContentFile::Read(path, ContentFile::kMaxJsonBytes);
+    if (!text) return Fail(fmt::format("{}.skel.json: {}", name, text.error()));
+    auto parsed = Parse(name, *text);
     if (!parsed) return parsed;
     cache.emplace(path.string(), parsed.value());
     return parsed;

@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+
+#include "engine/platform/ContentFile.hpp"
 
 namespace ef {
 namespace {
@@ -17,11 +18,20 @@ namespace {
 using Json = nlohmann::json;
 namespace fs = std::filesystem;
 
-constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} << 20;
-constexpr std::int64_t kMaxLayerTiles = std::int64_t{1} << 24;
-constexpr int kMaxMapSide = 65536;  // tiles
-constexpr int kMaxTileSide = 4096;  // pixels
+// Limits far beyond any real level (the shipped maps are at most 57 x 15 tiles with 60 objects),
+// so that a damaged map is refused before it costs seconds or hundreds of megabytes.
+constexpr int kMaxMapSide = 1024;                               // tiles
+constexpr std::int64_t kMaxLayerTiles = std::int64_t{1} << 20;  // one layer
+constexpr std::int64_t kMaxMapTiles = std::int64_t{1} << 21;    // all tile layers together
+constexpr int kMaxTileSide = 4096;                              // pixels
+constexpr int kMaxImageSide = 16384;  // pixels, of a tileset or tile image
 constexpr int kMaxGroupDepth = 64;
+constexpr std::size_t kMaxLayers = 1024;
+constexpr std::size_t kMaxObjects = 4096;      // in the whole map
+constexpr std::size_t kMaxShapePoints = 1024;  // of one polygon or polyline
+constexpr std::size_t kMaxMapPoints = 65536;   // of every polygon and polyline together
+constexpr std::size_t kMaxProperties = 256;    // of one map, layer, tileset, tile or object
+constexpr double kMaxRotation = 360;           // degrees, either way
 // Global ids share their 32 bits with the four flag bits.
 constexpr std::int64_t kGidLimit = std::int64_t{1} << 28;
 
@@ -83,36 +93,16 @@ TiledCell SplitGid(std::uint32_t raw) {
     return {raw & ~kTiledFlagMask, raw & kTiledFlagMask};
 }
 
-fs::path Resolve(const fs::path& dir, std::string_view written) {
-    if (written.empty()) return {};
-    return (dir / fs::path(written)).lexically_normal();
-}
-
 Status ReadFile(const fs::path& path, std::string& out) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (ec || !fs::exists(status)) return Fail(fmt::format("cannot find \"{}\"", path.string()));
-    if (!fs::is_regular_file(status)) {
-        return Fail(fmt::format("\"{}\" is not a regular file", path.string()));
-    }
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec) return Fail(fmt::format("cannot read \"{}\"", path.string()));
-    if (size > kMaxFileBytes) {
-        return Fail(
-            fmt::format("\"{}\" is larger than {} MiB", path.string(), kMaxFileBytes >> 20));
-    }
-    // Read exactly the size the file system reports: a device-like file that claims to be
-    // regular cannot make the read block or grow without bound.
-    std::ifstream in(path, std::ios::binary);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!in.read(text.data(), static_cast<std::streamsize>(size))) {
-        return Fail(fmt::format("cannot read \"{}\"", path.string()));
-    }
-    out = std::move(text);
+    Result<std::string> text = ContentFile::Read(path, ContentFile::kMaxJsonBytes);
+    if (!text) return Fail(text.error());
+    out = text.take();
     return {};
 }
 
 Status ParseJson(std::string_view text, const std::string& where, Json& out) {
+    if (Status s = ContentFile::CheckJsonNesting(text); !s)
+        return Fail(fmt::format("{}: {}", where, s.error()));
     try {
         out = Json::parse(text);
     } catch (const Json::exception& e) {
@@ -183,6 +173,17 @@ class Fields {
             return Problem(fmt::format("\"{}\" must be a number, found {}", key, Describe(*v)));
         const double d = v->get<double>();
         if (!std::isfinite(d)) return Problem(fmt::format("\"{}\" is out of range", key));
+        out = d;
+        return true;
+    }
+
+    // A number within [min, max] (inclusive); `unit` ends the message ("px", "deg").
+    bool Number(const char* key, double& out, Need need, double min, double max, const char* unit) {
+        double d = out;
+        if (!Number(key, d, need)) return false;
+        if (d < min || d > max)
+            return Problem(
+                fmt::format("\"{}\" is {}, outside {} .. {} {}", key, d, min, max, unit));
         out = d;
         return true;
     }
@@ -330,8 +331,8 @@ struct GroupState {
 
 class Loader {
   public:
-    Loader(fs::path baseDir, std::string mapName)
-        : baseDir_(std::move(baseDir)), name_(std::move(mapName)) {}
+    Loader(fs::path baseDir, std::string mapName, fs::path root)
+        : baseDir_(std::move(baseDir)), name_(std::move(mapName)), root_(std::move(root)) {}
 
     Result<TiledMap> Load(std::string_view text);
 
@@ -349,6 +350,8 @@ class Loader {
     Status ParseObjectLayer(Fields& f, TiledLayer& layer);
     Status ParseObject(const Json& json, const std::string& layerWhere, std::size_t index,
                        TiledObject& out);
+    Status ParsePoints(const Json& points, const char* key, const std::string& where,
+                       std::vector<TiledPoint>& out);
     Status ParseObjectShape(Fields& f, const Json& json, const Template* tmpl,
                             const std::string& templateSource, TiledObject& out);
     Status RebaseTemplateTile(const std::string& where, const Template& tmpl,
@@ -360,12 +363,31 @@ class Loader {
     Status CheckObjects() const;
 
     std::string At(std::string_view place) const { return fmt::format("{}: {}", name_, place); }
+    // `written` (the value of `key`) resolved against `dir`; it must stay inside the root.
+    Status ResolvePath(const fs::path& dir, const std::string& written, const std::string& where,
+                       const char* key, fs::path& out) const;
+    // Map coordinates must lie on the map or within its own size around it; relative ones
+    // (sizes, polygon points, layer offsets) within three times its size.
+    double ExtentX() const { return double(map_.width) * map_.tileWidth; }
+    double ExtentY() const { return double(map_.height) * map_.tileHeight; }
+    double ExtentMax() const { return 3 * std::max(ExtentX(), ExtentY()); }
 
     fs::path baseDir_;
     std::string name_;
+    fs::path root_;
     TiledMap map_;
     std::map<fs::path, Template> templates_;
+    std::int64_t mapTiles_ = 0;
+    std::size_t layerCount_ = 0, objectCount_ = 0, pointCount_ = 0;
 };
+
+Status Loader::ResolvePath(const fs::path& dir, const std::string& written,
+                           const std::string& where, const char* key, fs::path& out) const {
+    Result<fs::path> resolved = ContentFile::Resolve(root_, dir, written);
+    if (!resolved) return Fail(fmt::format("{}: {} {}", where, key, resolved.error()));
+    out = resolved.take();
+    return {};
+}
 
 Result<TiledMap> Loader::Load(std::string_view text) {
     Json root;
@@ -448,7 +470,7 @@ Status Loader::ParseTilesetRef(const Json& ref, std::size_t index) {
         if (Status s = ParseTileset(ref, embeddedWhere, baseDir_, ts); !s) return s;
     } else {
         const std::string externalWhere = At(fmt::format("tileset \"{}\"", source));
-        ts.source = Resolve(baseDir_, source);
+        if (Status s = ResolvePath(baseDir_, source, where, "source", ts.source); !s) return s;
         std::string text;
         if (Status s = ReadFile(ts.source, text); !s) {
             return Fail(fmt::format("{}: {}", externalWhere, s.error()));
@@ -476,14 +498,14 @@ Status Loader::ParseTileset(const Json& object, const std::string& where, const 
     f.Int("margin", ts.margin, Fields::Optional, 0);
     f.Int("spacing", ts.spacing, Fields::Optional, 0);
     f.String("image", image, Fields::Optional);
-    f.Int("imagewidth", ts.imageWidth, Fields::Optional, 0);
-    f.Int("imageheight", ts.imageHeight, Fields::Optional, 0);
+    f.Int("imagewidth", ts.imageWidth, Fields::Optional, 0, kMaxImageSide);
+    f.Int("imageheight", ts.imageHeight, Fields::Optional, 0, kMaxImageSide);
     f.String("class", ts.className, Fields::Optional);
     const Json* tiles = f.Array("tiles", Fields::Optional);
     if (!f.Ok()) return f.Failure();
     if (type != "tileset")
         return Fail(fmt::format("{}: is a \"{}\" file, not a tileset", where, type));
-    ts.image = Resolve(dir, image);
+    if (Status s = ResolvePath(dir, image, where, "image", ts.image); !s) return s;
     if (Status s = ParseProperties(f.Get("properties"), where, dir, ts.properties); !s) return s;
 
     if (tiles) {
@@ -500,14 +522,15 @@ Status Loader::ParseTileset(const Json& object, const std::string& where, const 
             tileFields.String("class", tile.className, Fields::Optional);
             if (tile.className.empty()) tileFields.String("type", tile.className, Fields::Optional);
             tileFields.String("image", tileImage, Fields::Optional);
-            tileFields.Int("imagewidth", tile.imageWidth, Fields::Optional, 0);
-            tileFields.Int("imageheight", tile.imageHeight, Fields::Optional, 0);
+            tileFields.Int("imagewidth", tile.imageWidth, Fields::Optional, 0, kMaxImageSide);
+            tileFields.Int("imageheight", tile.imageHeight, Fields::Optional, 0, kMaxImageSide);
             if (!tileFields.Ok()) return tileFields.Failure();
             if (!ts.IsImageCollection() && tile.id >= ts.tileCount) {
                 return Fail(fmt::format("{}: tile {} is outside the tileset's {} tiles", where,
                                         tile.id, ts.tileCount));
             }
-            tile.image = Resolve(dir, tileImage);
+            if (Status s = ResolvePath(dir, tileImage, tileFields.Where(), "image", tile.image); !s)
+                return s;
             if (Status s = ParseProperties(tileFields.Get("properties"), tileFields.Where(), dir,
                                            tile.properties);
                 !s) {
@@ -537,6 +560,9 @@ Status Loader::ParseProperties(const Json* array, const std::string& where, cons
         return Fail(
             fmt::format("{}: \"properties\" must be an array, found {}", where, Describe(*array)));
     }
+    if (array->size() > kMaxProperties)
+        return Fail(fmt::format("{}: {} properties are more than the {} one owner may have", where,
+                                array->size(), kMaxProperties));
     std::set<std::string> seen;
     for (const Json& p : *array) {
         if (!p.is_object()) {
@@ -590,7 +616,10 @@ Status Loader::ParseProperties(const Json* array, const std::string& where, cons
         } else if (type == "file") {
             if (!value->is_string()) return mismatch();
             property.type = TiledPropertyType::File;
-            property.value = Resolve(dir, value->get_ref<const std::string&>());
+            fs::path file;
+            if (Status s = ResolvePath(dir, value->get<std::string>(), here, "file", file); !s)
+                return s;
+            property.value = std::move(file);
         } else if (type == "object") {
             const std::optional<std::int64_t> i = AsInt64(*value);
             if (!i || *i < 0 || *i > INT_MAX) return mismatch();
@@ -624,6 +653,8 @@ Status Loader::ParseLayers(const Json& array, const GroupState& parent, int dept
 // One layer of any kind; a group's children follow it in the map's layer list.
 Status Loader::ParseLayer(const Json& json, std::size_t index, const GroupState& parent,
                           int depth) {
+    if (++layerCount_ > kMaxLayers)
+        return Fail(At(fmt::format("the map has more than {} layers", kMaxLayers)));
     TiledLayer layer;
     Fields named(json, At(parent.path.empty()
                               ? fmt::format("layer {}", index + 1)
@@ -646,7 +677,7 @@ Status Loader::ParseLayer(const Json& json, std::size_t index, const GroupState&
         layer.kind = TiledLayerKind::Image;
         std::string image;
         if (!f.String("image", image, Fields::Optional)) return f.Failure();
-        layer.image = Resolve(baseDir_, image);
+        if (Status s = ResolvePath(baseDir_, image, f.Where(), "image", layer.image); !s) return s;
         map_.layers.push_back(std::move(layer));
     } else if (type == "group") {
         layer.kind = TiledLayerKind::Group;
@@ -672,9 +703,9 @@ Status Loader::ParseLayerAttributes(Fields& f, const GroupState& parent, std::st
     f.Int("id", layer.id, Fields::Optional, 0);
     f.String("class", layer.className, Fields::Optional);
     f.Bool("visible", layer.visible, Fields::Optional);
-    f.Number("opacity", layer.opacity, Fields::Optional);
-    f.Number("offsetx", offset.x, Fields::Optional);
-    f.Number("offsety", offset.y, Fields::Optional);
+    f.Number("opacity", layer.opacity, Fields::Optional, 0, 1, "");
+    f.Number("offsetx", offset.x, Fields::Optional, -ExtentMax(), ExtentMax(), "px");
+    f.Number("offsety", offset.y, Fields::Optional, -ExtentMax(), ExtentMax(), "px");
     if (!f.Ok()) return f.Failure();
     layer.visible = layer.visible && parent.visible;
     layer.opacity *= parent.opacity;
@@ -686,6 +717,10 @@ Status Loader::ParseObjectLayer(Fields& f, TiledLayer& layer) {
     const Json* objects = f.Array("objects", Fields::Optional);
     if (!f.Ok()) return f.Failure();
     if (!objects) return {};
+    objectCount_ += objects->size();
+    if (objectCount_ > kMaxObjects)
+        return Fail(fmt::format("{}: the map has more than the {} objects a level may hold",
+                                f.Where(), kMaxObjects));
     layer.objects.resize(objects->size());
     for (std::size_t o = 0; o < objects->size(); ++o) {
         if (Status s = ParseObject((*objects)[o], f.Where(), o, layer.objects[o]); !s) return s;
@@ -707,6 +742,11 @@ Status Loader::ParseTileData(Fields& f, TiledLayer& layer) {
     if (count > kMaxLayerTiles) {
         return Fail(fmt::format("{}: {} x {} tiles is more than the {} tiles a layer may hold",
                                 f.Where(), layer.width, layer.height, kMaxLayerTiles));
+    }
+    mapTiles_ += count;
+    if (mapTiles_ > kMaxMapTiles) {
+        return Fail(fmt::format("{}: the tile layers hold more than the {} tiles a map may hold",
+                                f.Where(), kMaxMapTiles));
     }
 
     if (encoding == "csv") {
@@ -771,9 +811,11 @@ Status Loader::ParseTileData(Fields& f, TiledLayer& layer) {
 }
 
 Result<const Template*> Loader::LoadTemplate(const std::string& written, const std::string& where) {
-    const fs::path path = Resolve(baseDir_, written);
-    if (auto it = templates_.find(path); it != templates_.end()) return &it->second;
     const std::string here = fmt::format("{}: template \"{}\"", where, written);
+    fs::path path;
+    if (Status s = ResolvePath(baseDir_, written, where, "template", path); !s)
+        return Fail(s.error());
+    if (auto it = templates_.find(path); it != templates_.end()) return &it->second;
     std::string text;
     if (Status s = ReadFile(path, text); !s) return Fail(fmt::format("{}: {}", here, s.error()));
     Json root;
@@ -801,7 +843,9 @@ Result<const Template*> Loader::LoadTemplate(const std::string& written, const s
             return Fail(fmt::format("{}: its tileset must be an external tileset file", here));
         }
         t.hasTileset = true;
-        t.tilesetSource = Resolve(t.dir, source);
+        if (Status s = ResolvePath(t.dir, source, here + ": tileset", "source", t.tilesetSource);
+            !s)
+            return Fail(s.error());
     }
     t.object = *object;
     return &templates_.emplace(path, std::move(t)).first->second;
@@ -824,7 +868,7 @@ Status Loader::ParseObject(const Json& json, const std::string& layerWhere, std:
             LoadTemplate(templateSource, At(fmt::format("object {}", out.id)));
         if (!loaded) return Fail(loaded.error());
         tmpl = *loaded;
-        out.templatePath = Resolve(baseDir_, templateSource);
+        out.templatePath = (baseDir_ / templateSource).lexically_normal();
     }
     Fields named(json, indexWhere, tmpl ? &tmpl->object : nullptr);
     if (!named.String("name", out.name, Fields::Optional)) return named.Failure();
@@ -838,8 +882,15 @@ Status Loader::ParseObject(const Json& json, const std::string& layerWhere, std:
 }
 
 // The vertices of a polygon or polyline, relative to the object's position.
-Status ParsePoints(const Json& points, const char* key, const std::string& where,
-                   std::vector<TiledPoint>& out) {
+Status Loader::ParsePoints(const Json& points, const char* key, const std::string& where,
+                           std::vector<TiledPoint>& out) {
+    if (points.size() > kMaxShapePoints)
+        return Fail(fmt::format("{}: {} has {} points, more than the {} a shape may have", where,
+                                key, points.size(), kMaxShapePoints));
+    pointCount_ += points.size();
+    if (pointCount_ > kMaxMapPoints)
+        return Fail(fmt::format("{}: the map's shapes have more than {} points in all", where,
+                                kMaxMapPoints));
     out.reserve(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         const std::string here = fmt::format("{}: {} point {}", where, key, i + 1);
@@ -848,8 +899,8 @@ Status ParsePoints(const Json& points, const char* key, const std::string& where
         }
         Fields pf(points[i], here);
         TiledPoint p;
-        pf.Number("x", p.x, Fields::Required);
-        pf.Number("y", p.y, Fields::Required);
+        pf.Number("x", p.x, Fields::Required, -ExtentMax(), ExtentMax(), "px");
+        pf.Number("y", p.y, Fields::Required, -ExtentMax(), ExtentMax(), "px");
         if (!pf.Ok()) return pf.Failure();
         out.push_back(p);
     }
@@ -863,11 +914,11 @@ Status Loader::ParseObjectShape(Fields& f, const Json& json, const Template* tmp
     bool ellipse = false, point = false;
     f.String("class", out.className, Fields::Optional);
     if (out.className.empty()) f.String("type", out.className, Fields::Optional);
-    f.Number("x", out.position.x, Fields::Optional);
-    f.Number("y", out.position.y, Fields::Optional);
-    f.Number("width", out.size.x, Fields::Optional);
-    f.Number("height", out.size.y, Fields::Optional);
-    f.Number("rotation", out.rotation, Fields::Optional);
+    f.Number("x", out.position.x, Fields::Optional, -ExtentX(), 2 * ExtentX(), "px");
+    f.Number("y", out.position.y, Fields::Optional, -ExtentY(), 2 * ExtentY(), "px");
+    f.Number("width", out.size.x, Fields::Optional, 0, ExtentMax(), "px");
+    f.Number("height", out.size.y, Fields::Optional, 0, ExtentMax(), "px");
+    f.Number("rotation", out.rotation, Fields::Optional, -kMaxRotation, kMaxRotation, "deg");
     f.Bool("visible", out.visible, Fields::Optional);
     f.Bool("ellipse", ellipse, Fields::Optional);
     f.Bool("point", point, Fields::Optional);
@@ -996,15 +1047,18 @@ Status Loader::CheckObjects() const {
 
 Result<TiledMap> LoadMapFromString(std::string_view json,
                                    const std::filesystem::path& basePathForRelativeFiles,
-                                   std::string_view nameForMessages) {
-    return Loader(basePathForRelativeFiles, std::string(nameForMessages)).Load(json);
+                                   std::string_view nameForMessages,
+                                   const std::filesystem::path& root) {
+    const fs::path inside =
+        root.empty() ? ContentFile::RootFor(basePathForRelativeFiles / "map") : root;
+    return Loader(basePathForRelativeFiles, std::string(nameForMessages), inside).Load(json);
 }
 
-Result<TiledMap> LoadMap(const std::filesystem::path& path) {
+Result<TiledMap> LoadMap(const std::filesystem::path& path, const std::filesystem::path& root) {
     const std::string name = path.filename().string();
     std::string text;
     if (Status s = ReadFile(path, text); !s) return Fail(fmt::format("{}: {}", name, s.error()));
-    return LoadMapFromString(text, path.parent_path(), name);
+    return LoadMapFromString(text, path.parent_path(), name, root);
 }
 
 }  // namespace ef

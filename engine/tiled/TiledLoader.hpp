@@ -15,8 +15,20 @@
 // object the map does not have (checked for map, layer and object properties), a tile id no
 // tileset owns, duplicate object ids, and a wrong JSON type in any field the loader reads.
 //
-// Only regular files are read (at most 64 MiB each) and a layer holds at most 2^24 tiles, so a
-// damaged or hostile map cannot make the loader hang or exhaust memory.
+// Files. Every path a map, tileset or template names must stay inside the root folder (no
+// absolute path, no ".." out of it, no link out of it): the content folder for a map inside it;
+// a map outside it (a fixture, an export) is not held to a folder unless the caller names one.
+// Only regular files are read, at most 8 MiB each (ContentFile::kMaxJsonBytes), nesting at most
+// 128 levels.
+//
+// Limits, so that a damaged or hostile map cannot make the loader hang or exhaust memory, each
+// far beyond a real level (the shipped maps are at most 57 x 15 tiles with 60 objects): a map
+// side of 1024 tiles, 2^20 tiles a layer and 2^21 in all tile layers, 1024 layers, 4096
+// objects, 1024 points a polygon or polyline and 65536 in all, 256 properties an owner, tiles
+// of 4096 pixels and images of 16384. Coordinates must be finite and plausible for the map:
+// object positions on the map or within its own size around it, sizes from 0, polygon points
+// and layer offsets within three times the map's size, rotations within -360 .. 360 degrees,
+// opacities within 0 .. 1.
 #include <filesystem>
 #include <string_view>
 
@@ -25,14 +37,16 @@
 
 namespace ef {
 
-// Loads the map at path; messages name it by its file name.
-Result<TiledMap> LoadMap(const std::filesystem::path& path);
+// Loads the map at path; messages name it by its file name. `root`: the folder every file the
+// map names must lie in; empty: ContentFile::RootFor(path).
+Result<TiledMap> LoadMap(const std::filesystem::path& path, const std::filesystem::path& root = {});
 
 // Loads a map from its JSON text. Tilesets, templates and images named by the map are resolved
 // against basePathForRelativeFiles (the folder the map would live in); messages name the map
-// nameForMessages.
+// nameForMessages. `root` as for LoadMap (empty: the content root when the base lies in it).
 Result<TiledMap> LoadMapFromString(std::string_view json,
                                    const std::filesystem::path& basePathForRelativeFiles,
-                                   std::string_view nameForMessages);
+                                   std::string_view nameForMessages,
+                                   const std::filesystem::path& root = {});
 
 }  // namespace ef

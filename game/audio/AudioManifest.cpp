@@ -1,12 +1,11 @@
 #include "game/audio/AudioManifest.hpp"
 
-#include <fstream>
-#include <sstream>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/ContentFile.hpp"
 #include "engine/platform/Paths.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "game/audio/AudioManager.hpp"
@@ -120,11 +119,13 @@ std::filesystem::path AudioManifest::DefaultPath() {
 }
 
 ef::Result<AudioManifest> AudioManifest::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return ef::Fail(fmt::format("Sound manifest {} cannot be opened", file.string()));
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto parsed = Parse(text.str(), file.parent_path());
+    ef::Result<std::string> text = ef::ContentFile::Read(file, ef::ContentFile::kMaxJsonBytes);
+    if (!text)
+        return ef::Fail(
+            fmt::format("Sound manifest {} cannot be opened: {}", file.string(), text.error()));
+    if (ef::Status nesting = ef::ContentFile::CheckJsonNesting(*text); !nesting)
+        return ef::Fail(fmt::format("Sound manifest {}: {}", file.string(), nesting.error()));
+    auto parsed = Parse(*text, file.parent_path());
     if (!parsed)
         return ef::Fail(fmt::format("Sound manifest {}: {}", file.string(), parsed.error()));
     return parsed;
@@ -148,7 +149,14 @@ ef::Result<AudioManifest> AudioManifest::Parse(std::string_view text,
 }
 
 std::shared_ptr<ef::AudioClip> AudioManifest::LoadClip(const std::string& file) const {
-    return ef::AudioClip::Load(folder_ / file);
+    // The manifest names files of the content folder; one that leads elsewhere stays silent.
+    const std::filesystem::path root = ef::ContentFile::RootFor(folder_ / "sounds.json");
+    ef::Result<std::filesystem::path> path = ef::ContentFile::Resolve(root, folder_, file);
+    if (!path) {
+        ef::log::Errorf("Sound manifest: {}; it will be silent", path.error());
+        return nullptr;
+    }
+    return ef::AudioClip::Load(*path);
 }
 
 void AudioManifest::ApplyTo(AudioManager& manager) const {

@@ -120,19 +120,19 @@ void LiquidPool::Update() {
 }
 
 void LiquidPool::VisitFields(ef::FieldVisitor& v) {
-    v.Field("size", size);
+    v.Field("size", size, {0, 1000, "m"});
     v.Field("liquidSprite", liquidSprite);
-    v.Field("crestHeight", crestHeight);
-    v.Field("segmentWidth", segmentWidth);
-    v.Field("flowSpeed", flowSpeed);
+    v.Field("crestHeight", crestHeight, {0, 100, "m"});
+    v.Field("segmentWidth", segmentWidth, {0.05, 1000, "m"});
+    v.Field("flowSpeed", flowSpeed, {-100, 100, "1/s"});
     v.Field("tint", tint);
     v.Field("sortingLayerName", sortingLayerName);
     v.Field("sortingOrder", sortingOrder);
     v.Field("surfaceColor", surfaceColor);
-    v.Field("surfaceWidth", surfaceWidth);
-    v.Field("waveHeight", waveHeight);
-    v.Field("waveLength", waveLength);
-    v.Field("waveSpeed", waveSpeed);
+    v.Field("surfaceWidth", surfaceWidth, {0, 10, "m"});
+    v.Field("waveHeight", waveHeight, {0, 10, "m"});
+    v.Field("waveLength", waveLength, {0.01, 1000, "m"});
+    v.Field("waveSpeed", waveSpeed, {-100, 100, "m/s"});
 }
 
 }  // namespace ef::game

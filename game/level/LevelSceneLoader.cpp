@@ -268,8 +268,10 @@ fs::path LevelSceneLoader::SolutionPath(int level) {
 }
 
 bool LevelSceneLoader::HasMap(int level) {
+    // Whatever stands at the map's name counts, so a map replaced by a device, a FIFO or a link
+    // out of the content folder is refused with its reason, not taken for a level to come.
     std::error_code ec;
-    return fs::is_regular_file(MapPath(level), ec);
+    return fs::exists(fs::symlink_status(MapPath(level), ec));
 }
 
 ef::LevelBuildOptions LevelSceneLoader::BuildOptions() {
@@ -277,6 +279,8 @@ ef::LevelBuildOptions LevelSceneLoader::BuildOptions() {
     // "elements" before "characters": the fire pool is "Fire", the fire character
     // "characters/Fire".
     o.prefabFolders = {"", "elements", "characters", "engine"};
+    // The engine's map components; every element of the game comes from its prefab.
+    o.bareComponents = {"TriggerZone", "SpawnPoint", "TerrainPath", "DynamicBox"};
     return o;
 }
 

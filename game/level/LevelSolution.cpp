@@ -3,9 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/platform/ContentFile.hpp"
 
 namespace ef::game {
 namespace {
@@ -14,16 +15,31 @@ using json = nlohmann::json;
 
 constexpr std::string_view kActions[] = {"hold", "jump", "swap", "run_to", "wait"};
 
+// Far beyond any level's proof (the longest has a few dozen steps and lasts about a minute), so
+// a damaged file cannot keep the checker busy for hours.
+constexpr size_t kMaxSteps = 10000;
+constexpr size_t kMaxJumpsPerRun = 1000;
+constexpr double kMaxSeconds = 3600;  // any time in a step
+constexpr double kMaxRunTo = 1e5;     // world units
+
 Result<float> Number(const json& step, const char* key, const std::string& where) {
     const json& v = step.at(key);
     if (!v.is_number())
         return Fail(fmt::format("{}: \"{}\" must be a number of {}, not {}", where, key,
                                 std::string_view(key) == "run_to" ? "world units" : "seconds",
                                 v.dump()));
-    const float f = v.get<float>();
-    if (std::string_view(key) != "run_to" && f < 0)
-        return Fail(fmt::format("{}: \"{}\" must not be negative ({})", where, key, f));
-    return f;
+    const double d = v.get<double>();
+    if (std::string_view(key) == "run_to") {
+        if (!(std::fabs(d) <= kMaxRunTo))
+            return Fail(fmt::format("{}: \"run_to\" is {}, outside -{} .. {} world units", where, d,
+                                    kMaxRunTo, kMaxRunTo));
+    } else {
+        if (d < 0) return Fail(fmt::format("{}: \"{}\" must not be negative ({})", where, key, d));
+        if (!(d <= kMaxSeconds))
+            return Fail(fmt::format("{}: \"{}\" is {} s, more than the {} s a solution may take",
+                                    where, key, d, kMaxSeconds));
+    }
+    return static_cast<float>(d);
 }
 
 Status ExpectTrue(const json& step, const char* key, const std::string& where) {
@@ -90,10 +106,15 @@ Result<SolutionStep> ParseStep(const json& step, const std::string& where) {
             const json& at = step.at("jump_at");
             if (!at.is_array())
                 return Fail(fmt::format("{}: \"jump_at\" is a list of x positions", where));
+            if (at.size() > kMaxJumpsPerRun)
+                return Fail(fmt::format("{}: \"jump_at\" holds {} positions, more than {}", where,
+                                        at.size(), kMaxJumpsPerRun));
             for (const json& j : at) {
-                if (!j.is_number())
+                if (!j.is_number() || !(std::fabs(j.get<double>()) <= kMaxRunTo))
                     return Fail(
-                        fmt::format("{}: \"jump_at\" holds numbers, not {}", where, j.dump()));
+                        fmt::format("{}: \"jump_at\" holds x positions within -{} .. {}, "
+                                    "not {}",
+                                    where, kMaxRunTo, kMaxRunTo, j.dump()));
                 s.jumpAt.push_back(j.get<float>());
             }
         }
@@ -126,14 +147,16 @@ LevelSolution LevelSolution::WithoutSwaps() const {
 }
 
 Result<LevelSolution> LevelSolution::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Fail(fmt::format("{}: the solution file cannot be read", file.string()));
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.filename().string());
+    Result<std::string> text = ContentFile::Read(file, ContentFile::kMaxJsonBytes);
+    if (!text)
+        return Fail(fmt::format("{}: the solution file cannot be read: {}",
+                                file.filename().string(), text.error()));
+    return Parse(*text, file.filename().string());
 }
 
 Result<LevelSolution> LevelSolution::Parse(std::string_view text, std::string name) {
+    if (Status nesting = ContentFile::CheckJsonNesting(text); !nesting)
+        return Fail(name + ": " + nesting.error());
     json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) return Fail(name + ": not valid JSON");
     if (!doc.is_object() || !doc.contains("steps") || !doc.at("steps").is_array())
@@ -146,6 +169,9 @@ Result<LevelSolution> LevelSolution::Parse(std::string_view text, std::string na
                             name, key));
     LevelSolution solution{name, {}};
     const json& steps = doc.at("steps");
+    if (steps.size() > kMaxSteps)
+        return Fail(fmt::format("{}: {} steps are more than the {} a solution may have", name,
+                                steps.size(), kMaxSteps));
     for (size_t i = 0; i < steps.size(); ++i) {
         Result<SolutionStep> s = ParseStep(steps[i], fmt::format("{}: step {}", name, i + 1));
         if (!s) return Fail(s.error());

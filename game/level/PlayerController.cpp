@@ -768,11 +768,11 @@ void PlayerController::VisitFields(ef::FieldVisitor& v) {
     v.Field("arrow", arrow);
     v.Field("handObject", handObject);
     v.Field("m_AirControl", m_AirControl);
-    v.Field("m_JumpForce", m_JumpForce);
-    v.Field("m_MovementSmoothing", m_MovementSmoothing);
+    v.Field("m_JumpForce", m_JumpForce, {0, 50, "m/s"});
+    v.Field("m_MovementSmoothing", m_MovementSmoothing, {0, 10, "s"});
     v.Field("m_WhatIsGround", m_WhatIsGround.value);
     v.Field("Magnet", Magnet);
-    v.Field("normalSpeed", normalSpeed);
+    v.Field("normalSpeed", normalSpeed, {0, 10000});
     v.Reference(
         "pet", pet, [](ef::Object* o) { return dynamic_cast<CharacterPet*>(o) != nullptr; },
         "PetsMove");

@@ -1,10 +1,10 @@
 #include "game/localization/CustomLocalization.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <system_error>
 
 #include "engine/core/Log.hpp"
+#include "engine/platform/ContentFile.hpp"
 #include "engine/platform/Paths.hpp"
 #include "engine/store/Prefs.hpp"
 
@@ -14,11 +14,16 @@ namespace {
 constexpr const char* kMobileSuffix = " Mobile";
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    ef::Result<std::string> text = ef::ContentFile::Read(file, ef::ContentFile::kMaxXmlBytes);
+    if (!text) {
+        std::error_code ec;
+        // A missing file is reported by the caller in its own words.
+        if (std::filesystem::exists(file, ec))
+            ef::log::Warningf("Translations {} not read: {}", file.filename().string(),
+                              text.error());
+        return std::nullopt;
+    }
+    return text.take();
 }
 
 // A language name is used as a file name: it may not reach outside the localization folder.
@@ -54,7 +59,8 @@ bool CustomLocalization::LoadDictionary(std::string_view value) {
         localizationHasBeenSet = true;
     }
     if (tableText) {
-        if (auto table = LocalizationFormats::ParseTable(*tableText)) {
+        if (auto table =
+                LocalizationFormats::ParseTable(*tableText, std::string(kTableResource) + ".xml")) {
             mLanguages = std::move(table->languages);
             mDictionary = std::move(table->rows);
             return true;

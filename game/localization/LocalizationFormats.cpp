@@ -98,27 +98,30 @@ std::string LocalizationFormats::UnescapeLineBreaks(std::string text) {
     return text;
 }
 
-std::optional<LocalizationFormats::Table> LocalizationFormats::ParseTable(std::string_view xml) {
+std::optional<LocalizationFormats::Table> LocalizationFormats::ParseTable(std::string_view xml,
+                                                                          std::string_view source) {
     pugi::xml_document doc;
     const unsigned options = pugi::parse_default | pugi::parse_declaration | pugi::parse_comments |
                              pugi::parse_doctype | pugi::parse_pi;
     const pugi::xml_parse_result parsed =
         doc.load_buffer(xml.data(), xml.size(), options, pugi::encoding_utf8);
     if (!parsed) {
-        ef::log::Warningf("Translation table: not valid XML ({} at byte {})", parsed.description(),
-                          parsed.offset);
+        ef::log::Warningf("Translation table {}: not valid XML ({} at byte {})", source,
+                          parsed.description(), parsed.offset);
         return std::nullopt;
     }
     pugi::xml_node first = doc.first_child();
     pugi::xml_node table = first ? first.next_sibling() : pugi::xml_node();
     if (!table) {
-        ef::log::Warning(
-            "Translation table: the document needs the declaration followed by the table element");
+        ef::log::Warningf(
+            "Translation table {}: the document needs the declaration followed by the table "
+            "element",
+            source);
         return std::nullopt;
     }
     if (CountChildren(table) < 2) {
         ef::log::Warningf(
-            "Translation table: <{}> needs the language row and at least one more row",
+            "Translation table {}: <{}> needs the language row and at least one more row", source,
             table.name());
         return std::nullopt;
     }
@@ -140,12 +143,14 @@ std::optional<LocalizationFormats::Table> LocalizationFormats::ParseTable(std::s
         }
         if (values.size() < t.languages.size())
             ef::log::Warningf(
-                "Translation table: row \"{}\" has {} of {} language values; the others fall back",
-                key.value(), values.size(), t.languages.size());
+                "Translation table {}: row \"{}\" has {} of {} language values; the others fall "
+                "back",
+                source, key.value(), values.size(), t.languages.size());
         t.rows.emplace(key.value(), std::move(values));
     }
     if (firstRow) {
-        ef::log::Warningf("Translation table: <{}> holds no rows, only comments", table.name());
+        ef::log::Warningf("Translation table {}: <{}> holds no rows, only comments", source,
+                          table.name());
         return std::nullopt;
     }
     return t;

@@ -38,8 +38,10 @@ class LocalizationFormats {
         Dictionary rows;                     // "KEY" holds the language names too
     };
 
-    // The table, or none (with a warning saying why) when the text is not one.
-    static std::optional<Table> ParseTable(std::string_view xml);
+    // The table, or none (with a warning naming `source`, the file, and saying why) when the
+    // text is not one.
+    static std::optional<Table> ParseTable(std::string_view xml,
+                                           std::string_view source = "Language.xml");
     static LanguageDictionary ReadDictionary(std::string_view bytes);
     // The table, or an error (a single header cell, a quote that never closes).
     static ef::Result<Table> ReadCSV(std::string_view bytes);

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/core/Log.hpp"
+#include "engine/platform/ContentFile.hpp"
 #include "engine/platform/HttpClient.hpp"
 #include "engine/platform/HttpUrl.hpp"
 #include "engine/platform/MainThreadQueue.hpp"
@@ -670,13 +671,13 @@ void API::ReceiveMessage(const std::string& message) {
 
 void API::LoadDefaultRecords() {
     const auto file = paths::Content(kDefaultsFile);
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    Result<std::string> text = ContentFile::Read(file, ContentFile::kMaxJsonBytes);
+    const bool readable = text && ContentFile::CheckJsonNesting(*text);
+    const nlohmann::json doc =
+        readable ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!doc.is_object()) {
         log::Errorf("{}: {}; the default remote records keep their initial values", file.string(),
-                    in ? "not a JSON object" : "cannot be read");
+                    readable ? "not a JSON object" : "cannot be read");
         return;
     }
     auto read = [&](const char* name, auto& record) {

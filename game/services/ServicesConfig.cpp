@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/Log.hpp"
+#include "engine/platform/ContentFile.hpp"
 #include "engine/platform/HttpUrl.hpp"
 #include "engine/platform/Paths.hpp"
 #include "game/services/AttributionEventToken.hpp"
@@ -318,12 +319,11 @@ Result<ServicesConfig> ServicesConfig::Parse(std::string_view text, std::string_
 }
 
 Result<ServicesConfig> ServicesConfig::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return Fail(fmt::format("{}: cannot be read; services settings not loaded", file.string()));
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    Result<std::string> text = ContentFile::Read(file, ContentFile::kMaxJsonBytes);
+    if (!text || !ContentFile::CheckJsonNesting(*text))
+        return Fail(fmt::format("{}: cannot be read ({}); services settings not loaded",
+                                file.string(), text ? "nested too deeply" : text.error()));
+    return Parse(*text, file.string());
 }
 
 const ServicesConfig& ServicesConfig::Current() {

@@ -80,6 +80,18 @@ TEST_F(anim_Loader, ErrorsSayWhereAndWhat) {
          "x.json: clips[0] 'A': unknown member 'lenght'"},
         {R"({"clips": [{"name": "A", "length": -1}]})",
          "x.json: clips[0] 'A': 'length' must not be negative"},
+        {R"({"clips": [{"name": "A", "length": 1e308}]})",
+         "x.json: clips[0] 'A': 'length' is 1e+308, more than a float holds"},
+        {R"({"clips": [{"name": "A", "length": 1e30}]})",
+         "x.json: clips[0] 'A': 'length' is 1e+30 s, more than the 3600 s a clip may last"},
+        {R"({"clips": [{"name": "A", "curves": [{"property": "localScale", "keys": [{"t": 0, "v": 1e39}]}]}]})",
+         "keys[0]: 'v' is 1e+39, more than a float holds"},
+        {R"({"clips": [{"name": "A", "events": [{"t": 5000, "name": "E"}]}]})",
+         "events[0]: 't' is 5000 s, more than the 3600 s a clip may last"},
+        {R"({"clips": )"
+         "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+         "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
+         "x.json: nests deeper than 128 levels"},
         {R"({"clips": [{"name": "A", "curves": [{"property": "localScale", "keys": [{"t": "0", "v": 1}]}]}]})",
          "x.json: clips[0] 'A': curves[0]: keys[0]: 't' must be a number"},
         {R"({"clips": [{"name": "A", "curves": [{"property": "localScale", "keys": [{"t": 0, "v": 1}, {"t": 1, "v": "x"}]}]}]})",
@@ -114,7 +126,7 @@ TEST_F(anim_Loader, ErrorsSayWhereAndWhat) {
     }
     auto missing = AnimationLoader::LoadFile("tests/engine/anim/fixtures/none.json");
     ASSERT_FALSE(missing.ok());
-    EXPECT_EQ(missing.error(), "tests/engine/anim/fixtures/none.json: cannot open the file");
+    EXPECT_EQ(missing.error(), "none.json: cannot find \"tests/engine/anim/fixtures/none.json\"");
 }
 
 }  // namespace

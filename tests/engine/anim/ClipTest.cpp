@@ -43,6 +43,9 @@ TEST_F(anim_Clip, SampleAppliesThePoseAtAnyTime) {
         {0.8f, 3.296f, 3, false, "b", 0.2f},      // smooth: 2 + 2 * smoothstep(0.6)
         {5, 4, 3, false, "b", 0},                 // past the end: the last pose
         {0.1f, 0.4f, 1, true, "a", 0.9f},         // back again: sampling has no memory
+        // A time made of damaged numbers reads no key past the end: the first pose.
+        {std::numeric_limits<float>::quiet_NaN(), 0, 1, true, "a", 1},
+        {std::numeric_limits<float>::infinity(), 0, 1, true, "a", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.time);

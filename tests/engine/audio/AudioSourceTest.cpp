@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/audio/AudioComponents.hpp"
@@ -113,8 +114,42 @@ TEST_F(AudioTest, ReadsWavLengthsAndReportsBadFiles) {
     log::LogCapture cap;
     EXPECT_EQ(AudioClip::Load(junk), nullptr);
     EXPECT_EQ(AudioClip::Load(dir / "missing.wav"), nullptr);
-    EXPECT_TRUE(cap.Contains(log::Level::Error, "junk.wav is not a RIFF/WAVE file"));
-    EXPECT_TRUE(cap.Contains(log::Level::Error, "missing.wav cannot be opened"));
+    EXPECT_TRUE(cap.Contains(log::Level::Error, "junk.wav: is not a RIFF/WAVE file"));
+    EXPECT_TRUE(cap.Contains(log::Level::Error, "missing.wav: cannot find"));
+
+    // Damaged headers are refused before the decoder sees them; nothing allocates what they
+    // claim. Offsets: RIFF size 4, fmt channels 22, rate 24, block align 32, data size 40.
+    std::FILE* in = std::fopen(wav.c_str(), "rb");
+    std::vector<unsigned char> good(44 + 4000);
+    ASSERT_EQ(std::fread(good.data(), 1, good.size(), in), good.size());
+    std::fclose(in);
+    const struct {
+        const char* name;
+        size_t offset;
+        uint32_t value;
+        int width;
+        const char* message;
+    } damaged[] = {
+        {"fmt_huge.wav", 16, 0xFFFFFFF0u, 4, "has a \"fmt \" chunk of 4294967280 bytes, but only"},
+        {"data_huge.wav", 40, 0xFFFFFFF0u, 4, "has a \"data\" chunk of 4294967280 bytes"},
+        {"rate0.wav", 24, 0, 4, "has an unusable format (1 channels, 0 Hz, 16 bits"},
+        {"channels0.wav", 22, 0, 2, "has an unusable format (0 channels"},
+        {"align0.wav", 32, 0, 2, "has an unusable format (1 channels, 8000 Hz, 16 bits, 0 bytes"},
+        {"bits7.wav", 34, 7, 2, "has an unusable format (1 channels, 8000 Hz, 7 bits"},
+    };
+    for (const auto& d : damaged) {
+        std::vector<unsigned char> bytes = good;
+        std::memcpy(&bytes[d.offset], &d.value, size_t(d.width));
+        std::FILE* f = std::fopen((dir / d.name).c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+        EXPECT_EQ(AudioClip::Load(dir / d.name), nullptr) << d.name;
+        EXPECT_TRUE(cap.Contains(log::Level::Error, std::string(d.name) + ": " + d.message))
+            << d.name;
+    }
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.wav");
+    EXPECT_EQ(AudioClip::Load(dir / "zero.wav"), nullptr);
+    EXPECT_TRUE(cap.Contains(log::Level::Error, "zero.wav\" is not a regular file"));
     std::filesystem::remove_all(dir);
 }
 

@@ -38,6 +38,15 @@ const BadMap kBadMaps[] = {
     {"bad_shape.tmj",
      {"bad_shape.tmj", "object 1 (\"Zone\")", "Trigger must be a rectangle, ellipse or polygon"}},
     {"bad_solid.tmj", {"bad_solid.tmj", "layer \"Walls\"", "property \"solid\" must be a bool"}},
+    {"nan_vector.tmj",
+     {"nan_vector.tmj", "object 1 (\"Box\")", "property \"size\" holds \"nan, nan\"",
+      "field \"size\" of DynamicBox takes \"x, y\" in finite numbers"}},
+    {"huge_float.tmj",
+     {"huge_float.tmj", "object 1 (\"Box\")",
+      "field \"mass\" of DynamicBox is 1e+308, more than "
+      "a float holds"}},
+    {"image_layer.tmj",
+     {"image_layer.tmj: layer \"Sky\": an image layer, which a level does not draw"}},
 };
 
 TEST_F(LevelFixture, BadMapsAreRefusedWithThePlaceNamedAndLeaveNothingBehind) {

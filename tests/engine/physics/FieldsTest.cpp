@@ -100,14 +100,25 @@ TEST_F(physics_fields, AnUnknownFieldOrABadValueIsALoadErrorOrAWarning) {
     EXPECT_NE(st.error().find("sise"), std::string::npos) << st.error();
     EXPECT_EQ(scene().Find("Crate"), nullptr) << "nothing half-loaded";
 
+    // A file's value outside a field's range is the file's fault: refused with the field named.
+    for (const char* fields : {R"({ "bodyType": 7 })", R"({ "mass": -1 })"}) {
+        const Status odd = LoadSceneJson(
+            std::string(
+                R"({ "objects": [ { "name": "Odd", "components": [ { "type": "Rigidbody2D", "fields": )") +
+                fields + "} ] } ] }",
+            "odd.json", scene(), options);
+        ASSERT_FALSE(odd) << fields;
+        EXPECT_NE(odd.error().find("odd.json: object (\"Odd\"): Rigidbody2D: field"),
+                  std::string::npos)
+            << odd.error();
+        EXPECT_EQ(scene().Find("Odd"), nullptr);
+    }
+
+    // The same value from code is a bad call at run time: a warning, and the value kept.
     log::LogCapture capture;
-    ASSERT_TRUE(LoadSceneJson(R"({ "objects": [ { "name": "Odd",
-        "components": [ { "type": "Rigidbody2D", "fields": { "bodyType": 7, "mass": -1 } } ] } ] })",
-                              "odd.json", scene(), options));
-    auto* rb = scene().Find("Odd")->GetComponent<Rigidbody2D>();
-    EXPECT_EQ(rb->bodyType(), RigidbodyType2D::Dynamic);
+    auto* rb = scene().CreateGameObject("Code")->AddComponent<Rigidbody2D>();
+    rb->SetMass(-1);
     EXPECT_EQ(rb->mass(), 1.0f);
-    EXPECT_TRUE(capture.Contains(log::Level::Warning, "7 is not a body type"));
     EXPECT_TRUE(capture.Contains(log::Level::Warning, "mass must be above 0 kg"));
 }
 

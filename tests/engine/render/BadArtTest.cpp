@@ -25,11 +25,15 @@ struct BadArt : RenderFixture {
 };
 
 struct BadCase {
-    const char* name;
+    std::string name;
     const char* file;  // written under the content root; null: no file
-    const char* content;
+    std::string content;
     const char* reason;  // part of the log line
 };
+
+std::string Svg(const std::string& size, const std::string& body = "") {
+    return "<svg xmlns='http://www.w3.org/2000/svg' " + size + ">" + body + "</svg>";
+}
 
 TEST_F(BadArt, render_BrokenArtShowsThePlaceholderAndSaysWhy) {
     const BadCase cases[] = {
@@ -39,16 +43,45 @@ TEST_F(BadArt, render_BrokenArtShowsThePlaceholderAndSaysWhy) {
         {"art/bad/nosize", "art/bad/nosize.svg", "<svg xmlns='http://www.w3.org/2000/svg'/>",
          "SVG has no size"},
         {"art/bad/garbage", "art/bad/garbage.png", "not a png at all", "image decoding failed"},
-        {"art/bad/missing", nullptr, nullptr, "no file"},
-        {"../outside", nullptr, nullptr, "relative path inside the content folder"},
+        {"art/bad/missing", nullptr, "", "no file"},
+        {"../outside", nullptr, "", "relative path inside the content folder"},
+        // What a damaged file may ask for: a size no number holds, or art without end.
+        {"art/bad/nan", "art/bad/nan.svg", Svg("width='NaN' height='10'"),
+         "SVG size nan x 10 is not from 1 to 8192 pixels a side"},
+        {"art/bad/huge", "art/bad/huge.svg", Svg("width='1e30' height='10'"),
+         "SVG size 1e+30 x 10 is not from 1 to 8192"},
+        {"art/bad/inf", "art/bad/inf.svg", Svg("viewBox='0 0 inf inf'"), "is not from 1 to 8192"},
+        {"art/bad/negative", "art/bad/negative.svg", Svg("width='-5' height='-5'"),
+         "SVG size -5 x -5 is not from 1"},
+        {"art/bad/points", "art/bad/points.svg",
+         Svg(
+             "width='10' height='10'", "<path d='M0 0" +
+                                           [] {
+                                               std::string pts;
+                                               for (int i = 0; i < 110000; ++i) pts += " L1 2";
+                                               return pts;
+                                           }() +
+                                           "'/>"),
+         "SVG path data holds more than 200000 numbers"},
+        {"art/bad/deep", "art/bad/deep.svg",
+         Svg("width='10' height='10'",
+             [] {
+                 std::string g;
+                 for (int i = 0; i < 50000; ++i) g += "<g>";
+                 for (int i = 0; i < 50000; ++i) g += "</g>";
+                 return g;
+             }()),
+         "SVG elements nest deeper than 64 levels"},
+        {std::string(5000, 'x'), nullptr, "", "no file"},
     };
     for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.name.substr(0, 40));
         if (c.file) dir.Write(c.file, c.content);
         log::LogCapture capture;
         SpritePtr s = SpriteLibrary::Load(c.name);
         ASSERT_NE(s, nullptr);
-        EXPECT_TRUE(s->placeholder) << c.name;
-        ASSERT_EQ(capture.Entries().size(), 1u) << c.name;
+        EXPECT_TRUE(s->placeholder);
+        ASSERT_EQ(capture.Entries().size(), 1u);
         const std::string& line = capture.Entries()[0].text;
         EXPECT_EQ(capture.Entries()[0].level, log::Level::Error);
         EXPECT_NE(line.find(c.name), std::string::npos) << line;
@@ -59,7 +92,7 @@ TEST_F(BadArt, render_BrokenArtShowsThePlaceholderAndSaysWhy) {
         // Asking again does not log again.
         log::LogCapture again;
         SpriteLibrary::Load(c.name);
-        EXPECT_TRUE(again.Entries().empty()) << c.name;
+        EXPECT_TRUE(again.Entries().empty());
     }
 }
 

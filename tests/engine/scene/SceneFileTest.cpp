@@ -150,6 +150,24 @@ TEST_F(SceneFileTest, EveryProblemIsOneMessageAndNothingIsAdded) {
          "level.json: object 1: child \"Nope\": the prefab has no such child"},
         {R"({ "objects": [ { "id": 1, "nmae": "A" } ] })",
          "level.json: object 1: unknown key \"nmae\""},
+        // Numbers no float or int holds, and object headers no level would write.
+        {R"({ "objects": [ { "id": 4, "name": "D", "components": [ { "type": "Probe", "fields": { "speed": 1e308 } } ] } ] })",
+         "level.json: object 4 (\"D\"): Probe: field \"speed\": expected a number within the "
+         "range of a float, got a number"},
+        {R"({ "objects": [ { "id": 4, "name": "D", "components": [ { "type": "Probe", "fields": { "offset": [1, -1e39] } } ] } ] })",
+         "Probe: field \"offset\""},
+        {R"({ "objects": [ { "id": 4, "name": "D", "components": [ { "type": "Probe", "fields": { "count": 9300000000000000000 } } ] } ] })",
+         "Probe: field \"count\": expected an integer from -2147483648 to 2147483647"},
+        {R"({ "objects": [ { "id": 4, "name": "D", "position": [1e30, 0] } ] })",
+         "level.json: object 4 (\"D\"): field \"position\": is 1e+30, outside -100000 .. 100000 m"},
+        {R"({ "objects": [ { "id": 4, "name": "D", "rotation": 1e308 } ] })",
+         "level.json: object 4 (\"D\"): field \"rotation\""},
+        {R"({ "objects": [ { "id": 4, "name": "D", "scale": [1, 5000] } ] })",
+         "level.json: object 4 (\"D\"): field \"scale\": is 5000, outside -1000 .. 1000"},
+        {R"({ "objects": [ { "id": 4, "name": "D", "layer": 40 } ] })",
+         "level.json: object 4 (\"D\"): field \"layer\": is 40, outside 0 .. 31"},
+        {R"({ "objects": [ { "id": 9000000000 } ] })",
+         "level.json: object: \"id\" must be an integer from -2147483648 to 2147483647"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -159,6 +177,37 @@ TEST_F(SceneFileTest, EveryProblemIsOneMessageAndNothingIsAdded) {
         EXPECT_NE(st.error().find(c.message), std::string::npos) << st.error();
         EXPECT_EQ(scene->objectCount(), before) << "nothing half-built";
     }
+}
+
+// A damaged file must not overflow the stack or build without end: both stop at a limit that no
+// shipped file comes near, with one message.
+TEST_F(SceneFileTest, DeepNestingAndEndlessObjectsStopAtTheirLimit) {
+    Status parserDeep =
+        Load(R"({ "objects": )" + std::string(20000, '[') + std::string(20000, ']') + "}");
+    ASSERT_FALSE(parserDeep.ok());
+    EXPECT_NE(parserDeep.error().find("level.json: nests deeper than 128 levels"),
+              std::string::npos)
+        << parserDeep.error();
+
+    std::string components = R"({ "objects": [ { "id": 1, "components": [ { "type": "Probe" })";
+    for (int i = 0; i < 64; ++i) components += R"(, { "type": "Probe" })";
+    components += "] } ] }";
+    Status crowded = Load(components);
+    ASSERT_FALSE(crowded.ok());
+    EXPECT_NE(crowded.error().find(
+                  "level.json: object 1: 65 components are more than the 64 one object may have"),
+              std::string::npos)
+        << crowded.error();
+
+    std::string many = R"({ "objects": [ {})";
+    for (int i = 0; i < 10000; ++i) many += ", {}";
+    many += "] }";
+    const size_t before = scene->objectCount();
+    Status endless = Load(many);
+    ASSERT_FALSE(endless.ok());
+    EXPECT_NE(endless.error().find("more than 10000 objects in one load"), std::string::npos)
+        << endless.error();
+    EXPECT_EQ(scene->objectCount(), before);
 }
 
 TEST_F(SceneFileTest, RangedFieldsTakeTheirBoundsAndKeepTheirDefaultWhenUnset) {

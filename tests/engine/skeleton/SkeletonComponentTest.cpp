@@ -120,7 +120,7 @@ TEST_F(SkeletonWorld, BadNamesWarnAndKeepWhatWasShown) {
     auto* broken = go->AddComponent<Skeleton2D>();
     EXPECT_FALSE(broken->Load("test/nobody"));
     EXPECT_TRUE(capture.Contains(log::Level::Warning, "Skeleton2D on \"Broken\": "));
-    EXPECT_TRUE(capture.Contains("test/nobody.skel.json: cannot be read"));
+    EXPECT_TRUE(capture.Contains("test/nobody.skel.json: cannot find"));
     rt.RunFrames(2);  // nothing loaded: nothing drawn, nothing breaks
 
     Skeleton2D* sk = Walker({0, 0});

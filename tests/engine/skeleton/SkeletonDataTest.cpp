@@ -42,7 +42,7 @@ TEST(SkeletonData, TestSkeletonLoadsFromContentAndIsCached) {
 TEST(SkeletonData, MissingFileAndUnsafeNamesFail) {
     auto missing = SkeletonData::Load("test/no_such_skeleton");
     ASSERT_FALSE(missing.ok());
-    EXPECT_NE(missing.error().find("skeletons/test/no_such_skeleton.skel.json: cannot be read"),
+    EXPECT_NE(missing.error().find("test/no_such_skeleton.skel.json: cannot find"),
               std::string::npos)
         << missing.error();
     for (const char* bad : {"../secrets", "/etc/passwd", "test/../../x", "", "a\\b"}) {
@@ -145,6 +145,12 @@ TEST(SkeletonData, BrokenFilesFailWithFileAndName) {
          Base(R"("idle": { "duration": 1 })",
               R"("walk2": { "duration": 0.1, "events": [ { "time": 0.3, "name": "x" } ] })"),
          "animation 'walk2': 'duration' 0.1 ends before its last key at 0.3"},
+        {"key beyond an hour",
+         Base(R"({ "time": 0.5, "angle": 10 })", R"({ "time": 1e30, "angle": 10 })"),
+         "rotate: key 1: 'time' is 1e+30 s, more than the 3600 s an animation may last"},
+        {"angle no float holds",
+         Base(R"({ "time": 0.5, "angle": 10 })", R"({ "time": 0.5, "angle": 1e308 })"),
+         "rotate: key 1: 'angle' is 1e+308, more than a float holds"},
         {"mix of missing animation", Base(R"("to": "idle")", R"("to": "run")"),
          "t.skel.json: mix 0: no animation 'run'"},
         {"typo member", Base(R"("height": 1,)", R"("heigth": 1,)"),

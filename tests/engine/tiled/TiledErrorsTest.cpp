@@ -42,7 +42,8 @@ Json& DoorProperty(Json& m, int i) {
 }
 
 ef::Result<ef::TiledMap> Load(const Json& m) {
-    return ef::LoadMapFromString(m.dump(), kFixtures, "m.tmj");
+    // As if the fixture folder were the content folder: paths must stay inside it.
+    return ef::LoadMapFromString(m.dump(), kFixtures, "m.tmj", kFixtures);
 }
 
 TEST(TiledErrors, TheSmallMapLoads) {
@@ -149,8 +150,7 @@ TEST(TiledErrors, EveryDamageGivesAPreciseMessage) {
              Terrain(m)["width"] = 5000;
              Terrain(m)["height"] = 5000;
          },
-         "m.tmj: layer \"Terrain\": 5000 x 5000 tiles is more than the 16777216 tiles a layer may "
-         "hold"},
+         "m.tmj: layer \"Terrain\": \"width\" must be between 0 and 1024, found 5000"},
         {"unknown layer type", [](Json& m) { Terrain(m)["type"] = "foo"; },
          "m.tmj: layer \"Terrain\": unknown layer type \"foo\""},
         {"error inside a group",
@@ -257,6 +257,76 @@ TEST(TiledErrors, EveryDamageGivesAPreciseMessage) {
         EXPECT_NE(loaded.error().find(c.expected), std::string::npos)
             << c.what << "\nexpected: " << c.expected << "\nmessage:  " << loaded.error();
     }
+}
+
+// What a careless modder or a mutation run does to a shipped map: numbers no level would hold,
+// paths out of the content folder, and counts that would cost seconds or gigabytes.
+TEST(TiledErrors, DamagedNumbersPathsAndCountsAreRefusedWithTheirPlace) {
+    const BrokenCase cases[] = {
+        {"huge x", [](Json& m) { Door(m)["x"] = 1e308; },
+         "m.tmj: object 12 (\"Door\"): \"x\" is 1e+308, outside -96 .. 192 px"},
+        {"negative width", [](Json& m) { Door(m)["width"] = -1; },
+         "m.tmj: object 12 (\"Door\"): \"width\" is -1, outside 0 .. 288 px"},
+        {"huge rotation", [](Json& m) { Door(m)["rotation"] = 1e30; },
+         "\"rotation\" is 1e+30, outside -360 .. 360 deg"},
+        {"opacity", [](Json& m) { Terrain(m)["opacity"] = 2; },
+         "m.tmj: layer \"Terrain\": \"opacity\" is 2, outside 0 .. 1"},
+        {"huge polygon point",
+         [](Json& m) { Door(m)["polygon"] = Json::parse(R"([{"x":0,"y":0},{"x":1e30,"y":0}])"); },
+         "m.tmj: object 12 (\"Door\"): polygon point 2: \"x\" is 1e+30"},
+        {"a million points",
+         [](Json& m) {
+             Door(m)["polygon"] = Json::array();
+             for (int i = 0; i < 1025; ++i) Door(m)["polygon"].push_back({{"x", i}, {"y", 0}});
+         },
+         "polygon has 1025 points, more than the 1024 a shape may have"},
+        {"20000 objects",
+         [](Json& m) {
+             Json& objects = m["layers"][1]["objects"];
+             for (int i = 0; i < 4100; ++i) objects.push_back({{"id", 100 + i}});
+         },
+         "m.tmj: layer \"Things\": the map has more than the 4096 objects a level may hold"},
+        {"tileset image climbs out",
+         [](Json& m) { m["tilesets"][0]["image"] = "../../../../etc/passwd"; },
+         "m.tmj: tileset \"t\": image \"../../../../etc/passwd\" leads outside the content folder"},
+        {"tileset image absolute", [](Json& m) { m["tilesets"][0]["image"] = "/dev/zero"; },
+         "m.tmj: tileset \"t\": image \"/dev/zero\" is an absolute path"},
+        {"tileset source absolute",
+         [](Json& m) {
+             m["tilesets"][0] = {{"firstgid", 1}, {"source", "/dev/urandom"}};
+         },
+         "m.tmj: tileset 1: source \"/dev/urandom\" is an absolute path"},
+        {"file property climbs out",
+         [](Json& m) {
+             DoorProperty(m, 0) = {{"name", "f"}, {"type", "file"}, {"value", "../../x"}};
+         },
+         "m.tmj: object 12 (\"Door\"): property \"f\": file \"../../x\" leads outside"},
+        {"template absolute", [](Json& m) { Door(m)["template"] = "/etc/passwd"; },
+         "m.tmj: object 12: template \"/etc/passwd\" is an absolute path"},
+        {"too many properties",
+         [](Json& m) {
+             for (int i = 0; i < 300; ++i)
+                 Door(m)["properties"].push_back(
+                     {{"name", "p" + std::to_string(i)}, {"type", "int"}, {"value", i}});
+         },
+         "m.tmj: object 12 (\"Door\"): 302 properties are more than the 256 one owner may have"},
+    };
+    for (const BrokenCase& c : cases) {
+        Json m = SmallMap();
+        c.damage(m);
+        ef::Result<ef::TiledMap> loaded = Load(m);
+        ASSERT_FALSE(loaded.ok()) << c.what;
+        EXPECT_NE(loaded.error().find(c.expected), std::string::npos)
+            << c.what << "\nexpected: " << c.expected << "\nmessage:  " << loaded.error();
+    }
+
+    // Nesting that would overflow the parser's stack is refused before it is parsed.
+    const std::string deep =
+        R"({"type":"map","x":)" + std::string(20000, '[') + std::string(20000, ']') + "}";
+    ef::Result<ef::TiledMap> nested = ef::LoadMapFromString(deep, kFixtures, "m.tmj");
+    ASSERT_FALSE(nested.ok());
+    EXPECT_NE(nested.error().find("m.tmj: nests deeper than 128 levels"), std::string::npos)
+        << nested.error();
 }
 
 TEST(TiledErrors, AMissingMapFileIsNamed) {

@@ -159,35 +159,64 @@ TEST_F(LevelsScene, LevelsWithoutAMapKeepThePlaceholder) {
     EXPECT_EQ(scene().FindObjectOfType<GameManager>(true), nullptr);
 }
 
+// What a modder's damage does to level 1: a misspelled class, a class that names the door's
+// component but not its prefab (a bare DoorController that never opens), and fields set to
+// values no level could be played with. Each is refused with the file, object and field.
 TEST_F(LevelsScene, ABrokenMapIsRefusedWithItsMessageAndTheGameGoesHome) {
-    const fs::path dir = fs::temp_directory_path() / ("levels-test-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path broken = dir / "level_007.tmj";
-    {
-        std::ifstream in(LevelSceneLoader::MapPath(1));
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        // Point the tileset at the shipped one, and misspell one object's class.
-        const std::string from = "\"tilesets/theme1.tsj\"";
-        text.replace(text.find(from), from.size(),
-                     "\"" + ef::paths::Content("levels/tilesets/theme1.tsj").string() + "\"");
-        const std::string cls = "\"type\": \"IceCharacterKey\"";
-        ASSERT_NE(text.find(cls), std::string::npos);
-        text.replace(text.find(cls), cls.size(), "\"type\": \"KeyIItm\"");
-        std::ofstream(broken) << text;
+    auto withProperty = [](const char* cls, const char* name, const char* value) {
+        return std::string("\"type\": \"") + cls + "\", \"properties\": [{\"name\": \"" + name +
+               "\", \"type\": \"float\", \"value\": " + value + "}]";
+    };
+    const struct {
+        std::string from, to;
+        std::string message;
+    } cases[] = {
+        {"\"type\": \"IceCharacterKey\"", "\"type\": \"KeyIItm\"",
+         "class \"KeyIItm\" is neither a prefab"},
+        {"\"type\": \"IceCharacterKey\"", "\"type\": \"DoorController\"",
+         "class \"DoorController\" names no prefab (DoorController.prefab.json in ., elements, "
+         "characters, engine under "},
+        {"\"type\": \"Water\"", withProperty("Water", "flowSpeed", "1e30"),
+         "object 8 (\"WaterPool\"): field \"flowSpeed\" of LiquidPool is 1e+30, outside -100 .. "
+         "100 1/s"},
+        {"\"type\": \"characters/Fire\"", withProperty("characters/Fire", "m_JumpForce", "-1"),
+         "object 1 (\"Fire\"): field \"m_JumpForce\" of FireController is -1, outside 0 .. 50 "
+         "m/s"},
+        {"\"type\": \"Box\"", withProperty("Box", "friction", "-1"),
+         "object 9 (\"Box\"): field \"friction\" of DynamicBox is -1, outside 0 .. 10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        const fs::path dir =
+            fs::temp_directory_path() / ("levels-test-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        const fs::path broken = dir / "level_007.tmj";
+        {
+            std::ifstream in(LevelSceneLoader::MapPath(1));
+            std::string text((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+            // Point the tileset at the shipped one, and damage one object.
+            const std::string from = "\"tilesets/theme1.tsj\"";
+            text.replace(text.find(from), from.size(),
+                         "\"" + ef::paths::Content("levels/tilesets/theme1.tsj").string() + "\"");
+            ASSERT_NE(text.find(c.from), std::string::npos);
+            text.replace(text.find(c.from), c.from.size(), c.to);
+            std::ofstream(broken) << text;
+        }
+        std::string shown;
+        rt->scenes().onLoadFailed = [&](const std::string& m) { shown = m; };
+        rt->scenes().Register(8, "Level7",
+                              [&](ef::Scene& s) { return LevelSceneLoader::Build(s, 7, broken); });
+        ASSERT_TRUE(rt->scenes().LoadSceneImmediate(1));
+        ef::Status refused = rt->scenes().LoadSceneImmediate(8);
+        ASSERT_FALSE(refused);
+        EXPECT_THAT(refused.error(), HasSubstr("level_007.tmj"));
+        EXPECT_THAT(refused.error(), HasSubstr(c.message));
+        EXPECT_EQ(shown, refused.error());
+        Frames(1);
+        EXPECT_EQ(scene().buildIndex(), kHomeSceneIndex);
+        fs::remove_all(dir);
     }
-    std::string shown;
-    rt->scenes().onLoadFailed = [&](const std::string& m) { shown = m; };
-    rt->scenes().Register(8, "Level7",
-                          [&](ef::Scene& s) { return LevelSceneLoader::Build(s, 7, broken); });
-    ASSERT_TRUE(rt->scenes().LoadSceneImmediate(1));
-    ef::Status refused = rt->scenes().LoadSceneImmediate(8);
-    ASSERT_FALSE(refused);
-    EXPECT_THAT(refused.error(), HasSubstr("level_007.tmj"));
-    EXPECT_THAT(refused.error(), HasSubstr("KeyIItm"));
-    EXPECT_EQ(shown, refused.error());
-    Frames(1);
-    EXPECT_EQ(scene().buildIndex(), kHomeSceneIndex);
-    fs::remove_all(dir);
 }
 
 TEST_F(LevelsScene, TheShippedProjectKnowsEveryClassTheGameRegistered) {

@@ -42,7 +42,7 @@ TEST(LevelsSolution, EveryStepKindParses) {
 
 TEST(LevelsSolution, MistakesNameTheFileTheStepAndTheKey) {
     const struct {
-        const char* json;
+        std::string json;
         const char* message;
     } cases[] = {
         {"[1, 2]", "a.json: a solution is an object with a list \"steps\""},
@@ -59,13 +59,28 @@ TEST(LevelsSolution, MistakesNameTheFileTheStepAndTheKey) {
         {"{\"steps\": [{\"swap\": false}]}", "\"swap\" must be true"},
         {"{\"steps\": [{\"wait\": 1, \"for\": 2}]}", "\"for\" belongs to hold and jump"},
         {"{\"steps\": [{\"jump\": true, \"jump_at\": [1]}]}", "\"jump_at\" belongs to run_to"},
-        {"{\"steps\": [{\"run_to\": 3, \"jump_at\": [\"a\"]}]}", "\"jump_at\" holds numbers"},
+        {"{\"steps\": [{\"run_to\": 3, \"jump_at\": [\"a\"]}]}",
+         "\"jump_at\" holds x positions within -100000 .. 100000, not \"a\""},
         {"{\"steps\": [", "a.json: not valid JSON"},
+        // Damaged numbers and sizes no proof would have.
+        {"{\"steps\": [{\"wait\": 1e308}]}", "step 1: \"wait\" is 1e+308 s, more than the 3600 s"},
+        {"{\"steps\": [{\"run_to\": -1e30}]}", "\"run_to\" is -1e+30, outside -100000 .. 100000"},
+        {"{\"steps\": [{\"run_to\": 3, \"jump_at\": [1e39]}]}", "\"jump_at\" holds x positions"},
+        {"{\"steps\": " + std::string(200, '[') + std::string(200, ']') + "}",
+         "a.json: nests deeper than 128 levels"},
+        {"{\"steps\": [" +
+             [] {
+                 std::string s = "{\"wait\": 0}";
+                 for (int i = 0; i < 10000; ++i) s += ", {\"wait\": 0}";
+                 return s;
+             }() +
+             "]}",
+         "a.json: 10001 steps are more than the 10000 a solution may have"},
     };
     for (const auto& c : cases) {
         auto s = LevelSolution::Parse(c.json, "a.json");
-        ASSERT_FALSE(s) << c.json;
-        EXPECT_THAT(s.error(), HasSubstr(c.message)) << c.json;
+        ASSERT_FALSE(s) << c.json.substr(0, 60);
+        EXPECT_THAT(s.error(), HasSubstr(c.message)) << c.json.substr(0, 60);
     }
 }
 

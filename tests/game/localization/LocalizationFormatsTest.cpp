@@ -72,6 +72,8 @@ TEST_F(localization_Formats, DocumentsThatAreNoTableAreRefusedWithTheReason) {
         logs.Clear();
         EXPECT_FALSE(LocalizationFormats::ParseTable(c.xml)) << c.xml;
         EXPECT_TRUE(logs.Contains(ef::log::Level::Warning, c.reason)) << c.xml;
+        EXPECT_TRUE(logs.Contains(ef::log::Level::Warning, "Translation table Language.xml: "))
+            << "names the file";
     }
 }
 
