@@ -14,8 +14,10 @@
 #include "game/elements/LightBeam.hpp"
 #include "game/elements/MeltableSnow.hpp"
 #include "game/elements/MirrorTiltController.hpp"
+#include "game/elements/SingleSegmentLightBeam.hpp"
 #include "game/elements/Snowball.hpp"
 #include "game/elements/SnowballThrower.hpp"
+#include "game/elements/TwoSegmentLightBeam.hpp"
 #include "game/elements/VanishingIce.hpp"
 #include "game/level/OperatedElements.hpp"
 #include "tests/game/elements/MechanismFixture.hpp"
@@ -219,6 +221,62 @@ TEST_F(LightIceTest, VanishingIceGivesWayUnderACharacterAndComesBackAfterSevenSe
     EXPECT_FALSE(thin->gone());
     EXPECT_FALSE(thin->anim->GetBool(VanishingIce::kVanishBool));
     EXPECT_TRUE(OperatedElements::Has("VanishingIce"));
+}
+
+TEST_F(LightIceTest, TheTwoSegmentBeamsSecondGateClosesWhenItsSegmentGoesDark) {
+    auto* beam = Place("TwoSegmentLightBeam", {1, 3})->GetComponent<TwoSegmentLightBeam>();
+    beam->pos1 = Anchor("Aim", {2, 3});
+    beam->pos2 = Anchor("From", {1, 3});
+    beam->pos3 = Anchor("Turn", {4.87f, 6});
+    beam->Rope = Place("Gate", {20, 1});
+    beam->posR1 = Anchor("R1", {20, 1});
+    beam->posR2 = Anchor("R2", {20, 3});
+    beam->Rope2 = Place("Gate", {24, 1});
+    beam->posR3 = Anchor("R3", {24, 3});
+    beam->posR4 = Anchor("R4", {24, 1});
+    ef::GameObject* mirror = Mirror({5, 3}, 0);
+    ef::GameObject* receiver = Place("BeamReceiverGate", {4.87f, 6});
+    Block("Wall", 8, 4, {1, 4});
+    Seconds(2.5f);
+    ASSERT_TRUE(beam->ler2 && beam->move2);
+    EXPECT_TRUE(beam->lr2->enabled());
+    EXPECT_NEAR(Y(beam->Rope2), 3, 0.02f);
+    EXPECT_NEAR(Y(beam->Rope), 1, 0.02f) << "the first segment ends on a mirror, not a receiver";
+
+    receiver->SetActive(false);  // the second ray now meets nothing
+    Steps(1);
+    EXPECT_FALSE(beam->move2);
+    receiver->SetActive(true);
+    Steps(1);
+    ASSERT_TRUE(beam->move2);
+
+    mirror->SetActive(false);  // the first segment ends on the wall
+    Steps(1);
+    EXPECT_FALSE(beam->ler2);
+    EXPECT_FALSE(beam->move2);
+    Seconds(2.5f);
+    EXPECT_NEAR(Y(beam->Rope2), 1, 0.02f) << "closed again";
+    EXPECT_FALSE(beam->lr2->enabled());
+}
+
+TEST_F(LightIceTest, TheSingleSegmentBeamFreezesWhenColdAndMeltsWhenWarm) {
+    auto* water = Place("FreezableWater", {3, 0.3f})->GetComponent<FreezableWater>();
+    auto* snow = Place("MeltableSnow", {8, 0.5f})->GetComponent<MeltableSnow>();
+    SingleSegmentLightBeam* beams[2];
+    const float xs[2] = {3, 8};
+    for (int i = 0; i < 2; ++i) {
+        beams[i] =
+            Place("SingleSegmentLightBeam", {xs[i], 4})->GetComponent<SingleSegmentLightBeam>();
+        beams[i]->pos1 = Anchor("Aim", {xs[i], 3});
+        beams[i]->pos2 = Anchor("From", {xs[i], 4});
+    }
+    beams[1]->tiado = true;
+    Steps(2);
+    EXPECT_NEAR(beams[0]->lr->GetPosition(1).y, 0.6f, 0.02f) << "ends on the pool's top";
+    EXPECT_NEAR(beams[1]->lr->GetPosition(1).y, 1, 0.02f) << "ends on the snow's top";
+    Seconds(1.5f);
+    EXPECT_FALSE(water->gameObject().activeSelf());
+    EXPECT_FALSE(snow->gameObject().activeSelf());
 }
 
 TEST_F(LightIceTest, ASnowballFliesOverTheGroundAndDiesOnTheFirstOtherTrigger) {
