@@ -2,6 +2,7 @@
 // prefabs on the mechanisms' flat headless level (ground top at y = 0).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,7 @@
 #include "game/elements/TwoSegmentLightBeam.hpp"
 #include "game/elements/VanishingIce.hpp"
 #include "game/level/OperatedElements.hpp"
+#include "game/level/PlayerTunables.hpp"
 #include "tests/game/elements/MechanismFixture.hpp"
 
 namespace ef::game::test {
@@ -212,6 +214,8 @@ TEST_F(LightIceTest, VanishingIceGivesWayUnderACharacterAndComesBackAfterSevenSe
     ASSERT_FALSE(thin->gone());
     EXPECT_LT(SecondsUntil(1.0 / 60, [&] { return thin->gone(); }), 1.5f);
     EXPECT_FALSE(collider->enabled());
+    EXPECT_GT(std::fabs(fire->hs.y - (3 + player::kSafePointRaise)), 0.1f)
+        << "never a safe point to revive on";
     Seconds(1);
     EXPECT_LT(fire->transform().position().y, 2) << "the character fell through";
     Seconds(5.9f);
