@@ -163,6 +163,24 @@ TEST_F(LightIceTest, AColdBeamFreezesWaterAndAWarmOneMeltsSnowNeverTheOtherWay) 
     EXPECT_TRUE(OperatedElements::Has("MeltableSnow"));
 }
 
+TEST_F(LightIceTest, TheBeamWithoutReceiversFreezesOffAMirrorAndLightsNoReceiver) {
+    auto* water = Place("FreezableWater", {4, 0.3f})->GetComponent<FreezableWater>();
+    BeamReceiverGate* receiver = Receiver({8, 3});
+    Mirror({4, 3}, 45);  // sends the beam down onto the pool
+    auto* beam =
+        Place("LightBeamWithoutReceivers", {1, 3})->GetComponent<LightBeamWithoutReceivers>();
+    auto* onReceiver =
+        Place("LightBeamWithoutReceivers", {11, 3})->GetComponent<LightBeamWithoutReceivers>();
+    onReceiver->direction = {-1, 0};
+    Steps(2);
+    ASSERT_EQ(beam->Points.size(), 3u);
+    EXPECT_NEAR(beam->Points[2].y, 0.6f, 0.02f) << "ends on the pool's top";
+    EXPECT_FALSE(receiver->move);
+    Seconds(1.5f);
+    EXPECT_FALSE(water->gameObject().activeSelf());
+    EXPECT_FALSE(receiver->move);
+}
+
 TEST_F(LightIceTest, IceAlreadyFullGrownRemovesTheWaterInTheFirstFrame) {
     auto* water = Place("FreezableWater", {3, 0.3f})->GetComponent<FreezableWater>();
     water->snow->transform().SetLocalScale({1, 1, 1});
