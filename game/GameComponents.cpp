@@ -82,21 +82,30 @@
 #include "game/elements/ExtendingChainScroller.hpp"
 #include "game/elements/FireCarryingPlatform.hpp"
 #include "game/elements/FixedWheelController.hpp"
+#include "game/elements/FreezableWater.hpp"
 #include "game/elements/GateButton.hpp"
 #include "game/elements/Lever.hpp"
+#include "game/elements/LightBeam.hpp"
+#include "game/elements/MeltableSnow.hpp"
+#include "game/elements/MirrorTiltController.hpp"
 #include "game/elements/OffsetScroller.hpp"
 #include "game/elements/OneWayPlatformTiltGuard.hpp"
 #include "game/elements/RopeElevator.hpp"
 #include "game/elements/RotateItemButton.hpp"
 #include "game/elements/RotatingPlatformRing.hpp"
 #include "game/elements/SilentGateButton.hpp"
+#include "game/elements/SingleSegmentLightBeam.hpp"
 #include "game/elements/SlidingBox.hpp"
+#include "game/elements/Snowball.hpp"
+#include "game/elements/SnowballThrower.hpp"
 #include "game/elements/SpiderPatrol.hpp"
 #include "game/elements/SpikeWave.hpp"
 #include "game/elements/ThemedSprite.hpp"
 #include "game/elements/TimedGateButton.hpp"
 #include "game/elements/Torch.hpp"
+#include "game/elements/TwoSegmentLightBeam.hpp"
 #include "game/elements/Updraft.hpp"
+#include "game/elements/VanishingIce.hpp"
 #include "game/elements/WaypointSaw.hpp"
 #include "game/home/HomeNavigationButtons.hpp"
 #include "game/home/HomeRewardFlyIn.hpp"
@@ -293,6 +302,16 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<SkinInGame>();
     // The mechanisms the characters operate.
     registry.Register<BeamReceiverGate>();
+    registry.Register<LightBeam>();
+    registry.Register<LightBeamWithoutReceivers>();
+    registry.Register<MirrorTiltController>();
+    registry.Register<SingleSegmentLightBeam>();
+    registry.Register<Snowball>();
+    registry.Register<SnowballThrower>();
+    registry.Register<TwoSegmentLightBeam>();
+    registry.Register<FreezableWater>();
+    registry.Register<MeltableSnow>();
+    registry.Register<VanishingIce>();
     registry.Register<BridgeChain>();
     registry.Register<ExtendingChain>();
     registry.Register<ExtendingChainHead>();

@@ -31,6 +31,7 @@
 #include "game/elements/SceneElements.hpp"
 #include "game/elements/SharedDoor.hpp"
 #include "game/elements/SilentGateButton.hpp"
+#include "game/elements/Snowball.hpp"
 #include "game/home/LevelProgressData.hpp"
 #include "game/home/RandomTipLabel.hpp"
 #include "game/level/GameManager.hpp"
@@ -167,6 +168,7 @@ void ResetGameStatics() {
     FireCharacterDoor::Instance = nullptr;
     IceCharacterDoor::Instance = nullptr;
     SharedDoor::Instance = nullptr;
+    Snowball::SB = nullptr;
     // The mechanisms' shared button flags, and the shared materials they scroll.
     GateButton::ResetStatics();
     SilentGateButton::ResetStatics();

@@ -99,6 +99,11 @@ inline float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
 }
+// Spherical interpolation of two rotations about z (unit quaternions about one axis), written
+// with their angles in degrees: the shorter way round, t clamped to 0 .. 1.
+inline float SlerpDegrees(float from, float to, float t) {
+    return from + std::remainder(to - from, 360.0f) * Clamp01(t);
+}
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f * 8);
 }

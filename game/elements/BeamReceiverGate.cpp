@@ -1,5 +1,7 @@
 #include "game/elements/BeamReceiverGate.hpp"
 
+#include <algorithm>
+
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/Fields.hpp"
 #include "game/elements/Mechanism.hpp"
@@ -14,6 +16,17 @@ void BeamReceiverGate::VisitFields(ef::FieldVisitor& v) {
     v.Field("lightActive", lightActive);
     v.Field("lighDeactive", lighDeactive);
     v.Field("spriteView", spriteView);
+}
+
+void BeamReceiverGate::Hold(const void* beam) {
+    if (std::find(holders_.begin(), holders_.end(), beam) == holders_.end())
+        holders_.push_back(beam);
+    move = true;
+}
+
+void BeamReceiverGate::Release(const void* beam) {
+    std::erase(holders_, beam);
+    move = !holders_.empty();
 }
 
 void BeamReceiverGate::Awake() {

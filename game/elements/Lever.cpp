@@ -16,12 +16,6 @@ namespace {
 
 constexpr float kMirrorDown = 90;  // degrees: the mirror's turn while the lever leans back
 
-// Spherical interpolation of two rotations about z by t, as angles: the shorter way round.
-float SlerpAngle(float from, float to, float t) {
-    const float delta = std::remainder(to - from, 360.0f);
-    return from + delta * std::clamp(t, 0.0f, 1.0f);
-}
-
 }  // namespace
 
 void Lever::VisitFields(ef::FieldVisitor& v) {
@@ -65,7 +59,7 @@ void Lever::Update() {
         const float to = leansBack ? kMirrorDown : 0.0f;
         if (std::fabs(std::remainder(to - t.rotation(), 360.0f)) > 1)
             OperatedElements::Note(TypeName());
-        t.SetRotation(SlerpAngle(t.rotation(), to, ef::Time::DeltaTime()));
+        t.SetRotation(ef::SlerpDegrees(t.rotation(), to, ef::Time::DeltaTime()));
     }
 }
 

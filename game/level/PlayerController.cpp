@@ -51,7 +51,7 @@ constexpr std::string_view kGifTag = "Gif";
 constexpr std::string_view kPlatformMoveTag = "PlatformMove";
 constexpr std::string_view kGeneralCheckPointTag = "CheckPointGeneralUse";
 // The vanishing ice of the snow levels: never a safe point to come back to.
-constexpr std::string_view kVanishingIceType = "iceBienMat";
+constexpr std::string_view kVanishingIceType = "VanishingIce";
 
 bool IsCold(std::string_view tag) {
     return tag == kSnowTag || tag == kFreezeTag;

@@ -28,6 +28,26 @@ TEST_F(RenderFixture, render_LineCoversItsPathInWorldOrLocalSpace) {
     EXPECT_EQ(At(img, *camera, {-2, 0}), kBackground);
 }
 
+// A beam's trace gains and loses corners from one frame to the next: each frame draws exactly
+// the points it holds, nothing left over from a longer path before.
+TEST_F(RenderFixture, render_LineDrawsTheNumberOfPointsItHoldsThisFrame) {
+    auto* line = scene->CreateGameObject("Beam")->AddComponent<LineRenderer>();
+    line->SetWidth(0.5f);
+    line->SetColor({0, 1, 0, 1});
+    line->SetPositions({{-4, 0, 0}, {0, 0, 0}, {0, 3, 0}, {3, 3, 0}});
+    Image img = Frame();
+    EXPECT_EQ(At(img, *camera, {1.5f, 3}), kGreen);
+    line->SetPositions({{-4, 0, 0}, {0, 0, 0}});
+    img = Frame();
+    EXPECT_EQ(line->positionCount(), 2);
+    EXPECT_EQ(At(img, *camera, {-2, 0}), kGreen);
+    EXPECT_EQ(At(img, *camera, {0, 1.5f}), kBackground);
+    EXPECT_EQ(At(img, *camera, {1.5f, 3}), kBackground);
+    line->SetPositions({{-4, 0, 0}, {0, 0, 0}, {0, -3, 0}});
+    img = Frame();
+    EXPECT_EQ(At(img, *camera, {0, -1.5f}), kGreen);
+}
+
 TEST_F(RenderFixture, render_LineColourRunsFromStartToEnd) {
     GameObject* go = scene->CreateGameObject("Beam");
     auto* line = go->AddComponent<LineRenderer>();

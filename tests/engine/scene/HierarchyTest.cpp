@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 namespace ef::test {
@@ -56,6 +57,19 @@ TEST_F(HierarchyTest, WorldPoseComposesTranslationRotationAndScale) {
     p->transform().SetLocalRotation(0);
     p->transform().SetLocalScale({1, 1, 1});
     ExpectNear(c->transform().position(), {10, 4, 0});
+}
+
+TEST(RotationSlerp, TurnsTheShorterWayRoundAndClampsItsFactor) {
+    struct Case {
+        float from, to, t, expected;
+    };
+    const Case cases[] = {
+        {0, 90, 0.5f, 45}, {350, 10, 0.5f, 360}, {10, 350, 0.5f, 0},
+        {0, 90, 2, 90},    {0, 90, -1, 0},       {-45, 45, 0.25f, -22.5f},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(SlerpDegrees(c.from, c.to, c.t), c.expected, 1e-4f)
+            << c.from << " to " << c.to << " by " << c.t;
 }
 
 TEST_F(HierarchyTest, RefusesCycles) {
