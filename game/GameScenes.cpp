@@ -10,6 +10,7 @@
 #include "engine/platform/Paths.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/SceneFile.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -41,6 +42,7 @@ constexpr ef::Vec2 kCanvasReference{1920, 1080};
 constexpr const char* kComingSoon = "Comming Soon";
 constexpr const char* kLevelNumber = "LevelNumber";
 constexpr const char* kHomeTitle = "Home";
+constexpr const char* kDailiesCanvas = "ui/DailiesCanvas";
 constexpr const char* kSubtitle = "GameSubtitle";
 // The game's name, the same in every language (the table's markup could not hold its "&").
 constexpr const char* kGameName = "Ember & Frost";
@@ -177,6 +179,17 @@ ef::Status BuildHomePlaceholder(ef::Scene& scene) {
     return {};
 }
 
+// The daily features' own scene: the daily popup over a plain background, as the home screen
+// will open it. Until the home screen's buttons lead there it is started with --scene.
+ef::Status BuildDailiesScene(ef::Scene& scene) {
+    AddCamera(scene, {0.12f, 0.16f, 0.24f, 1});
+    ef::SceneFileOptions options;
+    options.prefabRoot = ef::paths::Content("prefabs");
+    ef::Result<ef::GameObject*> canvas = ef::InstantiatePrefab(kDailiesCanvas, scene, options);
+    if (!canvas) return ef::Fail(fmt::format("the daily popup: {}", canvas.error()));
+    return {};
+}
+
 }  // namespace
 
 int HomePlaceholderLevel() {
@@ -196,6 +209,7 @@ void RegisterGameScenes(ef::SceneManager& scenes) {
                                    "Level scene " + std::to_string(level) + " loaded (placeholder)",
                                    kLevelNumber, level)));
     scenes.RegisterNamed(kArenaSceneName, BuildArenaScene);
+    scenes.RegisterNamed(kDailiesSceneName, BuildDailiesScene);
     scenes.SetFallbackScene(kHomeSceneIndex);
     scenes.onSceneLoaded.push_back([](ef::Scene& scene) {
         ef::log::Infof("Loaded scene {} ({})", scene.buildIndex(), scene.name());

@@ -14,6 +14,7 @@
 #include "engine/platform/LinkOpener.hpp"
 #include "engine/platform/MainThreadQueue.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/time/WallClock.hpp"
 #include "game/GameComponents.hpp"
 #include "game/GameCoreServices.hpp"
 #include "game/audio/AudioManager.hpp"
@@ -131,6 +132,8 @@ void ResetGameStatics() {
     UIPanel::uiAnimation = 0;
     UIManager::onShowPage = {};
     MainMenuFlags::Reset();
+    // The calendar clock tests set.
+    WallClock::Reset();
     // The services.
     API::ResetStatics();
     AnalyticsService::Close();

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/Log.hpp"
+#include "engine/time/WallClock.hpp"
 
 namespace fs = std::filesystem;
 
@@ -66,7 +67,7 @@ std::string Summarize(std::string problem) {
 }
 
 std::string Timestamp() {
-    const std::time_t now = std::time(nullptr);
+    const auto now = static_cast<std::time_t>(WallClock::UtcNow());
     std::tm local{};
     localtime_r(&now, &local);
     char buffer[32];
@@ -268,6 +269,7 @@ bool SettingsStore::Step(sqlite3_stmt* statement, std::string_view action,
     const int rc = sqlite3_step(statement);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
+    if (batchDepth_ > 0) batchFailed_ = true;
 
     const std::string message = sqlite3_errmsg(db_.get());
     if (!reported_.insert(std::string(action) + "|" + std::to_string(rc) + "|" + message).second) {
@@ -344,6 +346,44 @@ void SettingsStore::DeleteKey(std::string_view key) {
     StatementUse q(delete_.get());
     BindText(q, 1, key);
     Step(q, "delete", key);
+}
+
+bool SettingsStore::Exec(const char* sql) {
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db_.get(), sql, nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        const std::string where = path_.empty() ? std::string("(in memory)") : path_.string();
+        log::Errorf("Settings store {}: \"{}\" failed: {} (SQLite error {})", where, sql,
+                    error ? error : sqlite3_errmsg(db_.get()), rc);
+    }
+    sqlite3_free(error);
+    return rc == SQLITE_OK;
+}
+
+void SettingsStore::BeginBatch() {
+    if (batchDepth_++ > 0) return;
+    batchFailed_ = !Exec("BEGIN IMMEDIATE");
+}
+
+bool SettingsStore::CommitBatch() {
+    assert(batchDepth_ > 0 && "CommitBatch without BeginBatch");
+    if (--batchDepth_ > 0) return !batchFailed_;
+    if (batchFailed_) {
+        Exec("ROLLBACK");
+        batchFailed_ = false;
+        return false;
+    }
+    if (Exec("COMMIT")) return true;
+    Exec("ROLLBACK");
+    return false;
+}
+
+void SettingsStore::RollbackBatch() {
+    assert(batchDepth_ > 0 && "RollbackBatch without BeginBatch");
+    batchFailed_ = true;
+    if (--batchDepth_ > 0) return;
+    Exec("ROLLBACK");
+    batchFailed_ = false;
 }
 
 void SettingsStore::DeleteAll() {

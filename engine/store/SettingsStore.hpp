@@ -50,6 +50,14 @@ class SettingsStore {
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    // Writes made between BeginBatch and CommitBatch land together or not at all: a claim's
+    // reward and its timestamp, so a process killed mid-claim neither loses nor doubles it.
+    // Batches nest; only the outermost commits. CommitBatch answers false (and nothing of the
+    // batch is kept) when any write in it failed. Reads inside a batch see its writes.
+    void BeginBatch();
+    bool CommitBatch();
+    void RollbackBatch();
+
     const std::filesystem::path& Path() const { return path_; }
 
   private:
@@ -77,6 +85,8 @@ class SettingsStore {
     bool Step(sqlite3_stmt* statement, std::string_view action, std::string_view key) const;
     // Runs the upsert whose value (parameter 3) the caller has bound.
     void Upsert(std::string_view key, Kind kind);
+    // Runs one statement without results; a failure is logged and answers false.
+    bool Exec(const char* sql);
 
     // Members are destroyed in reverse order: the statements before the database.
     Database db_;
@@ -88,6 +98,8 @@ class SettingsStore {
     Statement deleteAll_;
     // Failures already reported, so a full disk logs once and not on every write.
     mutable std::set<std::string> reported_;
+    int batchDepth_ = 0;
+    mutable bool batchFailed_ = false;
 };
 
 }  // namespace ef
