@@ -12,6 +12,7 @@
 #include "game/core/EventDispatcher.hpp"
 #include "game/dailies/DailyMissionRules.hpp"
 #include "game/dailies/LoginStreak.hpp"
+#include "game/services/API.hpp"
 
 namespace ef::game {
 namespace {
@@ -52,6 +53,10 @@ void DailyPopupController::Start() {
     BindObject(btnClam, this, [](DailyPopupController& c) { c.clam(); });
     BindObject(btndailybonus, this, [](DailyPopupController& c) { c.btnDailybonus(); });
     BindObject(btndailymission, this, [](DailyPopupController& c) { c.btnDailymission(); });
+    for (size_t i = 0; i < btnGo.size(); ++i) {
+        BindObject(btnGo[i], this,
+                   [i](DailyPopupController& c) { c.GoQuest(static_cast<int>(i)); });
+    }
     for (size_t i = 0; i < btnClaimQuest.size(); ++i) {
         BindObject(btnClaimQuest[i], this,
                    [i](DailyPopupController& c) { c.ClaimQuest(static_cast<int>(i)); });
@@ -144,6 +149,7 @@ void DailyPopupController::RefreshMissions() {
             if (ef::ui::Text* t = textDetailQuest[index].Get())
                 t->text = std::string(DailyMissionRules::Description(tier));
         }
+        if (index < btnGo.size()) Show(btnGo[index], state == DailyMissionRules::kOpen);
         if (index < btnClaimQuest.size())
             Show(btnClaimQuest[index], state == DailyMissionRules::kDone);
         if (index < textClear.size()) Show(textClear[index], state == DailyMissionRules::kClaimed);
@@ -172,6 +178,21 @@ void DailyPopupController::ClaimQuest(int tier) {
         EventDispatcher::PostEvent(EventID::UpdateCoin, this);
     }
     RefreshMissions();
+}
+
+void DailyPopupController::GoQuest(int tier) {
+    const auto t = static_cast<DailyMissionRules::Tier>(tier);
+    const auto& mission =
+        DailyMissionRules::Table(t)[static_cast<size_t>(DailyMissionRules::Drawn(t))];
+    if (mission.counter != DailyMissionRules::kKeyWatchAds) {
+        xdaily();
+        return;
+    }
+    API::ShowRewardOrFail([self = ef::Ref<DailyPopupController>(this)](bool success) {
+        if (!success) return;
+        DailyMissionRules::Add(DailyMissionRules::kKeyWatchAds, 1, ef::WallClock::UtcNow());
+        if (DailyPopupController* c = self.Get()) c->RefreshMissions();
+    });
 }
 
 void DailyPopupController::OpenChest(int chest) {
@@ -212,6 +233,7 @@ void DailyPopupController::VisitFields(ef::FieldVisitor& v) {
     v.Field("closeButton", closeButton);
     v.Field("textQuest", textQuest);
     v.Field("textDetailQuest", textDetailQuest);
+    v.Field("btnGo", btnGo);
     v.Field("btnClaimQuest", btnClaimQuest);
     v.Field("textClear", textClear);
     v.Field("textPoint", textPoint);

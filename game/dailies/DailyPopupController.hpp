@@ -42,6 +42,7 @@ class DailyPopupController final : public ef::Component {
     // buttons (hidden until done) and "cleared" marks.
     std::vector<ef::Ref<ef::ui::Text>> textQuest;
     std::vector<ef::Ref<ef::ui::Text>> textDetailQuest;  // what each mission asks
+    std::vector<ef::Ref<ef::GameObject>> btnGo;          // shown while a mission is open
     std::vector<ef::Ref<ef::GameObject>> btnClaimQuest;
     std::vector<ef::Ref<ef::GameObject>> textClear;
     ef::Ref<ef::ui::Text> textPoint;
@@ -61,6 +62,9 @@ class DailyPopupController final : public ef::Component {
     void xOutStamina();
     void ShowOutOfStamina();
     void ClaimQuest(int tier);
+    // A watch-video mission plays a rewarded video that counts; any other closes the popup
+    // so the player can go and play.
+    void GoQuest(int tier);
     void OpenChest(int chest);
 
     // The streak check: reads the streak and shows the claim or the countdown.
