@@ -43,6 +43,7 @@ constexpr const char* kComingSoon = "Comming Soon";
 constexpr const char* kLevelNumber = "LevelNumber";
 constexpr const char* kHomeTitle = "Home";
 constexpr const char* kDailiesCanvas = "ui/DailiesCanvas";
+constexpr const char* kSpinCanvas = "ui/SpinCanvas";
 constexpr const char* kSubtitle = "GameSubtitle";
 // The game's name, the same in every language (the table's markup could not hold its "&").
 constexpr const char* kGameName = "Ember & Frost";
@@ -179,15 +180,17 @@ ef::Status BuildHomePlaceholder(ef::Scene& scene) {
     return {};
 }
 
-// The daily features' own scene: the daily popup over a plain background, as the home screen
-// will open it. Until the home screen's buttons lead there it is started with --scene.
-ef::Status BuildDailiesScene(ef::Scene& scene) {
-    AddCamera(scene, {0.12f, 0.16f, 0.24f, 1});
-    ef::SceneFileOptions options;
-    options.prefabRoot = ef::paths::Content("prefabs");
-    ef::Result<ef::GameObject*> canvas = ef::InstantiatePrefab(kDailiesCanvas, scene, options);
-    if (!canvas) return ef::Fail(fmt::format("the daily popup: {}", canvas.error()));
-    return {};
+// The daily features' own scenes: the daily popup, or the spin wheel, over a plain background,
+// as the home screen will open them. Until its buttons lead there they start with --scene.
+ef::SceneBuilder PopupScene(const char* canvasPrefab) {
+    return [canvasPrefab](ef::Scene& scene) -> ef::Status {
+        AddCamera(scene, {0.12f, 0.16f, 0.24f, 1});
+        ef::SceneFileOptions options;
+        options.prefabRoot = ef::paths::Content("prefabs");
+        ef::Result<ef::GameObject*> canvas = ef::InstantiatePrefab(canvasPrefab, scene, options);
+        if (!canvas) return ef::Fail(fmt::format("{}: {}", canvasPrefab, canvas.error()));
+        return {};
+    };
 }
 
 }  // namespace
@@ -209,7 +212,8 @@ void RegisterGameScenes(ef::SceneManager& scenes) {
                                    "Level scene " + std::to_string(level) + " loaded (placeholder)",
                                    kLevelNumber, level)));
     scenes.RegisterNamed(kArenaSceneName, BuildArenaScene);
-    scenes.RegisterNamed(kDailiesSceneName, BuildDailiesScene);
+    scenes.RegisterNamed(kDailiesSceneName, PopupScene(kDailiesCanvas));
+    scenes.RegisterNamed(kSpinSceneName, PopupScene(kSpinCanvas));
     scenes.SetFallbackScene(kHomeSceneIndex);
     scenes.onSceneLoaded.push_back([](ef::Scene& scene) {
         ef::log::Infof("Loaded scene {} ({})", scene.buildIndex(), scene.name());

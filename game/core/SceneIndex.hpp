@@ -8,8 +8,9 @@ inline constexpr int kSplashSceneIndex = 0;
 inline constexpr int kHomeSceneIndex = 1;
 inline constexpr int kLevelCount = 150;
 inline constexpr const char* kArenaSceneName = "StickClashModeScene";
-// The daily popup, in a scene of its own until the home screen opens it.
+// The daily popup and the spin wheel, in scenes of their own until the home screen opens them.
 inline constexpr const char* kDailiesSceneName = "DailiesScene";
+inline constexpr const char* kSpinSceneName = "SpinScene";
 
 // The build-list index of level N (1-based).
 constexpr int LevelSceneIndex(int level) {

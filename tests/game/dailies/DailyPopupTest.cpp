@@ -9,6 +9,8 @@
 #include "game/core/GameConfig.hpp"
 #include "game/core/SceneIndex.hpp"
 #include "game/dailies/DailyPopupController.hpp"
+#include "game/dailies/SpinManager.hpp"
+#include "game/dailies/SpinRules.hpp"
 #include "game/dailies/StoredTime.hpp"
 #include "tests/support/GameFixture.hpp"
 
@@ -78,6 +80,75 @@ TEST_F(DailyPopupTest, TheMissionTabShowsTheDrawnMissionsAndPaysAChest) {
     EXPECT_FALSE(popup.box[0].Get()->activeSelf());
     Click(popup.box[1]);  // 9 points: not yet
     EXPECT_TRUE(popup.box[1].Get()->activeSelf());
+}
+
+}  // namespace
+}  // namespace ef::game::test
+
+namespace ef::game::test {
+namespace {
+
+class SpinPopupTest : public DailyPopupTest {
+  protected:
+    SpinManager& OpenSpin() {
+        const ef::Status loaded = rt->scenes().LoadSceneImmediate(kSpinSceneName);
+        EXPECT_TRUE(loaded) << loaded.error();
+        Frames(2);
+        SpinManager* spin = rt->scenes().activeScene()->FindObjectOfType<SpinManager>(true);
+        EXPECT_NE(spin, nullptr);
+        return *spin;
+    }
+    // The slot whose label sits highest on screen: the one under the pointer.
+    static int SlotUnderPointer(SpinManager& spin) {
+        int best = -1;
+        float bestY = -1e9f;
+        for (size_t i = 0; i < spin.listItemSpin.size(); ++i) {
+            const float y = spin.listItemSpin[i].Get()->transform().position().y;
+            if (y > bestY) {
+                bestY = y;
+                best = static_cast<int>(i);
+            }
+        }
+        return best;
+    }
+};
+
+TEST_F(SpinPopupTest, AFreeSpinTurnsTenSecondsStopsOnTheDrawnSlotAndPaysOnce) {
+    const EpochSeconds ten =
+        StoredTime::Parse("2027-03-28 10:00:00", StoredTime::LegacyZone::Local).value();
+    ef::WallClock::SetNow(ten);
+    SpinManager& spin = OpenSpin();
+    ASSERT_TRUE(spin.btnSpin.Get()->activeSelf());
+    Click(spin.btnSpin);
+    ASSERT_TRUE(spin.isStarted);
+    const auto slot = SpinRules::PendingSlot();
+    ASSERT_TRUE(slot);
+    EXPECT_FALSE(spin.btnSpin.Get()->activeSelf());
+    Frames(300);
+    EXPECT_TRUE(spin.isStarted);
+    EXPECT_FALSE(spin.RewardPanel.Get()->activeSelf());
+    Frames(320);
+    EXPECT_FALSE(spin.isStarted);
+    EXPECT_TRUE(spin.RewardPanel.Get()->activeSelf());
+    EXPECT_EQ(SlotUnderPointer(spin), *slot);
+    // Closed and reopened before collecting: the free spin is used, the prize still waits.
+    ef::WallClock::SetNow(ten + 60);
+    SpinManager& again = OpenSpin();
+    EXPECT_TRUE(again.RewardPanel.Get()->activeSelf());
+    EXPECT_FALSE(again.btnSpin.Get()->activeSelf());
+    const float gold = GameConfig::Gold();
+    const float hearts = GameConfig::Heart();
+    const SpinRules::Prize prize = SpinRules::PrizeOf(SpinRules::Wheel{}, *slot);
+    Click(again.nothanksBtn);
+    EXPECT_EQ(GameConfig::Gold() - gold, static_cast<float>(prize.coins));
+    EXPECT_EQ(GameConfig::Heart() - hearts, static_cast<float>(prize.hearts));
+    if (prize.skin >= 0) {
+        EXPECT_TRUE(GameConfig::IsUnlockedSkin(prize.skin));
+    }
+    EXPECT_FALSE(SpinRules::PendingSlot());
+    EXPECT_TRUE(again.btnSpinAds.Get()->activeSelf());
+    EXPECT_EQ(again.timePackOfferText.Get()->text, "01:59:00");
+    EXPECT_EQ(GameConfig::CountSpin(), 1);
 }
 
 }  // namespace
