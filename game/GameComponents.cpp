@@ -75,6 +75,7 @@
 #include "game/elements/SkinInGame.hpp"
 // The mechanisms the characters operate.
 #include "game/dailies/DailyPopupController.hpp"
+#include "game/dailies/DailyRewards.hpp"
 #include "game/dailies/SpinManager.hpp"
 #include "game/elements/BeamReceiverGate.hpp"
 #include "game/elements/BridgeChain.hpp"
@@ -309,9 +310,10 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<WaypointSaw>();
 
     // The daily features (game/dailies): the daily popup with its login streak and missions,
-    // and the spin wheel.
+    // the daily gift and the spin wheel.
     // Opened from the test scene "DailiesScene" until the home screen's buttons reach them.
     registry.Register<DailyPopupController>();
+    registry.Register<DailyRewards>();
     registry.Register<SpinManager>();
 }
 

@@ -44,6 +44,7 @@ constexpr const char* kLevelNumber = "LevelNumber";
 constexpr const char* kHomeTitle = "Home";
 constexpr const char* kDailiesCanvas = "ui/DailiesCanvas";
 constexpr const char* kSpinCanvas = "ui/SpinCanvas";
+constexpr const char* kGiftCanvas = "ui/DailyGiftCanvas";
 constexpr const char* kSubtitle = "GameSubtitle";
 // The game's name, the same in every language (the table's markup could not hold its "&").
 constexpr const char* kGameName = "Ember & Frost";
@@ -180,8 +181,9 @@ ef::Status BuildHomePlaceholder(ef::Scene& scene) {
     return {};
 }
 
-// The daily features' own scenes: the daily popup, or the spin wheel, over a plain background,
-// as the home screen will open them. Until its buttons lead there they start with --scene.
+// The daily features' own scenes: the daily popup, the daily gift or the spin wheel, over a plain
+// background, as the home screen will open them. Until its buttons lead there they start with
+// --scene.
 ef::SceneBuilder PopupScene(const char* canvasPrefab) {
     return [canvasPrefab](ef::Scene& scene) -> ef::Status {
         AddCamera(scene, {0.12f, 0.16f, 0.24f, 1});
@@ -214,6 +216,7 @@ void RegisterGameScenes(ef::SceneManager& scenes) {
     scenes.RegisterNamed(kArenaSceneName, BuildArenaScene);
     scenes.RegisterNamed(kDailiesSceneName, PopupScene(kDailiesCanvas));
     scenes.RegisterNamed(kSpinSceneName, PopupScene(kSpinCanvas));
+    scenes.RegisterNamed(kDailyGiftSceneName, PopupScene(kGiftCanvas));
     scenes.SetFallbackScene(kHomeSceneIndex);
     scenes.onSceneLoaded.push_back([](ef::Scene& scene) {
         ef::log::Infof("Loaded scene {} ({})", scene.buildIndex(), scene.name());

@@ -9,6 +9,7 @@
 #include "game/core/GameConfig.hpp"
 #include "game/core/SceneIndex.hpp"
 #include "game/dailies/DailyPopupController.hpp"
+#include "game/dailies/DailyRewards.hpp"
 #include "game/dailies/SpinManager.hpp"
 #include "game/dailies/SpinRules.hpp"
 #include "game/dailies/StoredTime.hpp"
@@ -149,6 +150,34 @@ TEST_F(SpinPopupTest, AFreeSpinTurnsTenSecondsStopsOnTheDrawnSlotAndPaysOnce) {
     EXPECT_TRUE(again.btnSpinAds.Get()->activeSelf());
     EXPECT_EQ(again.timePackOfferText.Get()->text, "01:59:00");
     EXPECT_EQ(GameConfig::CountSpin(), 1);
+}
+
+}  // namespace
+}  // namespace ef::game::test
+
+namespace ef::game::test {
+namespace {
+
+TEST_F(DailyPopupTest, TheGiftPopupGivesTodaysGiftOnceAndTheNextOnTheNextLocalDay) {
+    ef::WallClock::SetZone("Europe/Berlin");
+    const EpochSeconds newYearsEve =
+        StoredTime::Parse("2026-12-31 23:30:00", StoredTime::LegacyZone::Local).value();
+    ef::WallClock::SetNow(newYearsEve);
+    GameConfig::SetCurrentLevel(4);
+    ASSERT_TRUE(rt->scenes().LoadSceneImmediate(kDailyGiftSceneName));
+    Frames(2);
+    DailyRewards* gift = rt->scenes().activeScene()->FindObjectOfType<DailyRewards>(true);
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(gift->dayName[0].Get()->text, "天 1");
+    EXPECT_EQ(gift->countReward[0].Get()->text, "+ 2000");
+    Click(gift->btnClaim);
+    EXPECT_EQ(GameConfig::Gold(), 2000);
+    EXPECT_FALSE(gift->btnClaim.Get()->activeSelf());
+    EXPECT_TRUE(gift->takenMark[0].Get()->activeSelf());
+    // Shown again past local midnight, across new year: the next gift is due.
+    ef::WallClock::SetNow(newYearsEve + 31 * 60);
+    gift->ShowDailyReward();
+    EXPECT_TRUE(gift->btnClaim.Get()->activeSelf());
 }
 
 }  // namespace
