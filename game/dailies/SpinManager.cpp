@@ -48,7 +48,9 @@ std::string PrizeText(const SpinRules::Prize& p) {
 }  // namespace
 
 void SpinManager::Start() {
-    wheel_ = SpinRules::Checked(wheel_);
+    const AppInfo& remote = API::RecordOf(&API::ApiInfor);
+    wheel_ =
+        SpinRules::Checked({remote.listTypeSpin, remote.listValueSpin, remote.listPercentageSpin});
     BindObject(btnSpin, this, [](SpinManager& s) { s.StartSpin(false); });
     BindObject(btnSpinAds, this, [](SpinManager& s) { s.StartSpin(true); });
     BindObject(x2Btn, this, [](SpinManager& s) { s.ClickBtnX2Reward(); });
@@ -100,8 +102,10 @@ void SpinManager::Spin(bool free) {
     const int slot = SpinRules::SlotFor(wheel_, r);
     if (!SpinRules::StartTurn(wheel_, slot, free, ef::WallClock::UtcNow())) return;
     ef::log::Infof("Index:{}", slot);
+    // Strictly inside the slot: at its first degree the pointer would sit on the line
+    // between two slots, showing one prize and paying the other.
     const int a = static_cast<int>(kSlotDegrees) * slot +
-                  std::uniform_int_distribution<int>(0, static_cast<int>(kSlotDegrees) - 1)(random);
+                  std::uniform_int_distribution<int>(1, static_cast<int>(kSlotDegrees) - 1)(random);
     finalAngle = StopAngle(a);
     currentLerpRotationTime = 0;
     isStarted = true;
