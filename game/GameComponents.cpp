@@ -74,6 +74,9 @@
 #include "game/elements/SharedDoor.hpp"
 #include "game/elements/SkinInGame.hpp"
 // The mechanisms the characters operate.
+#include "game/dailies/DailyPopupController.hpp"
+#include "game/dailies/DailyRewards.hpp"
+#include "game/dailies/SpinManager.hpp"
 #include "game/elements/BeamReceiverGate.hpp"
 #include "game/elements/BridgeChain.hpp"
 #include "game/elements/CarryingPlatform.hpp"
@@ -361,6 +364,13 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<Torch>();
     registry.Register<Updraft>();
     registry.Register<WaypointSaw>();
+
+    // The daily features (game/dailies): the daily popup with its login streak and missions,
+    // the daily gift and the spin wheel.
+    // Opened from the test scene "DailiesScene" until the home screen's buttons reach them.
+    registry.Register<DailyPopupController>();
+    registry.Register<DailyRewards>();
+    registry.Register<SpinManager>();
 }
 
 }  // namespace ef::game

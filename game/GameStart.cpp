@@ -14,6 +14,7 @@
 #include "engine/platform/LinkOpener.hpp"
 #include "engine/platform/MainThreadQueue.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/time/WallClock.hpp"
 #include "game/GameComponents.hpp"
 #include "game/GameCoreServices.hpp"
 #include "game/audio/AudioManager.hpp"
@@ -23,6 +24,7 @@
 #include "game/core/TransitionFX.hpp"
 #include "game/core/UIManager.hpp"
 #include "game/core/UIPanel.hpp"
+#include "game/dailies/DailyPopupController.hpp"
 #include "game/elements/ExtendingChain.hpp"
 #include "game/elements/FallingEnemyTrigger.hpp"
 #include "game/elements/FireCharacterDoor.hpp"
@@ -139,6 +141,9 @@ void ResetGameStatics() {
     UIPanel::uiAnimation = 0;
     UIManager::onShowPage = {};
     MainMenuFlags::Reset();
+    // The calendar clock tests set, and the daily popup.
+    WallClock::Reset();
+    DailyPopupController::Instance = nullptr;
     // The services.
     API::ResetStatics();
     AnalyticsService::Close();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/time/WallClock.hpp"
+
 #include <ctime>
 #include <system_error>
 
@@ -11,7 +13,7 @@ namespace ef {
 namespace {
 
 std::string Timestamp() {
-    const std::time_t now = std::time(nullptr);
+    const auto now = static_cast<std::time_t>(WallClock::UtcNow());
     std::tm local{};
     localtime_r(&now, &local);
     char buffer[32];

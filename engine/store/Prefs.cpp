@@ -59,4 +59,17 @@ void DeleteAll() {
     Store().DeleteAll();
 }
 
+Transaction::Transaction() : store_(&Store()) {
+    store_->BeginBatch();
+}
+
+Transaction::~Transaction() {
+    if (open_) store_->RollbackBatch();
+}
+
+bool Transaction::Commit() {
+    open_ = false;
+    return store_->CommitBatch();
+}
+
 }  // namespace ef::Prefs

@@ -25,4 +25,20 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
+// The writes made while one is alive land together or not at all (see
+// SettingsStore::BeginBatch). Commit() answers whether they landed; a Transaction destroyed
+// without Commit() rolls them back.
+class Transaction {
+  public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    bool Commit();
+
+  private:
+    SettingsStore* store_;
+    bool open_ = true;
+};
+
 }  // namespace ef::Prefs

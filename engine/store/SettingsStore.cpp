@@ -28,6 +28,8 @@ namespace {
 
 // How long the store's thread waits for another connection's lock in one try (milliseconds).
 constexpr int kWriterBusyMs = 200;
+// How long a batch waits for writes queued before it to reach the file (milliseconds).
+constexpr int kBatchFlushMs = 100;
 
 // No declared type on value: SQLite keeps each value's own storage class.
 constexpr const char* kSchema =
@@ -684,8 +686,11 @@ int SettingsStore::StepWrite(sqlite3_stmt* statement, std::string_view action,
 }
 
 void SettingsStore::Write(std::string_view key, Value value) {
+    // Nothing of a batch that is going to be rolled back may reach the file, not even later
+    // through the queue.
+    if (batchDepth_ > 0 && batchFailed_) return;
     PendingWrite write{false, std::move(value)};
-    if (QueueIfPending(key, write)) return;
+    if (batchDepth_ == 0 && QueueIfPending(key, write)) return;
     StatementUse q(set_.get());
     BindText(q, 1, key);
     sqlite3_bind_int64(q, 2, static_cast<int64_t>(write.value.kind));
@@ -700,7 +705,12 @@ void SettingsStore::Write(std::string_view key, Value value) {
             BindText(q, 3, write.value.text);
             break;
     }
-    if (IsBusy(StepWrite(q, "save", key))) Queue(key, std::move(write));
+    const int rc = StepWrite(q, "save", key);
+    if (batchDepth_ > 0) {
+        if (rc != SQLITE_DONE) batchFailed_ = true;
+    } else if (IsBusy(rc)) {
+        Queue(key, std::move(write));
+    }
 }
 
 void SettingsStore::SetInt(std::string_view key, int value) {
@@ -723,13 +733,74 @@ bool SettingsStore::HasKey(std::string_view key) const {
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
-    if (QueueIfPending(key, PendingWrite{true, {}})) return;
+    if (batchDepth_ > 0 && batchFailed_) return;
+    if (batchDepth_ == 0 && QueueIfPending(key, PendingWrite{true, {}})) return;
     StatementUse q(delete_.get());
     BindText(q, 1, key);
-    if (IsBusy(StepWrite(q, "delete", key))) Queue(key, PendingWrite{true, {}});
+    const int rc = StepWrite(q, "delete", key);
+    if (batchDepth_ > 0) {
+        if (rc != SQLITE_DONE) batchFailed_ = true;
+    } else if (IsBusy(rc)) {
+        Queue(key, PendingWrite{true, {}});
+    }
+}
+
+bool SettingsStore::Exec(const char* sql) {
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db_.get(), sql, nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        const std::string where = path_.empty() ? std::string("(in memory)") : path_.string();
+        log::Errorf("Settings store {}: \"{}\" failed: {} (SQLite error {})", where, sql,
+                    error ? error : sqlite3_errmsg(db_.get()), rc);
+    }
+    sqlite3_free(error);
+    return rc == SQLITE_OK;
+}
+
+void SettingsStore::BeginBatch() {
+    if (batchDepth_++ > 0) return;
+    // Writes still queued behind another program's lock would land after the batch and outside
+    // it; a batch only starts on a file that has taken every earlier write.
+    if (PendingWrites() > 0 && !Flush(kBatchFlushMs)) {
+        batchFailed_ = true;
+        return;
+    }
+    batchFailed_ = !Exec("BEGIN IMMEDIATE");
+}
+
+void SettingsStore::RollbackIfOpen() {
+    // A batch refused at its start has no transaction to end.
+    if (!sqlite3_get_autocommit(db_.get())) Exec("ROLLBACK");
+}
+
+bool SettingsStore::CommitBatch() {
+    assert(batchDepth_ > 0 && "CommitBatch without BeginBatch");
+    if (--batchDepth_ > 0) return !batchFailed_;
+    if (batchFailed_) {
+        RollbackIfOpen();
+        batchFailed_ = false;
+        return false;
+    }
+    if (Exec("COMMIT")) return true;
+    RollbackIfOpen();
+    return false;
+}
+
+void SettingsStore::RollbackBatch() {
+    assert(batchDepth_ > 0 && "RollbackBatch without BeginBatch");
+    batchFailed_ = true;
+    if (--batchDepth_ > 0) return;
+    RollbackIfOpen();
+    batchFailed_ = false;
 }
 
 void SettingsStore::DeleteAll() {
+    if (batchDepth_ > 0) {
+        if (batchFailed_) return;
+        StatementUse q(deleteAll_.get());
+        if (StepWrite(q, "delete", "*") != SQLITE_DONE) batchFailed_ = true;
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         if (!pending_.empty() || !inflight_.empty()) {

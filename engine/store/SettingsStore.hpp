@@ -93,6 +93,14 @@ class SettingsStore {
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    // Writes made between BeginBatch and CommitBatch land together or not at all: a claim's
+    // reward and its timestamp, so a process killed mid-claim neither loses nor doubles it.
+    // Batches nest; only the outermost commits. CommitBatch answers false (and nothing of the
+    // batch is kept) when any write in it failed. Reads inside a batch see its writes.
+    void BeginBatch();
+    bool CommitBatch();
+    void RollbackBatch();
+
     // The file; empty in memory. A read-only copy answers the file it was read from.
     const std::filesystem::path& Path() const { return path_; }
 
@@ -177,6 +185,9 @@ class SettingsStore {
     // The store's thread: writes the pending set whenever the lock can be taken.
     void WriterLoop();
     static int WritePending(sqlite3* db, const PendingSet& set);
+    // Runs one statement without results; a failure is logged and answers false.
+    bool Exec(const char* sql);
+    void RollbackIfOpen();
 
     // Members are destroyed in reverse order: the statements before the database.
     Database db_;
@@ -201,6 +212,8 @@ class SettingsStore {
     std::string writerFailure_;  // a failure the main thread has still to report
     int pendingFd_ = -1;
     std::thread writer_;
+    int batchDepth_ = 0;
+    bool batchFailed_ = false;
 };
 
 }  // namespace ef

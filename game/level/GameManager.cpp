@@ -1,4 +1,6 @@
 #include "game/level/GameManager.hpp"
+#include "engine/time/WallClock.hpp"
+#include "game/dailies/DailyMissionRules.hpp"
 
 #include <charconv>
 #include <string_view>
@@ -40,7 +42,6 @@ constexpr const char* kFireKeyTag = "KeyFire";
 constexpr const char* kIceKeyTag = "KeyIce";
 constexpr const char* kVictoryPage = "VictoryPage";
 constexpr const char* kRevivePage = "RevivePage";
-constexpr const char* kWinCountKey = "win";  // levels won, also read by the daily missions
 
 // --- small helpers -------------------------------------------------------------------------------
 
@@ -455,7 +456,13 @@ ef::Routine GameManager::DoorSequence() {
     IceController* ic = iceController();
     if (fc) fc->OpenDoorrr();
     if (ic) ic->OpenDoorrr();
-    ef::Prefs::SetInt(kWinCountKey, ef::Prefs::GetInt(kWinCountKey, 0) + 1);
+    // The daily missions count levels won and the coins collected in them.
+    const ef::EpochSeconds now = ef::WallClock::UtcNow();
+    DailyMissionRules::Add(DailyMissionRules::kKeyWin, 1, now);
+    if (coinCollectOfLevel > 0) {
+        DailyMissionRules::Add(DailyMissionRules::kKeyCollectGold,
+                               static_cast<float>(coinCollectOfLevel), now);
+    }
     MainMenuFlags::collectedWinGold = coinCollectOfLevel;
 
     // Walking needs a door of its own for each character: a rescue level (cage) has none, also

@@ -1,4 +1,6 @@
 #include "game/level/GamePlayCanvasController.hpp"
+#include "engine/time/WallClock.hpp"
+#include "game/dailies/DailyMissionRules.hpp"
 
 #include <algorithm>
 
@@ -598,6 +600,7 @@ void GamePlayCanvasController::SkipLevelAdsBtnClick() {
         if (GameConfig::CurrentLevel() > GameConfig::LevelUnlocked())
             GameConfig::SetLevelUnlocked(GameConfig::CurrentLevel());
         AnalyticsService::RewardVideoAd(RewardType::Completed, RewardID::SkipInGame);
+        DailyMissionRules::Add(DailyMissionRules::kKeyUseItemSkip, 1, ef::WallClock::UtcNow());
         CoreServices::Get().LogEvent("Lv_Com" + std::to_string(GameConfig::CurrentLevel()));
         if (UIManager* ui = UIManager::Instance()) ui->ShowPreviousPage();
         ef::Time::SetTimeScale(1);
@@ -612,6 +615,7 @@ void GamePlayCanvasController::SkipLevelCoinBtnClick() {
     if (SceneMgr::isLoading || leaving_) return;
     if (GameConfig::Gold() >= static_cast<float>(SkipPrice)) {
         CoreServices::Get().HideBanner();
+        DailyMissionRules::Add(DailyMissionRules::kKeyUseItemSkip, 1, ef::WallClock::UtcNow());
         if (GameManager* flow = GameManager::Existing()) flow->Victory(false);
         AnalyticsService::LogEvent("SkipLevel",
                                    {AnalyticsParameter{GameConfig::CurrentScene(), 1.0}});

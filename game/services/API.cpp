@@ -19,6 +19,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/time/Time.hpp"
+#include "engine/time/WallClock.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "game/core/APIExtension.hpp"
 #include "game/core/EventDispatcher.hpp"
@@ -392,7 +393,7 @@ void API::SetStartVersion(int value) {
 }
 
 void API::SetDay() {
-    SetDayAt(std::time(nullptr));
+    SetDayAt(static_cast<std::time_t>(WallClock::UtcNow()));
 }
 
 void API::SetDayAt(std::time_t now) {

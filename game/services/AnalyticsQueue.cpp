@@ -1,4 +1,5 @@
 #include "game/services/AnalyticsQueue.hpp"
+#include "engine/time/WallClock.hpp"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -61,8 +62,7 @@ bool IsDamage(int rc) {
 }
 
 int64_t NowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return WallClock::UtcNowMs();
 }
 
 // Runs `body` between BEGIN IMMEDIATE and COMMIT, or rolls back; answers an SQLite code.

@@ -1,4 +1,5 @@
 #include "game/services/AnalyticsService.hpp"
+#include "engine/time/WallClock.hpp"
 
 #include <fmt/format.h>
 
@@ -28,8 +29,7 @@ State& S() {
 }
 
 int64_t NowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return WallClock::UtcNowMs();
 }
 
 std::string ParamsForLog(const std::vector<AnalyticsParameter>& params) {

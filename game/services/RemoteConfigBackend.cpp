@@ -11,6 +11,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/platform/HttpClient.hpp"
 #include "engine/platform/MainThreadQueue.hpp"
+#include "engine/time/WallClock.hpp"
 
 namespace ef::game {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 constexpr uintmax_t kCacheOverheadBytes = 4096;
 
 std::time_t Now() {
-    return std::time(nullptr);
+    return static_cast<std::time_t>(WallClock::UtcNow());
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// DailyRewards: the seven-day gift popup. One gift per local calendar day (DailyGift); each
+// can be taken plain or doubled by a rewarded video, and the skin days give their skin only
+// through the video. Tiles before today's show as taken, today's is highlighted, later ones
+// are dimmed. Arrays hold one entry per day (seven).
+#include <vector>
+
+#include "engine/scene/Component.hpp"
+#include "engine/scene/GameObject.hpp"
+
+namespace ef::ui {
+class Image;
+class Text;
+}  // namespace ef::ui
+
+namespace ef::game {
+
+class DailyRewards final : public ef::Component {
+    EF_COMPONENT(DailyRewards)
+  public:
+    std::vector<ef::Ref<ef::ui::Text>> dayName;      // "天 " + day
+    std::vector<ef::Ref<ef::ui::Text>> countReward;  // "+ " + amount
+    std::vector<ef::Ref<ef::ui::Image>> frameReward;
+    std::vector<ef::Ref<ef::ui::Image>> iconReward;  // coin, heart or skin picture
+    std::vector<ef::Ref<ef::GameObject>> takenMark;
+    ef::Ref<ef::GameObject> btnClaim;
+    ef::Ref<ef::GameObject> btnClaimX2;
+    ef::Ref<ef::ui::Text> noteText;  // what the claim gives, or when the next gift comes
+
+    void Claim();
+    void ClaimX2();
+    void ShowDailyReward();
+
+    void Start() override;
+    void VisitFields(ef::FieldVisitor& v) override;
+
+  private:
+    void AfterClaim(bool paid);
+};
+
+}  // namespace ef::game
