@@ -359,6 +359,39 @@ TEST_F(SettingsStoreTest, WritesThatFindTheFileLockedNeverHoldTheCallerAndAreNot
     EXPECT_EQ(reopened->GetInt("Level"), 3);
 }
 
+// A batch is all or nothing also against another program's lock: refused at its start, none of
+// its writes lands, not even later through the queue, while the writes queued before it still do.
+TEST_F(SettingsStoreTest, ABatchAgainstAHeldLockIsRefusedWholeAndTheQueueStillLands) {
+    auto store = OpenFile();
+    store->SetInt("Coin", 1);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const bool queuedBefore : {false, true}) {
+        SCOPED_TRACE(queuedBefore);
+        if (queuedBefore) store->SetInt("Level", 4);  // waits for the lock
+        store->BeginBatch();
+        store->SetInt("Coin", 500);
+        store->SetString("lastDay", "claimed");
+        EXPECT_FALSE(store->CommitBatch());
+        EXPECT_EQ(store->GetInt("Coin"), 1);
+        EXPECT_FALSE(store->HasKey("lastDay"));
+    }
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store->Flush(5000));
+
+    store->BeginBatch();
+    store->SetInt("Coin", 2);
+    EXPECT_TRUE(store->CommitBatch()) << "the lock is free again";
+    store.reset();
+    auto reopened = OpenFile();
+    EXPECT_EQ(reopened->GetInt("Coin"), 2);
+    EXPECT_EQ(reopened->GetInt("Level"), 4);
+    EXPECT_FALSE(reopened->HasKey("lastDay"));
+}
+
 TEST_F(SettingsStoreTest, ClosingWaitsForPendingWritesWhileTheLockIsReleased) {
     auto store = OpenFile();
     sqlite3* other = nullptr;
