@@ -1,5 +1,7 @@
 #include "game/GameComponents.hpp"
 
+#include "engine/anim/AnimComponents.hpp"
+#include "engine/audio/AudioComponents.hpp"
 #include "engine/content/ContentComponents.hpp"
 #include "engine/physics/PhysicsComponents.hpp"
 #include "engine/render/RenderComponents.hpp"
@@ -33,18 +35,30 @@
 #include "game/core/pool/DelayDespawnVFX.hpp"
 #include "game/core/pool/DestroyMe.hpp"
 #include "game/core/pool/PoolingManager.hpp"
+#include "game/elements/Bomb.hpp"
 #include "game/elements/Cage.hpp"
 #include "game/elements/CoinItem.hpp"
 #include "game/elements/DoorController.hpp"
+#include "game/elements/EnemyPatrol.hpp"
+#include "game/elements/FallingEnemyTrigger.hpp"
+#include "game/elements/FallingRock.hpp"
+#include "game/elements/FallingRockLandingTrigger.hpp"
+#include "game/elements/FallingRockTrigger.hpp"
+#include "game/elements/FallingSpikes.hpp"
 #include "game/elements/FireCharacterDoor.hpp"
 #include "game/elements/FireCharacterKey.hpp"
 #include "game/elements/HeartInGame.hpp"
 #include "game/elements/HintOfItem.hpp"
 #include "game/elements/IceCharacterDoor.hpp"
 #include "game/elements/IceCharacterKey.hpp"
+#include "game/elements/JumpSpring.hpp"
 #include "game/elements/LetterInGameController.hpp"
 #include "game/elements/LiquidPool.hpp"
 #include "game/elements/MagnetItem.hpp"
+#include "game/elements/PinwheelFixedPoint.hpp"
+#include "game/elements/PinwheelPositionLock.hpp"
+#include "game/elements/RotatingHazard.hpp"
+#include "game/elements/Saw.hpp"
 #include "game/elements/SharedDoor.hpp"
 #include "game/elements/SkinInGame.hpp"
 // The mechanisms the characters operate.
@@ -65,8 +79,14 @@
 #include "game/elements/RotatingPlatformRing.hpp"
 #include "game/elements/SilentGateButton.hpp"
 #include "game/elements/SlidingBox.hpp"
+#include "game/elements/SpiderPatrol.hpp"
+#include "game/elements/SpikeWave.hpp"
+#include "game/elements/ThemeSprite.hpp"
 #include "game/elements/ThemedSprite.hpp"
 #include "game/elements/TimedGateButton.hpp"
+#include "game/elements/Torch.hpp"
+#include "game/elements/Updraft.hpp"
+#include "game/elements/WaypointSaw.hpp"
 #include "game/level/BoxDetector.hpp"
 #include "game/level/ButtonClickTracker.hpp"
 #include "game/level/CameraController.hpp"
@@ -111,6 +131,8 @@ namespace ef::game {
 
 void RegisterGameComponents(ef::ComponentRegistry& registry) {
     // The engine's classes that the game's scenes, prefabs and maps use.
+    ef::RegisterAnimComponents(registry);
+    ef::RegisterAudioComponents(registry);
     ef::RegisterContentComponents(registry);
     ef::RegisterPhysicsComponents(registry);
     ef::RegisterRenderComponents(registry);
@@ -225,6 +247,25 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<SilentGateButton>();
     registry.Register<ThemedSprite>();
     registry.Register<TimedGateButton>();
+    // The hazards and force elements placed in levels.
+    registry.Register<Bomb>();
+    registry.Register<EnemyPatrol>();
+    registry.Register<FallingEnemyTrigger>();
+    registry.Register<FallingRock>();
+    registry.Register<FallingRockLandingTrigger>();
+    registry.Register<FallingRockTrigger>();
+    registry.Register<FallingSpikes>();
+    registry.Register<JumpSpring>();
+    registry.Register<PinwheelFixedPoint>();
+    registry.Register<PinwheelPositionLock>();
+    registry.Register<RotatingHazard>();
+    registry.Register<Saw>();
+    registry.Register<SpiderPatrol>();
+    registry.Register<SpikeWave>();
+    registry.Register<ThemeSprite>();
+    registry.Register<Torch>();
+    registry.Register<Updraft>();
+    registry.Register<WaypointSaw>();
 }
 
 }  // namespace ef::game

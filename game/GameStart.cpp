@@ -24,6 +24,7 @@
 #include "game/core/UIManager.hpp"
 #include "game/core/UIPanel.hpp"
 #include "game/elements/ExtendingChain.hpp"
+#include "game/elements/FallingEnemyTrigger.hpp"
 #include "game/elements/FireCharacterDoor.hpp"
 #include "game/elements/GateButton.hpp"
 #include "game/elements/IceCharacterDoor.hpp"
@@ -146,6 +147,7 @@ void ResetGameStatics() {
     SwapTouchButton::TB = nullptr;
     LevelSceneLoader::SetSolutionRun(nullptr);
     // The elements.
+    FallingEnemyTrigger::ResetStatics();
     FireCharacterDoor::openFire = false;
     IceCharacterDoor::openIce = false;
     SharedDoor::openVa = false;

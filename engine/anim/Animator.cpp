@@ -1,14 +1,36 @@
 #include "engine/anim/Animator.hpp"
 
 #include <cmath>
+#include <map>
 
+#include "engine/anim/AnimationLoader.hpp"
 #include "engine/anim/AnimationSystem.hpp"
 #include "engine/anim/IAnimationEventReceiver.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/platform/Paths.hpp"
+#include "engine/scene/Fields.hpp"
 #include "engine/scene/GameObject.hpp"
 
 namespace ef {
 namespace {
+
+// The controllers of clip files, by full path: every animator of a kind (all the spikes of a
+// level) shares one. A file that failed is remembered as null and reported once.
+std::shared_ptr<const AnimatorController> ControllerOfFile(const std::string& file,
+                                                           const std::string& owner) {
+    static std::map<std::string, std::shared_ptr<const AnimatorController>> loaded;
+    const std::string path = paths::Content(file).string();
+    if (auto it = loaded.find(path); it != loaded.end()) return it->second;
+    std::shared_ptr<const AnimatorController> controller;
+    if (Result<AnimationSet> set = AnimationLoader::LoadFile(path); !set)
+        log::Errorf("{}: controllerFile \"{}\": {}", owner, file, set.error());
+    else if (!set->controller)
+        log::Errorf("{}: controllerFile \"{}\" has clips but no controller", owner, file);
+    else
+        controller = set->controller;
+    loaded.emplace(path, controller);
+    return controller;
+}
 
 double Normalized(double seconds, float length) {
     return length > 0 ? seconds / length : 1.0;
@@ -62,7 +84,19 @@ void Animator::Reset() {
 
 void Animator::OnEnable() {
     AnimationSystem::Track(Id());
+    if (!controller_ && !controllerFile.empty()) {
+        if (auto controller = ControllerOfFile(controllerFile, Owner())) {
+            SetController(std::move(controller));
+            return;  // SetController has reset it
+        }
+    }
     Reset();
+}
+
+void Animator::VisitFields(FieldVisitor& v) {
+    v.Field("controllerFile", controllerFile);
+    v.Field("speed", speed, {0, 100, ""});
+    v.Field("updateMode", updateMode);
 }
 
 void Animator::OnDisable() {

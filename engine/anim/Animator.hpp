@@ -12,6 +12,12 @@
 // Enabling the component (or its object) restarts the default state with every parameter at its
 // default, so a pooled object that is reused plays from the beginning again.
 //
+// Layout fields (scene and prefab files, RegisterAnimComponents): controllerFile (a clip file
+// with a controller, relative to the content folder, "anim/falling_rock.json"; read once per
+// path and shared by every animator naming it, and applied when the animator is first enabled
+// without a controller; a file that does not load is logged with its problem and leaves the
+// animator without states), speed, updateMode (0 Normal, 1 UnscaledTime).
+//
 // Events go to the IAnimationEventReceiver components of this object; an event with no receiver
 // is reported once per name. Unknown state or parameter names are reported with the name and
 // change nothing.
@@ -41,6 +47,7 @@ class Animator : public Component {
   public:
     float speed = 1;  // multiplier on every state, >= 0
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+    std::string controllerFile;  // content-relative; gives the controller when first enabled
 
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* controller() const { return controller_.get(); }
@@ -65,6 +72,7 @@ class Animator : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
+    void VisitFields(FieldVisitor& v) override;
 
   private:
     std::string Owner() const;

@@ -5,12 +5,29 @@
 
 #include "engine/audio/AudioOutput.hpp"
 #include "engine/audio/AudioSystem.hpp"
+#include "engine/platform/Paths.hpp"
+#include "engine/scene/Fields.hpp"
 
 namespace ef {
 
 void AudioSource::Awake() {
     AudioSystem::Register(this);
-    if (playOnAwake) Play();
+    LoadClipFile();
+    // A source that wakes disabled waits for whoever enables it (ElementSound restarts it then).
+    if (playOnAwake && enabled()) Play();
+}
+
+void AudioSource::LoadClipFile() {
+    // A file that does not load has been named in the log by AudioClip; the source stays silent.
+    if (!clip && !clipFile.empty()) clip = AudioClip::Load(paths::Content(clipFile));
+}
+
+void AudioSource::VisitFields(FieldVisitor& v) {
+    v.Field("clipFile", clipFile);
+    v.Field("volume", volume, {0, 1, ""});
+    v.Field("loop", loop);
+    v.Field("mute", mute);
+    v.Field("playOnAwake", playOnAwake);
 }
 
 void AudioSource::OnDisable() {
@@ -26,6 +43,7 @@ void AudioSource::OnDestroy() {
 
 void AudioSource::Play() {
     Stop();
+    LoadClipFile();
     if (!clip) return;
     time_ = 0;
     playing_ = true;

@@ -1,7 +1,14 @@
 #pragma once
 // AudioSource: plays a clip (looping or once) and any number of one-shots on top.
 // Time is real (unscaled) time: audio does not slow down with the game's time scale.
+//
+// Layout fields (scene and prefab files, RegisterAudioComponents): clipFile (a sound file
+// relative to the content folder, "audio/clip_sawLoop.wav", loaded and cached when the source
+// wakes), volume (0..1), loop, mute, playOnAwake. A prefab's looping element sound is a source
+// set to play on awake and left disabled until its element shows it (the component's own
+// "enabled": false), so it never sounds before its owner decides.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.hpp"
@@ -13,10 +20,11 @@ class AudioSource : public Component {
     EF_COMPONENT(AudioSource)
   public:
     std::shared_ptr<AudioClip> clip;
-    float volume = 1;  // 0..1
+    std::string clipFile;  // content-relative; gives `clip` when the source wakes
+    float volume = 1;      // 0..1
     bool loop = false;
     bool mute = false;
-    bool playOnAwake = false;
+    bool playOnAwake = false;  // plays when it wakes, if it wakes enabled
 
     void Play();
     void Stop();
@@ -29,12 +37,14 @@ class AudioSource : public Component {
 
     void Awake() override;
     void OnDisable() override;
+    void VisitFields(FieldVisitor& v) override;
     void OnDestroy() override;
 
     // Advanced by the audio system every frame with the real frame time.
     void Advance(float unscaledDt);
 
   private:
+    void LoadClipFile();
     void ApplyVolume();
     struct Voice {
         std::shared_ptr<AudioClip> clip;

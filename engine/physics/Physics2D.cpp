@@ -1,7 +1,9 @@
 #include "engine/physics/Physics2D.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/physics/Collider2D.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
+#include "engine/scene/GameObject.hpp"
 
 namespace ef {
 namespace {
@@ -63,6 +65,10 @@ void Physics2D::SetQueriesHitTriggers(bool hit) {
 
 void Physics2D::SyncTransforms() {
     if (PhysicsWorld2D* w = Active()) w->SyncTransforms();
+}
+
+std::string_view RaycastHit2D::tag() const {
+    return collider ? std::string_view(collider->gameObject().tag) : std::string_view();
 }
 
 RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {

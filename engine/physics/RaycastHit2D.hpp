@@ -1,5 +1,7 @@
 #pragma once
 // The answer of a ray cast or line cast: the first shape met, or nothing (reads false).
+#include <string_view>
+
 #include "engine/core/Math.hpp"
 
 namespace ef {
@@ -18,6 +20,8 @@ struct RaycastHit2D {
     float fraction = 0;                // distance / the cast's length
 
     explicit operator bool() const { return collider != nullptr; }
+    // The tag of the object the hit collider is on ("Ground", "guong", ...); "" without a hit.
+    std::string_view tag() const;
 };
 
 }  // namespace ef

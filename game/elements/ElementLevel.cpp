@@ -1,15 +1,20 @@
 #include "game/elements/ElementLevel.hpp"
 
+#include <fmt/format.h>
+
+#include "engine/content/IMapObjectReceiver.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/scene/Transform.hpp"
 #include "engine/skeleton/Skeleton2D.hpp"
 #include "game/core/APIExtension.hpp"
 #include "game/level/CharacterState.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/OnScreenControlsLink.hpp"
+#include "game/level/OperatedElements.hpp"
 #include "game/level/PlayerController.hpp"
 
 namespace ef::game {
@@ -89,6 +94,48 @@ void ElementLevel::PlayItemAnimation(ef::Skeleton2D* skeleton, std::string_view 
 std::string_view ElementLevel::RandomDoorAnimation() {
     const auto n = static_cast<int>(CharacterState::Doors.size());
     return CharacterState::Doors[static_cast<size_t>(APIExtension::RandomBelow(n))];
+}
+
+ef::Status ElementLevel::Required(const ef::MapObjectInfo& info, std::string_view field,
+                                  const ef::RefBase& ref) {
+    if (ref.GetObject()) return {};
+    return ef::Fail(fmt::format(
+        "{}: property \"{}\" is required: link it to an object of the map (Tiled object property)",
+        info.where, field));
+}
+
+float ElementLevel::StepTowards(ef::Transform& t, ef::Vec3 goal, float distance) {
+    const ef::Vec3 at = t.position();
+    const ef::Vec2 d{goal.x - at.x, goal.y - at.y};
+    const float length = d.Length();
+    if (length > distance) {
+        t.SetPosition({at.x + d.x / length * distance, at.y + d.y / length * distance, at.z});
+        return -1;
+    }
+    t.SetPosition(goal);
+    return distance - length;
+}
+
+std::array<PlayerController*, 2> MetWatch::Characters() {
+    std::array<PlayerController*, 2> out{};
+    for (size_t i = 0; i < 2; ++i) {
+        if (!characters_[i]) characters_[i] = ElementLevel::Character(i == 0);
+        PlayerController* c = characters_[i].Get();
+        out[i] = c && !c->isDead ? c : nullptr;
+    }
+    return out;
+}
+
+void MetWatch::Check(std::string_view kind, ef::Vec3 at, float distance) {
+    if (OperatedElements::Has(kind)) return;
+    for (const PlayerController* c : Characters()) {
+        if (!c) continue;
+        const ef::Vec3 p = c->transform().position();
+        if (ef::Vec2{p.x - at.x, p.y - at.y}.Length() <= distance) {
+            OperatedElements::Note(kind);
+            return;
+        }
+    }
 }
 
 }  // namespace ef::game

@@ -1,7 +1,12 @@
 #include "AnimFixture.hpp"
 
+#include <filesystem>
+
+#include "engine/anim/AnimComponents.hpp"
 #include "engine/anim/AnimationLoader.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/scene/SceneFile.hpp"
 
 namespace ef::test {
 namespace {
@@ -32,6 +37,34 @@ TEST_F(anim_Loader, FixtureFileDrivesAnAnimator) {
     EXPECT_TRUE(mask->activeSelf());
     rt.RunFrames(6);
     EXPECT_FALSE(mask->activeSelf());
+}
+
+TEST_F(anim_Loader, SceneFilesGiveAnAnimatorItsControllerByFile) {
+    ComponentRegistry registry;
+    RegisterAnimComponents(registry);
+    const std::string doorFile = std::filesystem::absolute("tests/engine/anim/fixtures/door.json");
+    const std::string json = R"({"objects": [
+        {"name": "A", "components": [{"type": "Animator", "fields": {"controllerFile": ")" +
+                             doorFile + R"(", "speed": 2}}]},
+        {"name": "B", "components": [{"type": "Animator", "fields": {"controllerFile": ")" +
+                             doorFile + R"("}}]},
+        {"name": "C", "components": [{"type": "Animator",
+                                      "fields": {"controllerFile": "anim/none.json"}}]}]})";
+    SceneFileOptions options;
+    options.registry = &registry;
+    log::LogCapture capture;
+    Scene& s = *rt.scenes().activeScene();
+    ASSERT_TRUE(LoadSceneJson(json, "animators.json", s, options).ok());
+    auto* a = s.Find("A")->GetComponent<Animator>();
+    auto* b = s.Find("B")->GetComponent<Animator>();
+    ASSERT_TRUE(a->controller());
+    EXPECT_EQ(a->controller(), b->controller()) << "one file, one shared controller";
+    EXPECT_EQ(a->GetCurrentStateInfo().name, "Closed");
+    EXPECT_EQ(a->speed, 2);
+    rt.RunFrames(1);
+    EXPECT_FALSE(s.Find("C")->GetComponent<Animator>()->hasState());
+    ASSERT_EQ(capture.Entries().size(), 1u) << "the broken file is named once";
+    EXPECT_NE(capture.Texts()[0].find("anim/none.json"), std::string::npos) << capture.Texts()[0];
 }
 
 TEST_F(anim_Loader, ErrorsSayWhereAndWhat) {

@@ -3,14 +3,39 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/audio/AudioComponents.hpp"
 #include "engine/audio/AudioOutput.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/scene/SceneFile.hpp"
 #include "engine/time/Time.hpp"
 
 namespace ef {
 namespace {
+
+// 0.25 s of 8 kHz mono 16-bit silence.
+void WriteQuarterSecondWav(const std::filesystem::path& wav) {
+    std::FILE* f = std::fopen(wav.c_str(), "wb");
+    const uint32_t rate = 8000, samples = 2000, dataBytes = samples * 2;
+    auto u32 = [&](uint32_t v) { std::fwrite(&v, 4, 1, f); };
+    auto u16 = [&](uint16_t v) { std::fwrite(&v, 2, 1, f); };
+    std::fwrite("RIFF", 1, 4, f);
+    u32(36 + dataBytes);
+    std::fwrite("WAVEfmt ", 1, 8, f);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    std::fwrite("data", 1, 4, f);
+    u32(dataBytes);
+    std::vector<char> zeros(dataBytes);
+    std::fwrite(zeros.data(), 1, zeros.size(), f);
+    std::fclose(f);
+}
 
 struct AudioTest : ::testing::Test {
     Runtime rt;
@@ -72,29 +97,8 @@ TEST_F(AudioTest, ReadsWavLengthsAndReportsBadFiles) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("ef-audio-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    // 0.25 s of 8 kHz mono 16-bit silence.
     const auto wav = dir / "quarter.wav";
-    {
-        std::FILE* f = std::fopen(wav.c_str(), "wb");
-        const uint32_t rate = 8000, samples = 2000, dataBytes = samples * 2;
-        auto u32 = [&](uint32_t v) { std::fwrite(&v, 4, 1, f); };
-        auto u16 = [&](uint16_t v) { std::fwrite(&v, 2, 1, f); };
-        std::fwrite("RIFF", 1, 4, f);
-        u32(36 + dataBytes);
-        std::fwrite("WAVEfmt ", 1, 8, f);
-        u32(16);
-        u16(1);
-        u16(1);
-        u32(rate);
-        u32(rate * 2);
-        u16(2);
-        u16(16);
-        std::fwrite("data", 1, 4, f);
-        u32(dataBytes);
-        std::vector<char> zeros(dataBytes);
-        std::fwrite(zeros.data(), 1, zeros.size(), f);
-        std::fclose(f);
-    }
+    WriteQuarterSecondWav(wav);
     auto clip = AudioClip::Load(wav);
     ASSERT_TRUE(clip);
     EXPECT_NEAR(clip->length(), 0.25f, 1e-6f);
@@ -111,6 +115,43 @@ TEST_F(AudioTest, ReadsWavLengthsAndReportsBadFiles) {
     EXPECT_EQ(AudioClip::Load(dir / "missing.wav"), nullptr);
     EXPECT_TRUE(cap.Contains(log::Level::Error, "junk.wav is not a RIFF/WAVE file"));
     EXPECT_TRUE(cap.Contains(log::Level::Error, "missing.wav cannot be opened"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(AudioTest, SceneFilesLayOutSourcesThatWaitUntilEnabledToPlayOnAwake) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("ef-audio-scene-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string wav = (dir / "loop.wav").string();
+    WriteQuarterSecondWav(wav);
+    ComponentRegistry registry;
+    RegisterAudioComponents(registry);
+    SceneFileOptions options;
+    options.registry = &registry;
+    const std::string json = R"({"objects": [
+        {"name": "On", "components": [{"type": "AudioSource", "fields": {"clipFile": ")" +
+                             wav +
+                             R"(", "loop": true, "playOnAwake": true, "volume": 0.5}}]},
+        {"name": "Off", "components": [{"type": "AudioSource", "enabled": false, "fields": {
+            "clipFile": ")" + wav +
+                             R"(", "loop": true, "playOnAwake": true}}]}]})";
+    Scene& s = *rt.scenes().activeScene();
+    ASSERT_TRUE(LoadSceneJson(json, "sources.json", s, options).ok());
+    auto* on = s.Find("On")->GetComponent<AudioSource>();
+    auto* off = s.Find("Off")->GetComponent<AudioSource>();
+    ASSERT_TRUE(on->clip);
+    EXPECT_EQ(on->clip, off->clip) << "the file is loaded once";
+    EXPECT_TRUE(on->isPlaying());
+    EXPECT_TRUE(on->loop);
+    EXPECT_EQ(on->volume, 0.5f);
+    EXPECT_FALSE(off->isPlaying()) << "a disabled source does not play on awake";
+    rt.RunFrames(30);  // twice the clip: it loops
+    EXPECT_TRUE(on->isPlaying());
+    EXPECT_FALSE(LoadSceneJson(R"({"objects": [{"name": "Loud", "components": [
+        {"type": "AudioSource", "fields": {"volume": 2}}]}]})",
+                               "loud.json", s, options)
+                     .ok())
+        << "a volume above 1 is refused";
     std::filesystem::remove_all(dir);
 }
 

@@ -51,6 +51,18 @@ TEST_F(physics_bodies, SwitchingTypeAtRunTime) {
     EXPECT_THAT(Take(), ElementsAre("Box.CollisionExit(Ground)", "Box.CollisionEnter(Ground)"));
 }
 
+TEST_F(physics_bodies, GravityScaleChangedAtRunTimeWeighsTheNextSteps) {
+    // Hanging weightless, then falling at twice gravity, as a falling hazard does.
+    GameObject* box = Box("Spikes", {0, 10}, {1, 1}, true);
+    auto* rb = box->GetComponent<Rigidbody2D>();
+    rb->SetGravityScale(0);
+    Steps(50);
+    EXPECT_EQ(box->transform().position().y, 10);
+    rb->SetGravityScale(2);
+    Steps(50);  // 1 s: v = 2 g t
+    EXPECT_NEAR(rb->velocity().y, -2 * 9.81f, 0.05f);
+}
+
 TEST_F(physics_bodies, NotSimulatedTakesTheBodyOutOfTheWorldUntilSimulatedAgain) {
     Box("Ground", {0, -0.5f}, {20, 1});
     GameObject* box = Box("Box", {0, 0.5f}, {1, 1}, true);

@@ -53,6 +53,10 @@ TEST_F(physics_queries, RaycastReportsTheFirstHitOnTheMaskedLayers) {
         ASSERT_TRUE(hit) << k.mask;
         EXPECT_EQ(hit.collider->gameObject().name, k.expected);
     }
+    far_->tag = "guong";
+    EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, 100, 1 << 10).tag(), "guong")
+        << "the hit names the tag of what it met";
+    EXPECT_EQ(Physics2D::Raycast({0, 0}, {-1, 0}).tag(), "") << "nothing met, no tag";
     hit = Physics2D::Raycast({0, 0}, {1, 0}, 10, 1 << 10);
     EXPECT_NEAR(hit.fraction, 0.55f, 1e-4f);  // 5.5 m of 10
 }

@@ -1,0 +1,11 @@
+#include "engine/audio/AudioComponents.hpp"
+
+#include "engine/audio/AudioSource.hpp"
+
+namespace ef {
+
+void RegisterAudioComponents(ComponentRegistry& registry) {
+    registry.Register<AudioSource>();
+}
+
+}  // namespace ef
