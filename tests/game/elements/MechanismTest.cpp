@@ -268,6 +268,16 @@ TEST_F(MechanismTest, ACarryingPlatformCarriesWhatLandsOnItAndTheFireOneOnlyTheF
     EXPECT_NEAR(crate->transform().position().x, 6, 0.05f);
 }
 
+TEST_F(MechanismTest, ARideCountsAsOperatedWhenTheCharacterWasMadeBeforeThePlatform) {
+    // Made first, the character hears the landing first and parents itself to the platform.
+    OperatedElements::Clear();
+    fire = Character<FireController>({3, 1.15f});
+    ef::GameObject* platform = Place("MovingPlatform", {3, 1});
+    Seconds(0.5f);
+    EXPECT_EQ(fire->transform().parent(), &platform->transform());
+    EXPECT_TRUE(OperatedElements::Has("CarryingPlatform"));
+}
+
 // The fixture map: a gate button with its gate and anchors, and an elevator pair under its
 // wheels, linked as a designer links them in Tiled.
 class MechanismMapTest : public MechanismTest {
