@@ -26,9 +26,12 @@ bool CarryingPlatform::Carries(const ef::Collision2D&) const {
 
 void CarryingPlatform::OnCollisionEnter2D(const ef::Collision2D& collision) {
     ef::GameObject* rider = Rider(collision);
-    if (!rider || !Carries(collision) || rider->transform().IsChildOf(transform())) return;
-    rider->transform().SetParent(&transform(), true);
+    if (!rider || !Carries(collision)) return;
+    // A character landing here has often parented itself already (it stands on whatever it
+    // lands on); it is still carried, so the ride is noted either way.
     OperatedElements::Note(TypeName());
+    if (!rider->transform().IsChildOf(transform()))
+        rider->transform().SetParent(&transform(), true);
 }
 
 void CarryingPlatform::OnCollisionExit2D(const ef::Collision2D& collision) {

@@ -46,7 +46,7 @@ bool RopeElevator::Blocked(ef::Vec2 direction, float y) const {
     for (int i = 0; i < kProbeRays; ++i) {
         const float x = x0 + static_cast<float>(i) * (x1 - x0) / (kProbeRays - 1);
         const ef::RaycastHit2D hit =
-            ef::Physics2D::Raycast({x, y}, direction, skinWidth, collisionMask);
+            ef::Physics2D::Raycast({x, y}, direction, 2 * skinWidth, collisionMask);
         if (!hit) continue;
         const std::string& tag = hit.transform->gameObject().tag;
         if (direction.y > 0 && (tag == kTagFire || tag == kTagStone)) continue;
@@ -55,14 +55,17 @@ bool RopeElevator::Blocked(ef::Vec2 direction, float y) const {
     return false;
 }
 
+// The probes start a skin inside the platform (rays ignore the collider they start in) and
+// reach a skin beyond it: started outside, a probe of a platform resting on the ground would
+// start inside the ground, miss it, and let the loaded platform sink through.
 bool RopeElevator::CanMoveDown() const {
     const ef::BoxCollider2D* c = collider.Get();
-    return c && !Blocked({0, -1}, c->bounds().y - skinWidth);
+    return c && !Blocked({0, -1}, c->bounds().y + skinWidth);
 }
 
 bool RopeElevator::CanMoveUp() const {
     const ef::BoxCollider2D* c = collider.Get();
-    return c && !Blocked({0, 1}, c->bounds().y + c->bounds().height + skinWidth);
+    return c && !Blocked({0, 1}, c->bounds().y + c->bounds().height - skinWidth);
 }
 
 void RopeElevator::Update() {

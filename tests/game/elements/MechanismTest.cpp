@@ -228,6 +228,17 @@ TEST_F(ElevatorTest, ABlockedSideStopsThePairButTheFireCharacterAndStonesDoNot) 
     }
 }
 
+TEST_F(ElevatorTest, APlatformRestingOnTheGroundStaysThereWhenLoaded) {
+    // The left platform's bottom lies exactly on a block's top, as a map places it on a floor.
+    Block("Floor", 3, 2 - 0.15f, {2, 1}, "Ground");
+    Steps(2);
+    ef::GameObject* crate = Crate({3, 2.8f});
+    Seconds(1);
+    EXPECT_NEAR(LeftY(), 2, 1e-3f) << "the floor holds it";
+    EXPECT_NEAR(right->transform().position().y, 2, 1e-3f);
+    ef::GameObject::Destroy(crate);
+}
+
 TEST_F(ElevatorTest, TheSameWeightMovesThePairAsFarAt30As60FramesPerSecond) {
     auto runAt = [&](double frameTime) {
         left->transform().SetPosition({3, 2, 0});
@@ -266,6 +277,16 @@ TEST_F(MechanismTest, ACarryingPlatformCarriesWhatLandsOnItAndTheFireOneOnlyTheF
     Steps(3);
     EXPECT_NE(crate->transform().parent(), &any->transform());
     EXPECT_NEAR(crate->transform().position().x, 6, 0.05f);
+}
+
+TEST_F(MechanismTest, ARideCountsAsOperatedWhenTheCharacterWasMadeBeforeThePlatform) {
+    // Made first, the character hears the landing first and parents itself to the platform.
+    OperatedElements::Clear();
+    fire = Character<FireController>({3, 1.15f});
+    ef::GameObject* platform = Place("MovingPlatform", {3, 1});
+    Seconds(0.5f);
+    EXPECT_EQ(fire->transform().parent(), &platform->transform());
+    EXPECT_TRUE(OperatedElements::Has("CarryingPlatform"));
 }
 
 // The fixture map: a gate button with its gate and anchors, and an elevator pair under its
