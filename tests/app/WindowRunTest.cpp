@@ -89,15 +89,17 @@ TEST(WindowRun, AfterLevelOneIsWonAClickOnTheHomeScreensPlayButtonStartsLevelTwo
         " --save-dir " +
         save + " > " + (dir / "won.txt").string() + " 2>&1";
     ASSERT_EQ(std::system(won.c_str()), 0) << ReadText(dir / "won.txt");
-    // Home in a window; a second and a half after its first frame (the play button is laid out
-    // 0.2 s in), a click on the big play button ("继续", left of the bottom centre of the
-    // 1280x720 window).
+    // Home in a window, then a click on the big play button ("继续", left of the bottom centre
+    // of the 1280x720 window). The button is laid out 0.2 s of game time in, and a loaded
+    // machine runs the game slower than the clock on the wall, so the player clicks again each
+    // second until the next level loads, as a player would.
     const auto log = dir / "log.txt", game = dir / "game.txt";
     const std::string cmd =
-        "sh -c '" + std::string(EF_GAME_EXE) + " --home --frames 900 --save-dir " + save + " > " +
+        "sh -c '" + std::string(EF_GAME_EXE) + " --home --frames 1500 --save-dir " + save + " > " +
         game.string() + " 2>&1 & " + "for i in $(seq 150); do grep -q \"First frame drawn\" " +
-        game.string() + " && break; sleep 0.2; done; sleep 1.5; " + EF_XCLICK_EXE +
-        " \"Ember & Frost\" 543 535 20; wait; cat " + game.string() + "'";
+        game.string() + " && break; sleep 0.2; done; for i in $(seq 20); do sleep 1; grep -q " +
+        "\"Loaded scene 3\" " + game.string() + " && break; " + EF_XCLICK_EXE +
+        " \"Ember & Frost\" 543 535 20; done; wait; cat " + game.string() + "'";
     ASSERT_EQ(ef::test::RunUnderXvfb(cmd, log.string()), 0) << ReadText(log);
     const std::string out = ReadText(log);
     EXPECT_NE(out.find("ef_xclick: clicked"), std::string::npos) << out;
