@@ -14,9 +14,8 @@ TEST(Options, ParsesEveryFlag) {
     EXPECT_EQ(r.options.saveDir, "/tmp/s");
     EXPECT_EQ(r.options.contentDir, "/tmp/c");
 
-    ParseResult level =
-        ParseOptions({"--level", "7", "--solution", "s.json", "--late-jumps", "0.15", "--dev",
-                      "--analytics", "--stats"});
+    ParseResult level = ParseOptions({"--level", "7", "--solution", "s.json", "--late-jumps",
+                                      "0.15", "--dev", "--analytics", "--stats"});
     ASSERT_EQ(level.error, "");
     EXPECT_FLOAT_EQ(level.options.solutionJumpDelay, 0.15f);
     EXPECT_EQ(level.options.level, 7);
