@@ -19,7 +19,7 @@ bool ParseInt(const std::string& s, int& out) {
 std::string Usage() {
     return "usage: emberfrost [--headless] [--frames N] [--save-dir DIR] [--content DIR] "
            "[--screenshot FILE] [--analytics [--page N]] [--dev] [--stats] [--home] [--level N "
-           "[--solution FILE]] [--scene NAME] "
+           "[--solution FILE [--late-jumps S]]] [--scene NAME] "
            "[--help]\n"
            "  --headless       run without a window or sound (deterministic, never sleeps)\n"
            "  --frames N       stop after N frames (a frame is 1/60 s of game time, in a window "
@@ -46,6 +46,9 @@ std::string Usage() {
            "                   after the level ends), or with --headless (it stops when the level "
            "ends);\n"
            "                   exit 0 when won, 3 when not, and print how it went\n"
+           "  --late-jumps S   with --solution: press every jump S seconds (0 .. 1) later, as a "
+           "slower player\n"
+           "                   would (levelcheck's late-jump run is --late-jumps 0.15)\n"
            "  --scene NAME     start in the scene NAME (\"StickClashModeScene\") instead of the "
            "splash\n"
            "  --help           print this text\n"
@@ -134,6 +137,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             const std::string* v = needValue(i, a);
             if (!v) return r;
             r.options.solution = *v;
+        } else if (a == "--late-jumps") {
+            const std::string* v = needValue(i, a);
+            if (!v) return r;
+            float s = 0;
+            auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), s);
+            if (ec != std::errc{} || p != v->data() + v->size() || !(s >= 0 && s <= 1)) {
+                r.error = "--late-jumps needs seconds from 0 to 1, not \"" + *v + "\"";
+                return r;
+            }
+            r.options.solutionJumpDelay = s;
         } else if (a == "--help" || a == "-h") {
             r.options.help = true;
         } else {
@@ -144,6 +157,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (r.options.home && r.options.level) r.error = "--home and --level exclude each other";
     if (!r.options.solution.empty() && !r.options.level)
         r.error = "--solution needs --level N (the level it solves)";
+    else if (r.options.solutionJumpDelay > 0 && r.options.solution.empty())
+        r.error = "--late-jumps needs --solution FILE (the jumps it delays)";
     else if (r.options.level && !r.options.scene.empty())
         r.error = "--level and --scene each name the first scene; give one";
     if (r.options.analyticsPage != 1 && !r.options.analytics)

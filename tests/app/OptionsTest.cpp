@@ -14,9 +14,10 @@ TEST(Options, ParsesEveryFlag) {
     EXPECT_EQ(r.options.saveDir, "/tmp/s");
     EXPECT_EQ(r.options.contentDir, "/tmp/c");
 
-    ParseResult level =
-        ParseOptions({"--level", "7", "--solution", "s.json", "--dev", "--analytics", "--stats"});
+    ParseResult level = ParseOptions({"--level", "7", "--solution", "s.json", "--late-jumps",
+                                      "0.15", "--dev", "--analytics", "--stats"});
     ASSERT_EQ(level.error, "");
+    EXPECT_FLOAT_EQ(level.options.solutionJumpDelay, 0.15f);
     EXPECT_EQ(level.options.level, 7);
     EXPECT_EQ(level.options.solution, "s.json");
     EXPECT_TRUE(level.options.dev);
@@ -44,6 +45,12 @@ TEST(Options, RejectsWhatItDoesNotKnow) {
              {{"--level", "0"}, "--level needs a level number from 1 to 150, not \"0\""},
              {{"--level", "151"}, "--level needs a level number from 1 to 150, not \"151\""},
              {{"--solution", "s.json"}, "--solution needs --level N (the level it solves)"},
+             {{"--level", "3", "--solution", "s.json", "--late-jumps", "1.5"},
+              "--late-jumps needs seconds from 0 to 1, not \"1.5\""},
+             {{"--level", "3", "--solution", "s.json", "--late-jumps", "soon"},
+              "--late-jumps needs seconds from 0 to 1, not \"soon\""},
+             {{"--level", "3", "--late-jumps", "0.15"},
+              "--late-jumps needs --solution FILE (the jumps it delays)"},
              {{"--page", "0", "--analytics"}, "--page needs a page number from 1, not \"0\""},
              {{"--page", "2"}, "--page needs --analytics (it pages the queued events)"},
              {{"--scene"}, "--scene needs a value"},

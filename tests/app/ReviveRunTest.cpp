@@ -1,5 +1,6 @@
-// Revives in the shipped levels, played by the real game: a character that dies comes back on
-// ground where it can stand, away from what kills it, and does not die again standing there.
+// The shipped levels played by the real game as a fallible player would: a character that dies
+// comes back on ground where it can stand, away from what kills it, and does not die again
+// standing there; and a player who presses every jump late still wins.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -18,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 game::SolutionOutcome Play(int level, const std::string& solution,
-                           std::optional<game::HazardKill> kill = {}) {
+                           std::optional<game::HazardKill> kill = {}, float jumpDelay = 0) {
     static int runs = 0;
     const fs::path save = fs::temp_directory_path() / ("ef-revive-" + std::to_string(::getpid()) +
                                                        "-" + std::to_string(++runs));
@@ -30,6 +31,7 @@ game::SolutionOutcome Play(int level, const std::string& solution,
     o.saveDir = save.string();
     o.printSolutionOutcome = false;
     o.killAt = kill;
+    o.solutionJumpDelay = jumpDelay;
     game::SolutionOutcome out;
     RunGame(o, &out);
     fs::remove_all(save);
@@ -74,6 +76,20 @@ TEST_P(ReviveAtEveryHazard, EachCharacterComesBackOnSafeGround) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, ReviveAtEveryHazard, ::testing::Range(1, 11),
+                         [](const auto& p) { return "level" + std::to_string(p.param); });
+
+// Every shipped level is won with each of its solution's jumps pressed 0.15 s late, the
+// margin a person can hit: a take-off placed at a pit's very edge fails this.
+class LateJumpsInEveryLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(LateJumpsInEveryLevel, StillWin) {
+    const int level = GetParam();
+    const game::SolutionOutcome late =
+        Play(level, game::LevelSceneLoader::SolutionPath(level).string(), {}, 0.15f);
+    EXPECT_TRUE(late.won) << late.Describe(level);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LateJumpsInEveryLevel, ::testing::Range(1, 11),
                          [](const auto& p) { return "level" + std::to_string(p.param); });
 
 }  // namespace

@@ -12,9 +12,9 @@
 // end its line; a map whose `teaches` names a kind its solution never operated fails.
 // Then each character is killed at each hazard its solution passes (HazardProbe) and must come
 // back on safe ground ("revives N of N safe"; any other revive fails the level), and the
-// solution is played once more with every jump 0.15 s late, as a slower player would; that
-// result is reported, not required. Exit status: 0 when every level passed, 1 otherwise, 2 for
-// bad arguments.
+// solution is played once more with every jump 0.15 s late, as a slower player would: a level
+// whose late run is not won fails, since its timings leave no margin a person can hit.
+// Exit status: 0 when every level passed, 1 otherwise, 2 for bad arguments.
 //
 //   levelcheck [--content DIR] [--level N [--solution FILE]] [--repeat R] [--gallery DIR]
 //              [--wins-only] [--verbose]
@@ -210,12 +210,13 @@ bool Check(const Args& args, int level) {
         if (!faults.empty()) ok = false;
     }
     if (ok && !args.winsOnly) {
-        // A player reacts later than the proof: every jump 0.15 s late. Reported, not required.
+        // A player reacts later than the proof: every jump 0.15 s late must still win.
         const SolutionOutcome late =
             Play(args, level, solution,
                  {.withoutSwaps = false, .jumpDelay = kLateJumpSeconds, .kill = {}});
         line += late.won ? "; jumps 0.15 s late: won"
-                         : "; jumps 0.15 s late: " + late.Describe(level).substr(11);
+                         : "; but with jumps 0.15 s late: " + late.Describe(level).substr(11);
+        if (!late.won) ok = false;
     }
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
