@@ -8,17 +8,24 @@ namespace {
 constexpr int kGlyphPageSize = 1024;  // texture pixels
 }
 
-Result<std::unique_ptr<Font>> Font::Open(const FontFile& file, int pixelSize) {
-    auto face = SdlFontFace::Open(file.path, file.faceIndex, pixelSize);
-    if (!face) return Fail(face.error());
-    return std::unique_ptr<Font>(new Font(face.take(), file, pixelSize));
+std::shared_ptr<TextureAtlas> Font::MakeGlyphPages() {
+    return std::make_shared<TextureAtlas>("glyphs", kGlyphPageSize, kGlyphPageSize / 2);
 }
 
-Font::Font(std::unique_ptr<SdlFontFace> face, FontFile file, int pixelSize)
+Result<std::unique_ptr<Font>> Font::Open(const FontFile& file, int pixelSize,
+                                         std::shared_ptr<TextureAtlas> pages) {
+    auto face = SdlFontFace::Open(file.path, file.faceIndex, pixelSize);
+    if (!face) return Fail(face.error());
+    if (!pages) pages = MakeGlyphPages();
+    return std::unique_ptr<Font>(new Font(face.take(), file, pixelSize, std::move(pages)));
+}
+
+Font::Font(std::unique_ptr<SdlFontFace> face, FontFile file, int pixelSize,
+           std::shared_ptr<TextureAtlas> pages)
     : face_(std::move(face)),
       file_(std::move(file)),
       pixelSize_(pixelSize),
-      pages_("glyphs " + std::to_string(pixelSize) + "px", kGlyphPageSize, kGlyphPageSize / 2) {
+      pages_(std::move(pages)) {
     lineHeight_ = float(face_->lineSkip());
     ascent_ = float(face_->ascent());
 }
@@ -34,7 +41,7 @@ const Glyph& Font::GetGlyph(char32_t codepoint) {
     g.offsetX = float(bitmap.offsetX);
     g.offsetY = float(bitmap.offsetY);
     if (!bitmap.image.empty())
-        if (auto slot = pages_.Add(bitmap.image)) {
+        if (auto slot = pages_->Add(bitmap.image)) {
             g.texture = slot->texture.get();
             g.textureRect = slot->rect;
         }

@@ -1,6 +1,8 @@
 #pragma once
-// Font: one typeface at one pixel size, with its glyphs rasterised on first use into shared
-// texture pages. Get fonts from FontLibrary (cached by size) rather than opening them.
+// Font: one typeface at one pixel size, with its glyphs rasterised on first use into texture
+// pages. Get fonts from FontLibrary (cached by size) rather than opening them: its fonts share
+// one set of pages, so text drawn at many sizes (a label that scales in) costs a few pages,
+// not one page per size.
 #include <memory>
 #include <unordered_map>
 
@@ -22,7 +24,12 @@ struct Glyph {
 
 class Font {
   public:
-    static Result<std::unique_ptr<Font>> Open(const FontFile& file, int pixelSize);
+    // `pages`: where the glyphs go, shared with other fonts; null gives the font pages of its own.
+    // Glyphs point into the pages, so the font keeps them alive.
+    static Result<std::unique_ptr<Font>> Open(const FontFile& file, int pixelSize,
+                                              std::shared_ptr<TextureAtlas> pages = nullptr);
+    // An empty set of glyph pages for fonts to share.
+    static std::shared_ptr<TextureAtlas> MakeGlyphPages();
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -36,13 +43,14 @@ class Font {
     float Kerning(char32_t previous, char32_t next);
 
   private:
-    Font(std::unique_ptr<SdlFontFace> face, FontFile file, int pixelSize);
+    Font(std::unique_ptr<SdlFontFace> face, FontFile file, int pixelSize,
+         std::shared_ptr<TextureAtlas> pages);
 
     std::unique_ptr<SdlFontFace> face_;
     FontFile file_;
     int pixelSize_;
     float lineHeight_ = 0, ascent_ = 0;
-    TextureAtlas pages_;
+    std::shared_ptr<TextureAtlas> pages_;
     std::unordered_map<char32_t, Glyph> glyphs_;
 };
 

@@ -14,6 +14,9 @@ struct LibraryState {
     bool lookedUp = false;
     bool failed = false;  // logged; stop trying until Reset
     std::map<int, std::unique_ptr<Font>> fonts;
+    // Every size's glyphs in one set of pages: a page each would cost 4 MiB per size, twice
+    // over once a window's renderer holds its copy.
+    std::shared_ptr<TextureAtlas> glyphPages = Font::MakeGlyphPages();
 };
 
 LibraryState& State() {
@@ -31,6 +34,7 @@ void FontLibrary::SetFontFile(FontFile file) {
 
 void FontLibrary::Reset() {
     State().fonts.clear();
+    State().glyphPages = Font::MakeGlyphPages();
     State().chosen.reset();
     State().lookedUp = false;
     State().failed = false;
@@ -58,7 +62,7 @@ Font* FontLibrary::Get(float pixelSize) {
     if (s.failed) return nullptr;
     const std::optional<FontFile> file = fontFile();
     if (!file) return nullptr;
-    auto font = Font::Open(*file, size);
+    auto font = Font::Open(*file, size, s.glyphPages);
     if (!font) {
         log::Errorf("Font file {} could not be opened, text shows as magenta boxes: {}", file->path,
                     font.error());

@@ -87,6 +87,10 @@ void SdlRenderBackend::SetClip(const IntRect* clip) {
 SDL_Texture* SdlRenderBackend::Prepare(const Texture& texture) {
     Uploaded& up = textures_[texture.id()];
     if (up.texture && up.version == texture.version()) return up.texture;
+    if (up.texture && (up.width != texture.width() || up.height != texture.height())) {
+        SDL_DestroyTexture(up.texture);  // the texture grew: a new copy of the new size
+        up = {};
+    }
     if (!up.texture) {
         up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        texture.width(), texture.height());
@@ -96,11 +100,25 @@ SDL_Texture* SdlRenderBackend::Prepare(const Texture& texture) {
             textures_.erase(texture.id());
             return nullptr;
         }
+        up.width = texture.width();
+        up.height = texture.height();
         SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(
             up.texture, texture.linearFiltering ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
-    SDL_UpdateTexture(up.texture, nullptr, texture.image().pixels.data(), texture.width() * 4);
+    const int pitch = texture.width() * 4;
+    const std::optional<std::vector<TexturePatch>> patches =
+        up.version > 0 ? texture.ChangesSince(up.version) : std::nullopt;
+    if (patches) {
+        for (const TexturePatch& p : *patches) {
+            const SDL_Rect r{p.x, p.y, p.width, p.height};
+            SDL_UpdateTexture(up.texture, &r,
+                              texture.image().pixels.data() + size_t(p.y) * pitch + size_t(p.x) * 4,
+                              pitch);
+        }
+    } else {
+        SDL_UpdateTexture(up.texture, nullptr, texture.image().pixels.data(), pitch);
+    }
     up.version = texture.version();
     return up.texture;
 }

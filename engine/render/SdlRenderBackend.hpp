@@ -48,6 +48,7 @@ class SdlRenderBackend final : public RenderBackend {
     struct Uploaded {
         SDL_Texture* texture = nullptr;
         uint64_t version = 0;
+        int width = 0, height = 0;  // texture pixels
     };
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // software target, owned; null in a window

@@ -28,6 +28,26 @@ void Texture::Blit(const Image& src, int x, int y) {
         std::memcpy(to, from, size_t(x1 - x0) * 4);
     }
     ++version_;
+    changes_.push_back({version_, {x0, y0, x1 - x0, y1 - y0}});
+    if (changes_.size() > kRememberedChanges) changes_.pop_front();
+}
+
+void Texture::GrowTo(int height) {
+    if (height <= image_.height) return;
+    image_.pixels.resize(size_t(image_.width) * height * 4);  // new rows: zero, transparent
+    image_.height = height;
+    ++version_;
+    changes_.clear();  // the size changed: nothing short of the whole texture will do
+}
+
+std::optional<std::vector<TexturePatch>> Texture::ChangesSince(uint64_t version) const {
+    if (version >= version_) return std::vector<TexturePatch>{};
+    // Every version after `version` must be remembered; they are consecutive, oldest first.
+    if (changes_.empty() || changes_.front().version > version + 1) return std::nullopt;
+    std::vector<TexturePatch> patches;
+    for (const Change& c : changes_)
+        if (c.version > version) patches.push_back(c.patch);
+    return patches;
 }
 
 }  // namespace ef

@@ -1,15 +1,25 @@
 #pragma once
 // Texture: an image that backends draw from. The engine keeps the pixels in memory (they are
 // small: sprite atlases and glyph pages) so any backend, created at any time, uploads them on
-// first use and again whenever the version moves on. Textures are shared (std::shared_ptr);
-// when the last owner lets go, every backend drops its copy.
+// first use and again whenever the version moves on: only the parts that changed, when the
+// texture still remembers them (an atlas page gains one small picture at a time, and copying a
+// whole 16 MiB page for each cost the home screen's first frame a dozen page uploads).
+// Textures are shared (std::shared_ptr); when the last owner lets go, every backend drops its
+// copy.
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/Image.hpp"
 
 namespace ef {
+
+struct TexturePatch {
+    int x = 0, y = 0, width = 0, height = 0;  // texture pixels, top-left origin
+};
 
 class Texture {
   public:
@@ -28,6 +38,13 @@ class Texture {
 
     // Copies `src` into the texture with its top-left corner at (x, y) (texture pixels).
     void Blit(const Image& src, int x, int y);
+    // The regions changed after `version`, oldest first, when the texture remembers every change
+    // since; nothing when it has forgotten some, and then the whole texture has to be uploaded.
+    std::optional<std::vector<TexturePatch>> ChangesSince(uint64_t version) const;
+    static constexpr size_t kRememberedChanges = 64;
+    // Adds transparent rows at the bottom up to `height` texture pixels (an atlas page that
+    // fills up): what is there keeps its pixel place, backends make their copy anew.
+    void GrowTo(int height);
     // Smooth sampling when scaled (sprites); glyph pages and pixel art may want it off.
     bool linearFiltering = true;
 
@@ -36,6 +53,11 @@ class Texture {
     std::string debugName_;
     uint64_t id_;
     uint64_t version_ = 1;
+    struct Change {
+        uint64_t version;  // the version the change made
+        TexturePatch patch;
+    };
+    std::deque<Change> changes_;  // the last kRememberedChanges, oldest first
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

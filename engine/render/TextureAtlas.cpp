@@ -4,7 +4,8 @@
 
 namespace ef {
 namespace {
-constexpr int kBorder = 1;  // texture pixels copied from the image's own edge
+constexpr int kBorder = 1;       // texture pixels copied from the image's own edge
+constexpr int kFirstRows = 256;  // texture pixels a new page starts with
 
 Image WithExtrudedBorder(const Image& src) {
     Image out(src.width + 2 * kBorder, src.height + 2 * kBorder);
@@ -69,7 +70,7 @@ std::optional<AtlasSlot> TextureAtlas::Add(const Image& image) {
         }
     if (!target) {
         Page page;
-        page.texture = std::make_shared<Texture>(Image(pageSize_, pageSize_),
+        page.texture = std::make_shared<Texture>(Image(pageSize_, std::min(pageSize_, kFirstRows)),
                                                  name_ + " page " + std::to_string(pages_.size()));
         page.texture->linearFiltering = linearFiltering;
         pages_.push_back(std::move(page));
@@ -77,6 +78,11 @@ std::optional<AtlasSlot> TextureAtlas::Add(const Image& image) {
         target = &pages_.back();
         if (!Place(*target, w, h, x, y)) return std::nullopt;
     }
+    // Pages are as tall as their shelves need, doubling as they fill, so a page with a few
+    // pictures costs a few rows, not a whole square (twice over once a window holds its copy).
+    int rows = target->texture->height();
+    while (rows < y + h) rows = std::min(pageSize_, rows * 2);
+    target->texture->GrowTo(rows);
     target->texture->Blit(WithExtrudedBorder(image), x, y);
     return AtlasSlot{target->texture, Rect{float(x + kBorder), float(y + kBorder),
                                            float(image.width), float(image.height)}};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/TextureAtlas.hpp"
 #include "tests/engine/render/RenderFixture.hpp"
 #include "tests/engine/render/SoftwareCanvas.hpp"
 
@@ -24,6 +25,69 @@ SpritePtr NinePatch(float pixelsPerUnit) {
     s->border = {10, 10, 10, 10};
     s->texture->linearFiltering = false;
     return s;
+}
+
+// A texture that gains pictures between frames (an atlas page) shows each of them once drawn
+// again: a few changes are uploaded as patches, more than it remembers as the whole texture, and
+// a picture hanging over the edge only by its visible part.
+TEST(render_DrawList, ATextureChangedBetweenFramesShowsEveryChange) {
+    constexpr int kSide = 64;
+    Texture page(Image(kSide, kSide, kBlack));
+    page.linearFiltering = false;
+    SoftwareCanvas canvas(kSide, kSide);
+    auto drawn = [&] {
+        canvas.backend->BeginFrame(Color::Black());
+        const Vec2 corners[4] = {{0, 0}, {kSide, 0}, {kSide, kSide}, {0, kSide}};
+        const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        canvas.list->DrawQuad(&page, corners, uvs, Color::White());
+        return canvas.Pixels().pixels;
+    };
+    ASSERT_EQ(drawn(), page.image().pixels);
+    struct Step {
+        int blits;  // between two frames
+        Rgba8 colour;
+        int x, y;  // of the first; the others follow in a row
+    };
+    const Step steps[] = {
+        {1, kRed, 4, 4},
+        {3, kGreen, 0, 20},
+        {int(Texture::kRememberedChanges) + 5, kBlue, 0, 40},
+        {2, kWhite, 62, 62},  // the first half outside, the second wholly
+    };
+    for (const Step& step : steps) {
+        for (int i = 0; i < step.blits; ++i)
+            page.Blit(Image(4, 4, i % 2 ? step.colour : kWhite), step.x + i % 16 * 4, step.y);
+        EXPECT_EQ(drawn(), page.image().pixels) << step.blits << " changes";
+    }
+}
+
+// An atlas page starts short and grows as shelves fill; pictures already drawn from it keep
+// their place and look, before and after the growth, in a backend that uploaded it before.
+TEST(render_DrawList, AnAtlasPageGrowsWithoutMovingItsPictures) {
+    TextureAtlas atlas("test", 1024, 512);
+    const std::optional<AtlasSlot> first = atlas.Add(Image(100, 100, kRed));
+    ASSERT_TRUE(first);
+    const int startRows = first->texture->height();
+    EXPECT_LT(startRows, 1024);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = first->texture;
+    sprite->textureRect = first->rect;
+    SoftwareCanvas canvas(20, 20);
+    auto drawn = [&] {
+        canvas.backend->BeginFrame(Color::Black());
+        canvas.list->DrawSprite(*sprite, {0, 0, 20, 20}, Color::White(), {});
+        return canvas.Pixels();
+    };
+    EXPECT_EQ(drawn().At(10, 10), kRed);
+    std::optional<AtlasSlot> last;
+    for (int i = 0; i < 40 && (!last || last->texture->height() == startRows); ++i)
+        last = atlas.Add(Image(500, 100, i % 2 ? kGreen : kBlue));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->texture, first->texture) << "one page, grown";
+    EXPECT_GT(first->texture->height(), startRows);
+    EXPECT_LE(first->texture->height(), 1024);
+    EXPECT_EQ(first->texture->image().At(int(first->rect.x) + 50, int(first->rect.y) + 50), kRed);
+    EXPECT_EQ(drawn().At(10, 10), kRed);
 }
 
 TEST(render_DrawList, FillsCutTheSprite) {

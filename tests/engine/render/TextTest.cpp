@@ -111,5 +111,25 @@ TEST(render_Text, MeasureMatchesAlignment) {
     EXPECT_NEAR(left, (300 - size.x) / 2, 3);
 }
 
+// Every size's glyphs go into the same pages (a label scaling in touches a dozen sizes), and
+// filling them with other sizes never disturbs what is already there.
+TEST(render_Text, SizesShareGlyphPagesWithoutOverwriting) {
+    const std::string text = "关卡 Level 01";
+    auto draw = [&](float size) {
+        SoftwareCanvas canvas(400, 80);
+        canvas.list->DrawText(text, size, Color::White(), {0, 0, 400, 80}, TextAlignment::UpperLeft,
+                              false);
+        return canvas.Pixels().pixels;
+    };
+    const std::vector<uint8_t> first = draw(20);
+    for (int size = 8; size <= 60; size += 3) draw(float(size));
+    EXPECT_EQ(draw(20), first);
+
+    const Texture* page = FontLibrary::Get(20)->GetGlyph(U'关').texture;
+    ASSERT_NE(page, nullptr);
+    for (int size : {8, 33, 59})
+        EXPECT_EQ(FontLibrary::Get(float(size))->GetGlyph(U'关').texture, page) << size;
+}
+
 }  // namespace
 }  // namespace ef::test
