@@ -126,6 +126,7 @@
 #include "game/home/SettingsPopupButtons.hpp"
 #include "game/home/ThemeImage.hpp"
 #include "game/home/TopBarCounter.hpp"
+#include "game/level/AdsMessagePanel.hpp"
 #include "game/level/BoxDetector.hpp"
 #include "game/level/ButtonClickTracker.hpp"
 #include "game/level/CameraController.hpp"
@@ -250,6 +251,7 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<FirstLevelTutorial>();
     registry.Register<GameManager>();
     registry.Register<GamePlayCanvasController>();
+    registry.Register<AdsMessagePanel>();
     registry.Register<GameTutorial>();
     registry.Register<GroupFramingCamera>();
     registry.Register<IceController>();

@@ -87,6 +87,9 @@ void CoinItem::Update() {
 
 void CoinItem::Collect() {
     collected_ = true;
+    // Nothing touches a collected coin again while its collect animation plays (a bomb, the
+    // other character, a magnet ring).
+    if (ef::Collider2D* c = gameObject().GetComponent<ef::Collider2D>()) c->SetEnabled(false);
     CoreServices::Get().PlaySound(kCollectSound);
     ef::Animator* a = animator.Get();
     if (a && a->HasState(kCollectState))

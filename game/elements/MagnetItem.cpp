@@ -15,7 +15,7 @@ namespace ef::game {
 
 void MagnetItem::Start() {
     canWatchAds = true;
-    if (!isAds && ef::Prefs::GetInt(kFreeMagnetKey, 0) == kFreeMagnetHiddenAt) {
+    if (!isAds && ef::Prefs::GetInt(kFreeMagnetKey, 0) >= kFreeMagnetHiddenAt) {
         gameObject().SetActive(false);
         return;
     }

@@ -3,10 +3,10 @@
 // the remote GameRemote.MagnetTime seconds to the stored "MagnetTime" and flies a magnet to the
 // interface, whose countdown then draws coins to the characters.
 //
-// At start it can be taken (canWatchAds); a free magnet is hidden while exactly two free
-// magnets have been taken ("GetFreeMagnet" = 2). The item loops "free" in its rewarded form and
-// "collect" in its free form.
-// A character touching it while it can be taken:
+// At start it can be taken (canWatchAds); a free magnet is hidden once two free magnets have
+// been taken ("GetFreeMagnet" 2 or more: two free magnets in one level take it past 2). The item
+// loops "free" in its rewarded form and "collect" in its free form. A character touching it while
+// it can be taken:
 //   free      "GetFreeMagnet" += 1, the magnet time, the flight, haptic feedback, gone; only
 //             the fire character plays "MagnetCollect"
 //   rewarded  "MagnetCollect", haptic feedback, the rewarded-video flow (MagnetGame / Magnet);

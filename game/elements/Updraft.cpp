@@ -16,6 +16,9 @@ void Updraft::OnTriggerStay2D(ef::Collider2D& other) {
 }
 
 void Updraft::Lift(ef::Collider2D& other) {
+    // A trigger on a body (a character's magnet ring) is not something the air pushes; only
+    // the body's solid collider is.
+    if (other.isTrigger()) return;
     ef::Rigidbody2D* body = other.attachedRigidbody();
     if (!body) return;
     body->SetVelocity(kLift);

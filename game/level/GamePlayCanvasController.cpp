@@ -277,6 +277,8 @@ ef::Routine GamePlayCanvasController::MagnetCountdown() {
     for (;;) {
         if (useMagnet <= 0) {
             useMagnet = 0;
+            // The next magnet taken in this level starts a countdown of its own.
+            justActive = false;
             CheckMagnet(true);
             CheckMagnet(false);
             PostEvent(this, EventID::DeActiveMagnet);

@@ -348,7 +348,16 @@ void PlayerController::RunToPos(float x, std::function<void()> callBack, float /
 // ---------------------------------------------------------------------------------------------
 // Contacts
 
+// The magnet ring is a trigger on a child and rides this body, so its contacts reach these
+// handlers as well; a pool or a key that only the ring overlaps is none of the character's
+// business. Only what the character's own collider touches counts.
+bool PlayerController::TouchedByOwnCollider(const ef::Collider2D& other) const {
+    const ef::Collider2D* own = col.Get();
+    return own && own->IsTouching(other);
+}
+
 void PlayerController::OnTriggerEnter2D(ef::Collider2D& other) {
+    if (!TouchedByOwnCollider(other)) return;
     const std::string& tag = other.gameObject().tag;
     if (tag == traits_.deadlyElement || tag == kBlackTag) {
         CharacterDead();
@@ -371,7 +380,7 @@ void PlayerController::OnTriggerEnter2D(ef::Collider2D& other) {
 }
 
 void PlayerController::OnCollisionEnter2D(const ef::Collision2D& collision) {
-    if (!collision.gameObject) return;
+    if (!collision.gameObject || collision.otherCollider != col.Get()) return;
     const std::string& tag = collision.gameObject->tag;
     const float feet = transform().position().y;
     const auto points = collision.contacts();
@@ -391,7 +400,7 @@ void PlayerController::OnCollisionEnter2D(const ef::Collision2D& collision) {
 }
 
 void PlayerController::OnCollisionStay2D(const ef::Collision2D& collision) {
-    if (!collision.gameObject) return;
+    if (!collision.gameObject || collision.otherCollider != col.Get()) return;
     const std::string& tag = collision.gameObject->tag;
     const float feet = transform().position().y;
     const auto points = collision.contacts();
@@ -421,7 +430,7 @@ void PlayerController::OnCollisionStay2D(const ef::Collision2D& collision) {
 }
 
 void PlayerController::OnCollisionExit2D(const ef::Collision2D& collision) {
-    if (!collision.gameObject) return;
+    if (!collision.gameObject || collision.otherCollider != col.Get()) return;
     const std::string& tag = collision.gameObject->tag;
     const bool fromParent = collision.transform && transform().parent() == collision.transform;
     if ((fromParent && collision.enabled) || tag == kPlatformMoveTag)

@@ -16,10 +16,11 @@
 // lands unless it came less than kJumpBufferSeconds before, while a held button jumps again as
 // soon as it is grounded.
 //
-// Death: on a trigger of the deadly element or "black". A heart (or, once per level, the revive
-// pet) brings the character back at its checkpoint or 1 above the last ground it stood on that
-// is still safe (SafeGround), without control for 0.5 s; otherwise the level flow's revive page
-// takes over (GameManager::Die). Victory: OpenDoorrr stops the character, MoveCenterDoor walks it
+// Death: when its own collider (not the magnet ring on its child) meets a trigger of the
+// deadly element or "black". A heart (or, once per level, the revive pet) brings the character
+// back at its checkpoint or 1 above the last ground it stood on that is still safe
+// (SafeGround), without control for 0.5 s; otherwise the level flow's revive page takes over
+// (GameManager::Die). Victory: OpenDoorrr stops the character, MoveCenterDoor walks it
 // to its door, SetWinAnimation celebrates and (unless the win freed a caged skin) shrinks it into
 // the door.
 //
@@ -174,6 +175,8 @@ class PlayerController : public ef::Component {
     virtual bool IsSceneInstance() = 0;
 
   private:
+    // Whether the character's own collider (not a child's, such as the magnet ring) touches it.
+    bool TouchedByOwnCollider(const ef::Collider2D& other) const;
     void TryJump();
     void Move(float move);
     void Flip();

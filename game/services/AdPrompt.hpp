@@ -1,9 +1,10 @@
 #pragma once
 // AdPrompt: the ad prompt popup as the pick-ups see it. The popup (AdsMessagePanel) offers an
 // item for a rewarded video, asks for the video itself, and runs `onReward` once it has been
-// watched (a failed video keeps the popup open; the pick-up hears nothing). The game has no
-// popup yet; a scene without one has no prompt, and the pick-ups then ask for the video
-// directly. A popup is an AdPrompt component in the loaded scenes.
+// watched (a failed video keeps the popup open; the pick-up hears nothing). The level canvas
+// carries the popup (game/level/AdsMessagePanel); a scene without one has no prompt, and the
+// pick-ups then ask for the video directly. A popup is an AdPrompt component in the loaded
+// scenes.
 #include <cstdint>
 #include <functional>
 

@@ -2,12 +2,17 @@
 // triggers; videos answer at once through the instant ad provider unless held on screen.
 #include <gtest/gtest.h>
 
+#include "engine/platform/Paths.hpp"
+#include "engine/scene/SceneFile.hpp"
 #include "engine/skeleton/Skeleton2D.hpp"
 #include "engine/store/Prefs.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/elements/HeartInGame.hpp"
 #include "game/elements/MagnetItem.hpp"
 #include "game/elements/SkinInGame.hpp"
+#include "game/level/AdsMessagePanel.hpp"
 #include "game/services/AdPrompt.hpp"
 #include "tests/game/elements/PickupFixture.hpp"
 
@@ -140,6 +145,63 @@ TEST_F(PickupItemTest, AdPromptTakesOverWhenTheRemoteAsksForIt) {
     EXPECT_EQ(GameConfig::Heart(), 5);
 }
 
+// The shipped popup (the level canvas carries it): what it shows for each item, a failed video
+// that keeps it open for another try, and the watched one that grants and closes it.
+TEST_F(PickupItemTest, ShippedAdPromptOffersTheMagnetUntilItsVideoIsWatched) {
+    remote().UseAdsInGameMessage = true;
+    ef::SceneFileOptions options;
+    options.prefabRoot = ef::paths::Content("prefabs");
+    auto made = ef::InstantiatePrefab("ui/AdsMessagePanel", scene(), options);
+    ASSERT_TRUE(made) << made.error();
+    auto* panel = (*made)->GetComponent<AdsMessagePanel>();
+    ASSERT_TRUE(panel && panel->adsButton && panel->closeButton && panel->magnetText);
+    EXPECT_FALSE(panel->IsOpen());
+
+    ef::GameObject* magnet = Place("MagnetAds", {2, 1});
+    const float before = GameConfig::MagnetTime();
+    Touch(true, {2, 1});
+    ASSERT_TRUE(panel->IsOpen());
+    EXPECT_TRUE(panel->magnetObject->activeSelf());
+    EXPECT_FALSE(panel->heartObject->activeSelf());
+    EXPECT_FALSE(panel->playerObject->activeSelf());
+    EXPECT_EQ(panel->magnetText->text, "+90s");
+    EXPECT_EQ(panel->adsButtonText->text, AdsMessagePanel::kGetText);
+    EXPECT_EQ(Videos(), 0) << "nothing is asked for until the player chooses to watch";
+
+    VideosWatched(false);
+    panel->adsButton->onClick.Invoke();
+    Steps(2);
+    EXPECT_EQ(Videos(), 1);
+    EXPECT_TRUE(panel->IsOpen()) << "a failed video keeps the offer";
+    EXPECT_TRUE(magnet->activeSelf());
+    EXPECT_EQ(GameConfig::MagnetTime(), before);
+
+    VideosWatched(true);
+    panel->adsButton->onClick.Invoke();
+    Steps(2);
+    EXPECT_FALSE(panel->IsOpen());
+    EXPECT_FALSE(magnet->activeSelf());
+    EXPECT_EQ(GameConfig::MagnetTime(), before + remote().MagnetTime);
+    EXPECT_EQ(Analytics(),
+              (std::vector<std::string>{
+                  "ChannelFollow AdsMessage=OpenPopup", "RewardVideoAd Cancel=AdsMessageRequest",
+                  "Reward_Completed", "RewardVideoAd Completed=AdsMessageRequest",
+                  "RewardVideoAd Completed=MagnetGame"}));
+
+    // A skin shows the two characters and "试完"; closing drops the offer unwatched.
+    bool granted = false;
+    panel->ShowAds(AdPromptItemType::Skin, 3, [&] { granted = true; });
+    EXPECT_TRUE(panel->playerObject->activeSelf());
+    EXPECT_FALSE(panel->magnetObject->activeSelf());
+    EXPECT_EQ(panel->adsButtonText->text, AdsMessagePanel::kTrySkinText);
+    panel->closeButton->onClick.Invoke();
+    EXPECT_FALSE(panel->IsOpen());
+    panel->adsButton->onClick.Invoke();
+    Steps(2);
+    EXPECT_FALSE(granted);
+    EXPECT_EQ(Videos(), 2);
+}
+
 // --- magnets -------------------------------------------------------------------------------------
 
 TEST_F(PickupItemTest, FreeMagnetIsSilentForTheIceCharacterOnly) {
@@ -160,14 +222,14 @@ TEST_F(PickupItemTest, FreeMagnetIsSilentForTheIceCharacterOnly) {
     EXPECT_EQ(Videos(), 0);
 }
 
-TEST_F(PickupItemTest, FreeMagnetIsHiddenOnlyWhileExactlyTwoHaveBeenTaken) {
+TEST_F(PickupItemTest, FreeMagnetIsHiddenOnceTwoHaveBeenTaken) {
     for (const int taken : {0, 1, 2, 3}) {
         SCOPED_TRACE(taken);
         ef::Prefs::SetInt(MagnetItem::kFreeMagnetKey, taken);
         ef::GameObject* free = Place("Magnet", {0, 5});
         ef::GameObject* ads = Place("MagnetAds", {3, 5});
         Steps(1);
-        EXPECT_EQ(free->activeSelf(), taken != 2);
+        EXPECT_EQ(free->activeSelf(), taken < 2);
         EXPECT_TRUE(ads->activeSelf());
         if (free->activeSelf()) {
             EXPECT_EQ(Animation(free), "collect");

@@ -127,6 +127,19 @@ TEST_F(HudReadouts, MagnetPickUpsJoinOneCountdown) {
     EXPECT_EQ(deactivated, 2);
     EXPECT_EQ(GamePlayCanvasController::useMagnet, 0);
     EXPECT_FALSE(Active(hud()->timeMagnet.Get()));
+
+    // A magnet taken after the last one ran out starts a countdown of its own, and it runs out.
+    GameConfig::SetMagnetTime(GameConfig::MagnetTime() + 5);
+    hud()->SetPosMagnet({3, 1});
+    Seconds(0.6f);
+    EXPECT_EQ(activated, 3);
+    EXPECT_TRUE(fireC->Magnet->activeSelf());
+    Seconds(2);
+    EXPECT_EQ(hud()->timeMagnet->text, "00:03");
+    Seconds(5);
+    EXPECT_EQ(deactivated, 3);
+    EXPECT_FALSE(fireC->Magnet->activeSelf());
+    EXPECT_EQ(GameConfig::MagnetTime(), 0);
 }
 
 TEST_F(HudReadouts, LetterSlotsAreLaidOutAlongTheWordBar) {

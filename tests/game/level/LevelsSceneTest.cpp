@@ -16,6 +16,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputSystem.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -24,6 +26,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneFile.hpp"
 #include "engine/skeleton/SkeletonSystem.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/store/SettingsStore.hpp"
@@ -40,6 +43,7 @@
 #include "game/core/GameConfig.hpp"
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/SceneMgr.hpp"
+#include "game/core/TransitionFX.hpp"
 #include "game/core/UIManager.hpp"
 #include "game/core/pool/PoolingManager.hpp"
 #include "game/level/BoxDetector.hpp"
@@ -150,6 +154,55 @@ TEST_F(LevelsScene, LevelOneIsBuiltFromItsMapWithEverythingALevelHasAroundIt) {
     gm->btnSwap->GetComponent<ef::ui::Button>()->onClick.Invoke();
     EXPECT_FALSE(gm->fire);
     EXPECT_EQ(follower->targets[0].Get(), &ice->gameObject());
+}
+
+// The shipped characters' magnet ring in level 1: it pulls coins on both sides, and a pool of
+// the other element that only the ring overlaps neither kills the fire character nor stops the
+// coin beyond it from coming in.
+TEST_F(LevelsScene, RunningMagnetRingPullsCoinsAndIgnoresAPoolOnlyTheRingTouches) {
+    GameConfig::SetMagnetTime(90);
+    TransitionFX::fadeDone = true;  // the ring comes on after the scene's fade
+    GameConfig::SetCurrentLevel(1);
+    ASSERT_TRUE(rt->scenes().LoadSceneImmediate(2));
+    FireController* fire = scene().FindObjectOfType<FireController>(true);
+    GameManager* gm = scene().FindObjectOfType<GameManager>(true);
+    ASSERT_TRUE(fire && gm && fire->Magnet);
+    ef::GameObject* ring = fire->Magnet.Get();
+    ASSERT_NE(ring->GetComponent<ef::CircleCollider2D>(), nullptr);
+    EXPECT_TRUE(ring->GetComponent<ef::CircleCollider2D>()->isTrigger());
+    for (int i = 0; i < 300 && !ring->activeSelf(); ++i) Frames(1);
+    ASSERT_TRUE(ring->activeSelf()) << "the ring comes on while the magnet time runs";
+    Frames(30);  // standing on the ground
+
+    const ef::Vec3 feet = fire->transform().position();
+    ef::SceneFileOptions options;
+    options.prefabRoot = ef::paths::Content("prefabs");
+    const auto place = [&](const char* prefab, ef::Vec2 offset) {
+        auto made = ef::InstantiatePrefab(std::string("elements/") + prefab, scene(), options);
+        EXPECT_TRUE(made) << made.error();
+        ef::GameObject* o = made ? *made : nullptr;
+        if (o) o->transform().SetPosition({feet.x + offset.x, feet.y + offset.y, 0});
+        return o;
+    };
+    // The pool starts half a unit clear of the character's own collider, inside the ring.
+    ef::GameObject* water = place("Water", {1.25f, 0.3f});
+    ASSERT_TRUE(water);
+    water->GetComponent<ef::BoxCollider2D>()->SetSize({1.0f, 0.6f});
+    const ef::Ref<ef::GameObject> behind(place("Coin", {-1.5f, 0.6f}));
+    const ef::Ref<ef::GameObject> beyondPool(place("Coin", {1.95f, 0.6f}));
+    const int before = gm->coinCollectOfLevel;
+
+    Frames(120);
+    EXPECT_FALSE(fire->isDead) << "the ring over the water is not the fire character in it";
+    EXPECT_EQ(gm->coinCollectOfLevel - before, 2 * GameConfig::coinValue) << "both coins flew in";
+    Frames(60);
+    EXPECT_FALSE(behind);
+    EXPECT_FALSE(beyondPool);
+
+    // The character's own collider in the same water still kills it.
+    water->transform().SetPosition({feet.x, feet.y + 0.3f, 0});
+    Frames(5);
+    EXPECT_TRUE(fire->isDead);
 }
 
 TEST_F(LevelsScene, LevelsWithoutAMapKeepThePlaceholder) {
