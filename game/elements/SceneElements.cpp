@@ -1,11 +1,15 @@
 #include "game/elements/SceneElements.hpp"
 
+#include <algorithm>
+
+#include "engine/physics/Collider2D.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "game/elements/Cage.hpp"
 #include "game/elements/FireCharacterDoor.hpp"
 #include "game/elements/IceCharacterDoor.hpp"
 #include "game/elements/LetterInGameController.hpp"
+#include "game/elements/Saw.hpp"
 #include "game/elements/SharedDoor.hpp"
 
 namespace ef::game {
@@ -53,6 +57,38 @@ std::vector<ef::GameObject*> SceneElements::LetterPickups() const {
 
 void SceneElements::SetLetter(ef::GameObject& pickup, const LetterInGameInfo& info) {
     if (auto* letter = pickup.GetComponent<LetterInGameController>()) letter->SetLetter(info);
+}
+
+std::vector<HazardReach> SceneElements::MovingHazards() const {
+    std::vector<HazardReach> out;
+    ef::SceneManager* sm = ef::SceneManager::Instance();
+    if (!sm) return out;
+    for (Saw* saw : sm->FindObjectsOfType<Saw>(false)) {
+        ef::GameObject* blade = saw->saw.Get();
+        const ef::GameObject* low = saw->pos1.Get();
+        const ef::GameObject* high = saw->pos2.Get();
+        if (!blade || !low || !high) continue;
+        // The blade's offsets to the two ends of its track; it may stand beyond either end.
+        const ef::Vec3 at = blade->transform().position();
+        const ef::Vec3 p1 = low->transform().position();
+        const ef::Vec3 p2 = high->transform().position();
+        const float toLow = saw->moveY ? p1.y - at.y : p1.x - at.x;
+        const float toHigh = saw->moveY ? p2.y - at.y : p2.x - at.x;
+        const float back = std::min({0.0f, toLow, toHigh});
+        const float ahead = std::max({0.0f, toLow, toHigh});
+        for (ef::Collider2D* c : blade->GetComponentsInChildren<ef::Collider2D>()) {
+            ef::Rect r = c->bounds();
+            if (saw->moveY) {
+                r.y += back;
+                r.height += ahead - back;
+            } else {
+                r.x += back;
+                r.width += ahead - back;
+            }
+            out.push_back({c, r});
+        }
+    }
+    return out;
 }
 
 }  // namespace ef::game

@@ -8,6 +8,8 @@
 //                    with the character's key
 //   DoorVictoryPos   GetVictoryPos of the character's door Instance (the door made last)
 //   LetterPickups    every LetterInGameController; SetLetter its SetLetter
+//   MovingHazards    each active Saw's blade colliders, stretched along the track from pos1 to
+//                    pos2
 #include "game/level/LevelElements.hpp"
 
 namespace ef::game {
@@ -20,6 +22,7 @@ class SceneElements final : public LevelElements {
     std::optional<ef::Vec3> DoorVictoryPos(bool isFire) const override;
     std::vector<ef::GameObject*> LetterPickups() const override;
     void SetLetter(ef::GameObject& pickup, const LetterInGameInfo& info) override;
+    std::vector<HazardReach> MovingHazards() const override;
 };
 
 }  // namespace ef::game

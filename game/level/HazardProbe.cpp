@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/Scene.hpp"
 #include "game/core/GameConfig.hpp"
@@ -17,6 +18,7 @@ namespace ef::game {
 namespace {
 
 constexpr std::array<std::string_view, 3> kHazardTags = {"watter", "Fire", "black"};
+constexpr std::string_view kBoxTag = "box";
 
 const char* Who(bool isFire) {
     return isFire ? "fire" : "ice";
@@ -24,6 +26,18 @@ const char* Who(bool isFire) {
 
 ef::Vec2 Feet(const PlayerController& c) {
     return c.transform().position().xy();
+}
+
+// A box between the body and the hazard, at the body's height: walking on would push it into
+// the hazard first, and one that a touch sets off (a bomb) would be gone before the kill.
+bool BoxOnTheWay(const ef::Rect& body, const ef::Rect& hazard) {
+    const float centre = hazard.x + hazard.width * 0.5f;
+    const float from = body.x + body.width * 0.5f;
+    const ef::Vec2 a{std::min(from, centre), body.y + 0.05f};
+    const ef::Vec2 b{std::max(from, centre), body.y + body.height};
+    for (const ef::Collider2D* c : ef::Physics2D::OverlapAreaAll(a, b))
+        if (c->enabled() && !c->isTrigger() && c->gameObject().tag == kBoxTag) return true;
+    return false;
 }
 
 // Standing and in the player's hands: not dead, not in its door (where the win follows at once).
@@ -93,6 +107,7 @@ HazardProbe::Control HazardProbe::Kill(ef::Scene& scene, const HazardKill& kill,
                 SafeGround::Gap(SafeGround::BodyRect(Feet(*c), c->Body()), at) > kPassDistance)
                 return {};
             reached_ = true;
+            boxOnTheWay_ = BoxOnTheWay(SafeGround::BodyRect(Feet(*c), c->Body()), at);
             if (GameConfig::Heart() < 1) GameConfig::SetHeart(1);
         }
         if (c->isDead) {
@@ -103,9 +118,11 @@ HazardProbe::Control HazardProbe::Kill(ef::Scene& scene, const HazardKill& kill,
             const float x = Feet(*c).x;
             const std::optional<ef::Vec3> door = LevelElements::Get().DoorVictoryPos(kill.isFire);
             const bool doorOnTheWay = c->hasKey && door && (door->x - x) * (centre - door->x) > 0;
-            if (sinceReached_ > kRunInSeconds || doorOnTheWay) {
-                // Something stops it short of the hazard (a wall, a ledge), or its way there
-                // goes through its door with its key, which would end the level: put it in.
+            if (sinceReached_ > kRunInSeconds || doorOnTheWay || boxOnTheWay_) {
+                // Something stops it short of the hazard (a wall, a ledge), its way there goes
+                // through its door with its key, which would end the level, or it would push a
+                // box into the hazard ahead of itself (as a player who climbs over the box
+                // would not): put it in.
                 const ef::Vec2 inside{at.x + at.width * 0.5f, at.y + at.height * 0.5f};
                 if (ef::Rigidbody2D* body = c->m_Body2D.Get()) body->SetPosition(inside);
                 c->transform().SetPosition({inside.x, inside.y, 0});

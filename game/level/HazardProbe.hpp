@@ -6,10 +6,11 @@
 // (a couple of seconds' walk) at some moment while the player steers it (not in its door). A run
 // given a kill (SolutionRun::kill) plays the solution until that character first stands that near
 // that hazard; then, as a player who misjudges it, runs it into the hazard (steering it first if
-// the other one was steered) until it dies there, and from then on gives no input: the character
-// must come back (by a heart, which the probe supplies if the save has none) and, kObserveSeconds
-// later, still be alive, stand on ground and be at least its width away from everything that kills
-// it. The verdict ends the run.
+// the other one was steered) until it dies there (put straight in when a box stands between them,
+// which the run-in would push into the hazard first), and from then on gives no input: the
+// character must come back (by a heart, which the probe supplies if the save has none) and,
+// kObserveSeconds later, still be alive, stand on ground and be at least its width away from
+// everything that kills it. The verdict ends the run.
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,7 +66,8 @@ class HazardProbe {
     bool found_ = false;
     std::vector<ef::Ref<ef::Collider2D>> hazards_;
     std::vector<std::string> names_;
-    bool reached_ = false;  // the character came near; running it in
+    bool reached_ = false;      // the character came near; running it in
+    bool boxOnTheWay_ = false;  // a box stood between them then: put in at once
     float sinceReached_ = 0;
     bool killed_ = false;
     float sinceKill_ = 0;

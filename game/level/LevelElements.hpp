@@ -13,8 +13,9 @@
 #include "game/level/GameManager.hpp"
 
 namespace ef {
+class Collider2D;
 class GameObject;
-}
+}  // namespace ef
 
 namespace ef::game {
 
@@ -22,6 +23,12 @@ namespace ef::game {
 struct LevelGoal {
     bool present = false;  // its own door, the shared door or the cage
     bool needsKey = true;  // the goal opens only for the character holding its key
+};
+
+// Where a moving hazard can be: its deadly collider and the whole region that collider sweeps.
+struct HazardReach {
+    const ef::Collider2D* collider = nullptr;
+    ef::Rect region;
 };
 
 class LevelElements : public InstalledTarget<LevelElements> {
@@ -43,6 +50,9 @@ class LevelElements : public InstalledTarget<LevelElements> {
     virtual std::vector<ef::GameObject*> LetterPickups() const = 0;
     // Gives a letter pick-up its letter.
     virtual void SetLetter(ef::GameObject& pickup, const LetterInGameInfo& info) = 0;
+    // The moving hazards of the loaded scenes with the whole region each sweeps: a place is safe
+    // to stand only away from all of it, not merely from where the hazard is at the moment.
+    virtual std::vector<HazardReach> MovingHazards() const = 0;
 };
 
 }  // namespace ef::game

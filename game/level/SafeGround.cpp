@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "game/level/LevelElements.hpp"
 
 namespace ef::game {
 namespace {
@@ -82,6 +83,11 @@ float SafeGround::HazardDistance(ef::Vec2 feet, const BodyShape& body,
     for (ef::Collider2D* c : ef::Physics2D::OverlapAreaAll(a, b))
         if (c->enabled() && IsDeadly(*c, deadlyTags))
             nearest = std::min(nearest, Gap(self, c->bounds()));
+    // A saw far along its track now comes back: measure to everywhere it goes.
+    if (LevelElements::Installed())
+        for (const HazardReach& h : LevelElements::Get().MovingHazards())
+            if (h.collider && h.collider->enabled() && IsDeadly(*h.collider, deadlyTags))
+                nearest = std::min(nearest, Gap(self, h.region));
     return nearest;
 }
 

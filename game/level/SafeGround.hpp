@@ -5,7 +5,8 @@
 //   - ground under the whole body: the feet's left edge, middle and right edge each stand on a
 //     solid (non-trigger) collider of the ground layers, at the feet's height;
 //   - away from what kills it: no collider tagged with a deadly tag within `margin` (at least
-//     the body's width) of the body, to either side, below or above.
+//     the body's width) of the body, to either side, below or above; for a moving hazard
+//     (LevelElements::MovingHazards) of anywhere along its track, since it comes back.
 // The history is re-checked at the revive because the world moves: a platform that carried the
 // character may have gone, a gate may have closed. Standing still in one place adds nothing, so
 // the history reaches back along the path (kHistory positions at least kSpacing apart).

@@ -53,6 +53,28 @@ TEST(ReviveRun, LevelOneFireRunIntoTheWaterComesBackOnceAndStaysAlive) {
     EXPECT_LT(out.fireAt.x, 21.0f - 0.25f - 0.5f) << out.fireAt.x;
 }
 
+// Level 24's bombs stand behind the crate that sets them off: a run at a bomb that pushed the
+// crate ahead would set it off with the crate and never die there, so the kill is made by
+// putting the character in, and the revive is judged like any other.
+TEST(ReviveRun, ABombBehindACrateStillKillsTheCharacterSentAtIt) {
+    constexpr int kLevel = 24;
+    const std::string solution = game::LevelSceneLoader::SolutionPath(kLevel).string();
+    const game::SolutionOutcome played = Play(kLevel, solution);
+    ASSERT_TRUE(played.won) << played.Describe(kLevel);
+    int bombs = 0;
+    for (const game::HazardPass& pass : played.passes) {
+        if (pass.name.rfind("Bomb", 0) != 0) continue;
+        ++bombs;
+        SCOPED_TRACE(pass.name);
+        const game::SolutionOutcome probe =
+            Play(kLevel, solution, game::HazardKill{pass.isFire, pass.hazard});
+        ASSERT_TRUE(probe.reviveVerdict.has_value()) << probe.Describe(kLevel);
+        EXPECT_EQ(*probe.reviveVerdict, "");
+        EXPECT_EQ(probe.deaths, 1);
+    }
+    EXPECT_GT(bombs, 0) << "the solution passes the bombs";
+}
+
 // Every shipped level: each character is killed at each hazard its solution passes, and its
 // revive is judged (HazardProbe): back within 5 s, then 2 s later alive, standing, and at least
 // its width from anything deadly to it.

@@ -24,6 +24,7 @@
 #include "game/elements/ThemedSprite.hpp"
 #include "game/elements/Torch.hpp"
 #include "game/level/OperatedElements.hpp"
+#include "game/level/SafeGround.hpp"
 #include "tests/game/elements/ElementFixture.hpp"
 
 namespace ef::game::test {
@@ -91,6 +92,48 @@ TEST_F(HazardTest, TheRollingBladeKillsACharacterOnItsTrack) {
     Seconds(2.5f);  // the blade reaches x = 2.5 about 2.75 s after it starts at -3
     EXPECT_TRUE(boy->isDead);
     EXPECT_TRUE(OperatedElements::Has("Saw"));
+}
+
+// A revive point must keep clear of the saw's whole track, not only of where the blade is now:
+// the blade comes back. Track -4 .. 4 on the ground, the blade held near its low end.
+TEST_F(HazardTest, SafeGroundKeepsABodyWidthFromTheSawsWholeTrack) {
+    Ground();
+    ef::GameObject* o = Place("Saw", {-6, 0.45f});
+    auto* saw = o->GetComponent<Saw>();
+    auto anchor = [&](float x) {
+        ef::GameObject* a = scene().CreateGameObject("Anchor");
+        a->transform().SetPosition({x, 0.45f, 0});
+        return a;
+    };
+    saw->pos1 = anchor(-4);
+    saw->pos2 = anchor(4);
+    saw->speedMove = 0;
+    saw->move = 0;
+    o->transform().SetPosition({-3.5f, 0.45f, 0});
+    Steps(1);
+    auto* blade = saw->saw->GetComponentInChildren<ef::Collider2D>();
+    ASSERT_TRUE(blade);
+    const float radius = blade->bounds().width * 0.5f;
+    const float trackEnd = 4 + radius;  // the blade's far edge at pos2
+    const BodyShape body{0.5f, 1.1f};
+    const int ground = 1 << kGroundLayer;
+    const std::vector<std::string_view> deadly{"watter", "black"};
+    struct Case {
+        const char* what;
+        float x;
+        bool safe;
+    };
+    for (const Case k : {
+             Case{"on the track, far from the blade now", 1.0f, false},
+             Case{"at pos2, where the blade turns back", 4.0f, false},
+             Case{"beside the track's end, closer than a body width", trackEnd + 0.25f + 0.3f,
+                  false},
+             Case{"a body width beyond the track's end", trackEnd + 0.25f + 0.55f, true},
+             Case{"well clear behind pos1", -4 - radius - 0.25f - 2.0f, true},
+         }) {
+        SCOPED_TRACE(k.what);
+        EXPECT_EQ(SafeGround::IsSafe({k.x, 0}, body, ground, deadly, body.width), k.safe);
+    }
 }
 
 TEST_F(HazardTest, SawTravelsTheSameAt30And60FramesPerSecond) {
