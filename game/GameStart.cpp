@@ -11,7 +11,6 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/platform/ContentFile.hpp"
-#include "engine/platform/LinkOpener.hpp"
 #include "engine/platform/MainThreadQueue.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/time/WallClock.hpp"
@@ -150,7 +149,6 @@ void ResetGameStatics() {
     AnalyticsService::rewardIDIP = RewardID::X2Bonus;
     AttributionEventToken::Set({});
     ServicesConfig::Install(ServicesConfig{});
-    LinkOpener::ResetLauncher();
     LocalNotifications::Install(nullptr);
     MainThreadQueue::Clear();
     // Audio and translations.

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <thread>
+#include <vector>
 
 #include "engine/core/Log.hpp"
 
@@ -26,17 +27,11 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
 
 }  // namespace
 
-std::function<bool(const std::vector<std::string>&)> LinkOpener::launcher = SpawnDetached;
-
-void LinkOpener::ResetLauncher() {
-    launcher = SpawnDetached;
-}
-
-bool LinkOpener::Open(const std::string& url) {
+bool LinkOpener::Open(const std::string& url, const std::string& program) {
     log::Infof("open url: {}", url);
-    if (!launcher || !launcher({"xdg-open", url})) {
-        log::Warningf(
-            "link not opened: \"{}\": the desktop's opener (xdg-open) could not be started", url);
+    if (!SpawnDetached({program, url})) {
+        log::Warningf("link not opened: \"{}\": the desktop's opener ({}) could not be started",
+                      url, program);
         return false;
     }
     return true;

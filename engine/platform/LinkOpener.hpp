@@ -1,23 +1,19 @@
 #pragma once
-// LinkOpener: hands an address to the desktop's opener (xdg-open), started directly with the
-// address as its one argument, never through a shell, so no character of the address can become
-// a command. Which addresses may be opened is the caller's decision; this only opens.
-#include <functional>
+// LinkOpener: hands an address to the desktop's opener, started directly with the address as its
+// one argument, never through a shell, so no character of the address can become a command.
+// Which addresses may be opened, and which program opens them, is the caller's decision; this
+// only starts it.
 #include <string>
-#include <vector>
 
 namespace ef {
 
 class LinkOpener {
   public:
-    // Writes "open url: <url>" and starts the opener; answers whether it started (a warning
-    // says so when it did not).
-    static bool Open(const std::string& url);
+    static constexpr const char* kDesktopOpener = "xdg-open";
 
-    // Starts the opener with argv (argv[0] is the program); answers whether it started.
-    // Tests replace it; ResetLauncher puts back the real one.
-    static std::function<bool(const std::vector<std::string>& argv)> launcher;
-    static void ResetLauncher();
+    // Writes "open url: <url>" and starts `program` (looked up on PATH) with `url` as its one
+    // argument; answers whether it started (a warning says so when it did not).
+    static bool Open(const std::string& url, const std::string& program = kDesktopOpener);
 };
 
 }  // namespace ef

@@ -30,7 +30,7 @@ bool AllowedLinks::Open(const std::string& url) {
         log::Warningf("link not opened: \"{}\": {}", url, why);
         return false;
     }
-    return LinkOpener::Open(url);
+    return LinkOpener::Open(url, ServicesConfig::Current().linkOpener);
 }
 
 }  // namespace ef::game

@@ -1,7 +1,8 @@
 #pragma once
 // AllowedLinks: the one way the game opens a web page (store pages, more games, any link). Only
 // https:// addresses whose host is listed in services.json ("links": "allowedHosts", plus the
-// store host) are handed to the platform's LinkOpener. Any other address is refused with a log
+// store host) are handed to the platform's LinkOpener, which starts the program "links":
+// "opener" names (xdg-open unless set). Any other address is refused with a log
 // line naming it.
 #include <string>
 #include <string_view>

@@ -206,6 +206,7 @@ Result<ServicesConfig> ServicesConfig::Parse(std::string_view text, std::string_
         Section s(root, "links", error);
         s.Get("storeHost", c.storeHost);
         s.Get("allowedHosts", c.linkHosts);
+        s.Get("opener", c.linkOpener);
     }
     {
         Section s(root, "moreGames", error);

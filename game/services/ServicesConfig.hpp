@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Result.hpp"
+#include "engine/platform/LinkOpener.hpp"
 
 namespace ef::game {
 
@@ -63,6 +64,8 @@ struct ServicesConfig {
     // --- links
     std::string storeHost;               // host of the store pages
     std::vector<std::string> linkHosts;  // hosts AllowedLinks may open (the store host is added)
+    // The program that opens an allowed link, given the address as its one argument.
+    std::string linkOpener = LinkOpener::kDesktopOpener;
 
     // --- more games: pictures are fetched over https from these hosts only
     std::vector<std::string> moreGamesImageHosts;

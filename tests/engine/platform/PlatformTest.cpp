@@ -8,30 +8,26 @@
 #include "engine/platform/LinkOpener.hpp"
 #include "engine/platform/MainThreadQueue.hpp"
 #include "engine/platform/SystemLocale.hpp"
+#include "tests/support/LinkRecorder.hpp"
 #include "tests/support/LocaleEnvironment.hpp"
 
 namespace ef {
 namespace {
 
 TEST(LinkOpenerTest, TheAddressIsTheOpenersOneArgumentAndAFailedStartIsReported) {
-    std::vector<std::vector<std::string>> launched;
-    bool starts = true;
-    LinkOpener::launcher = [&](const std::vector<std::string>& argv) {
-        launched.push_back(argv);
-        return starts;
-    };
+    test::LinkRecorder opener;
     log::LogCapture logs;
     const std::string url = "https://store.test/a?id=x;b=$(id)";
-    EXPECT_TRUE(LinkOpener::Open(url));
-    starts = false;
-    EXPECT_FALSE(LinkOpener::Open(url));
-    LinkOpener::ResetLauncher();
+    EXPECT_TRUE(LinkOpener::Open(url, opener.program));
+    EXPECT_FALSE(LinkOpener::Open(url, opener.program + "-missing"));
 
-    ASSERT_EQ(launched.size(), 2u);
-    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", url}));
+    const auto launched = opener.Opened(1);
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_EQ(launched[0], (std::vector<std::string>{opener.program, url}))
+        << "the address reaches the program whole: no shell read its ; or $(...)";
     EXPECT_EQ(logs.Count("open url: " + url), 2);
-    EXPECT_TRUE(
-        logs.Contains(log::Level::Warning, "the desktop's opener (xdg-open) could not be started"));
+    EXPECT_TRUE(logs.Contains(log::Level::Warning, "the desktop's opener (" + opener.program +
+                                                       "-missing) could not be started"));
 }
 
 TEST(MainThreadQueueTest, TasksRunInPostingOrderAndWhatTheyPostWaitsForTheNextDrain) {

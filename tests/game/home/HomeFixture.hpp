@@ -25,6 +25,7 @@
 #include "game/home/MainMenuManager.hpp"
 #include "game/services/API.hpp"
 #include "tests/support/GameFixture.hpp"
+#include "tests/support/LinkRecorder.hpp"
 #include "tests/support/TestFacade.hpp"
 
 namespace ef::game::test {
@@ -39,6 +40,7 @@ class HomeFixture : public GameFixture {
                                       [](ef::Scene&) { return ef::Status{}; });
         ServicesConfig config = TestConfig();
         config.androidVersionCode = 10;  // as shipped: the remote record's default version
+        config.linkOpener = links.program;
         facade = std::make_unique<TestFacade>(*rt, config, [](API& api) {
             api.AndroidApiInfor.TimeLoading = 0;
             api.AndroidApiInfor.InterstitialInterval = 0;
@@ -140,6 +142,7 @@ class HomeFixture : public GameFixture {
 
     std::unique_ptr<ef::PhysicsSystem> physics = std::make_unique<ef::PhysicsSystem>(*rt);
     std::unique_ptr<ef::InputSystem> input = std::make_unique<ef::InputSystem>(*rt);
+    ef::test::LinkRecorder links;  // the opener of every link the home screen opens
     std::unique_ptr<TestFacade> facade;
 };
 

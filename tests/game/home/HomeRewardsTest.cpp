@@ -116,10 +116,6 @@ TEST_F(gamehome_Rewards, TheWinsCoinsDoubleForAVideoOnce) {
 
 TEST_F(gamehome_Rewards, FourStarsOpenTheStoreAndThreeOnlyClose) {
     std::vector<std::string> opened;
-    ef::LinkOpener::launcher = [&](const std::vector<std::string>& argv) {
-        opened.push_back(argv.back());
-        return true;
-    };
     MainMenuFlags::isHome = true;
     LoadHome();
     for (int stars : {3, 4}) {
@@ -140,6 +136,8 @@ TEST_F(gamehome_Rewards, FourStarsOpenTheStoreAndThreeOnlyClose) {
         Seconds(0.5f);
         EXPECT_EQ(currentPage(), "HomePage");
         EXPECT_EQ(GameConfig::Rated(), stars >= 4);
+        opened.clear();
+        for (const auto& argv : links.Opened(stars >= 4 ? 1 : 0)) opened.push_back(argv.back());
         EXPECT_EQ(opened.size(), stars >= 4 ? 1u : 0u);
     }
     ASSERT_EQ(opened.size(), 1u);

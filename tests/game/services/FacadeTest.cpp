@@ -89,9 +89,10 @@ TEST_F(FacadeTest, StoreLinksTakeTheirFormFromTheRecord) {
     StartFacade([](API& a) { a.AndroidApiInfor.StoreLink = "123"; });
     api->GotoStore();
     api->GotoGame();
+    const auto launched = links.Opened(2);
     ASSERT_EQ(launched.size(), 2u);
-    EXPECT_EQ(launched[0],
-              (std::vector<std::string>{"xdg-open", "https://store.test/store/apps/dev?id=123"}));
+    EXPECT_EQ(launched[0], (std::vector<std::string>{links.program,
+                                                     "https://store.test/store/apps/dev?id=123"}));
     EXPECT_EQ(launched[1][1], "https://store.test/store/apps/details?id=com.emberfrost.test");
 }
 
@@ -112,7 +113,7 @@ TEST_F(FacadeTest, CheckInfoAppOpensTheOutOfDateOrUpdateDialog) {
     EXPECT_EQ(d->ButtonLabel(1), "YES");
     d->button(0)->onClick.Invoke();
     EXPECT_FALSE(d->visible());
-    EXPECT_TRUE(launched.empty());
+    EXPECT_TRUE(links.Opened(0).empty());
 
     api->ApiInfor.BundleId = "com.someone.else";
     EXPECT_FALSE(api->CheckInfoApp());
@@ -121,6 +122,7 @@ TEST_F(FacadeTest, CheckInfoAppOpensTheOutOfDateOrUpdateDialog) {
     EXPECT_EQ(d->buttonCount(), 1);
     EXPECT_EQ(d->ButtonLabel(0), "DOWNLOAD");
     d->button(0)->onClick.Invoke();
+    const auto launched = links.Opened(1);
     ASSERT_EQ(launched.size(), 1u);
     EXPECT_EQ(launched[0][1], "https://store.test/store/apps/details?id=com.someone.else");
 }

@@ -4,24 +4,21 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.hpp"
-#include "engine/platform/LinkOpener.hpp"
 #include "engine/platform/Paths.hpp"
 #include "game/services/AllowedLinks.hpp"
 #include "game/services/AttributionEventToken.hpp"
 #include "game/services/ServicesConfig.hpp"
+#include "tests/support/LinkRecorder.hpp"
 
 namespace ef::game {
 namespace {
 
 TEST(AllowedLinksTest, OpensOnlyHttpsLinksToListedHostsWithoutAShell) {
+    ef::test::LinkRecorder links;
     ServicesConfig c;
     c.linkHosts = {"store.test", "games.test"};
+    c.linkOpener = links.program;
     ServicesConfig::Install(c);
-    std::vector<std::vector<std::string>> launched;
-    LinkOpener::launcher = [&](const std::vector<std::string>& argv) {
-        launched.push_back(argv);
-        return true;
-    };
     ef::log::LogCapture logs;
     const std::string tricky = "https://store.test/a?id=x;rm -rf ~&b=$(id)";
     EXPECT_FALSE(AllowedLinks::Open(tricky)) << "spaces are not part of a plain address";
@@ -30,12 +27,12 @@ TEST(AllowedLinksTest, OpensOnlyHttpsLinksToListedHostsWithoutAShell) {
          {"https://evil.test/x", "http://store.test/x", "https://store.test.evil.test/",
           "https://user@store.test/", "file:///etc/passwd", "javascript:alert(1)"})
         EXPECT_FALSE(AllowedLinks::Open(refused)) << refused;
+    const auto launched = links.Opened(1);
     ASSERT_EQ(launched.size(), 1u);
     EXPECT_EQ(launched[0],
-              (std::vector<std::string>{"xdg-open", "https://Store.test/a?id=x;b=$(id)"}));
+              (std::vector<std::string>{links.program, "https://Store.test/a?id=x;b=$(id)"}));
     EXPECT_TRUE(logs.Contains(ef::log::Level::Warning,
                               "link not opened: \"https://evil.test/x\": its host \"evil.test\""));
-    LinkOpener::ResetLauncher();
     ServicesConfig::Install({});
 }
 

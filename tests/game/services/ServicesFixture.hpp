@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
-#include "engine/platform/LinkOpener.hpp"
 #include "engine/platform/MainThreadQueue.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -30,6 +29,7 @@
 #include "game/services/InstantAdNetwork.hpp"
 #include "game/services/ServicesConfig.hpp"
 #include "game/services/ServicesSystem.hpp"
+#include "tests/support/LinkRecorder.hpp"
 #include "tests/support/TestCoreServices.hpp"
 #include "tests/support/TestFacade.hpp"
 
@@ -41,11 +41,8 @@ class ServicesFixture : public ::testing::Test {
         ef::log::SetConsoleEnabled(false);
         ef::Prefs::Install(store.get());
         ResetServices();
-        LinkOpener::launcher = [this](const std::vector<std::string>& argv) {
-            launched.push_back(argv);
-            return true;
-        };
         ServicesOptions options;
+        config.linkOpener = links.program;
         options.config = config;
         options.saveFolder = saveDir.path;
         options.openAnalytics = false;
@@ -115,7 +112,7 @@ class ServicesFixture : public ::testing::Test {
     TempDir saveDir;
     TestCoreServices core;
     bool& network = core.internet;
-    std::vector<std::vector<std::string>> launched;
+    ef::test::LinkRecorder links;  // the opener of every link the services open
     int updateDataPosts = 0;
     std::vector<bool> bannerPosts;
     std::unique_ptr<ef::SettingsStore> store;
