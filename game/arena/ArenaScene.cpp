@@ -366,7 +366,7 @@ StickClashResultPanel* ResultPanel(ef::GameObject& host, RectTransform* canvas) 
     Picture("Ribbon", root, "art/ui/hud/ribbon", {760, 190}, {0, 330});
     panel->resultTitleText =
         Label("Title", root, "胜利", 86, {0, 345}, {1, 1, 0.92f, 1}, {600, 120});
-    panel->levelText = Label("Level", root, "关卡 1", 48, {0, 215}, kInk, {500, 70});
+    panel->levelText = Label("Level", root, "关卡 1", 48, {0, 188}, kInk, {500, 70});
     panel->playerFireSke =
         Portrait("Fire", root, "boy", "boy_win_sword_1", {200, 240}, {-330, 40}, false);
     panel->playerIceSke =
@@ -402,7 +402,7 @@ StickClashResultPanel* ResultPanel(ef::GameObject& host, RectTransform* canvas) 
             {-110, 0});
     Label("Again", RectOf(panel->replayButton.Get()), "重玩", 52, {40, 0}, kWhite, {240, 80});
 
-    panel->noThanksButton = Button("NoThanksButton", root, "", {360, 90}, {0, -330});
+    panel->noThanksButton = Button("NoThanksButton", root, "", {360, 90}, {0, -290});
     panel->noThanksButton->gameObject().GetComponent<ef::ui::Image>()->color = {1, 1, 1, 0};
     Label("Label", RectOf(panel->noThanksButton.Get()), "不用了", 40, {0, 0},
           {0.45f, 0.42f, 0.5f, 1}, {340, 70});
