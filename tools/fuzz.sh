@@ -18,7 +18,9 @@ fi
 targets=()
 for n in "${names[@]}"; do targets+=("fuzz_$n"); done
 
-cmake --preset fuzz >/dev/null
+launcher=()
+command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake --preset fuzz "${launcher[@]}" >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
 
 failed=0

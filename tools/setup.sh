@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   build-essential cmake ninja-build pkg-config git clang libclang-rt-14-dev clang-format
+  lld     # links the sanitizer-built test programs faster than ld.bfd (CMake picks mold or lld)
+  ccache  # tools/test.sh compiles through it when present: a second run recompiles only changes
   # engine libraries
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libpugixml-dev libsqlite3-dev

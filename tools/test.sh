@@ -7,7 +7,13 @@ cd "$(dirname "$0")/.."
 bash tools/setup.sh
 bash tools/format.sh --check
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-cmake --preset debug
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  # Files compiled with the shared precompiled headers are cached only with these sloppinesses.
+  export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake --preset debug "${launcher[@]}"
 cmake --build --preset debug -j "$(nproc)"
 ctest --preset debug -j "$(nproc)"
 bash tools/fuzz.sh

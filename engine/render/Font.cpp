@@ -52,7 +52,9 @@ const Glyph& Font::GetGlyph(char32_t codepoint) {
 }
 
 float Font::Kerning(char32_t previous, char32_t next) {
-    return float(face_->Kerning(previous, next));
+    const uint64_t key = (uint64_t(previous) << 32) | uint64_t(next);
+    if (auto it = kerning_.find(key); it != kerning_.end()) return it->second;
+    return kerning_.emplace(key, float(face_->Kerning(previous, next))).first->second;
 }
 
 }  // namespace ef

@@ -3,6 +3,7 @@
 // pages. Get fonts from FontLibrary (cached by size) rather than opening them: its fonts share
 // one set of pages, so text drawn at many sizes (a label that scales in) costs a few pages,
 // not one page per size.
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -52,6 +53,9 @@ class Font {
     float lineHeight_ = 0, ascent_ = 0;
     std::shared_ptr<TextureAtlas> pages_;
     std::unordered_map<char32_t, Glyph> glyphs_;
+    // Pairs already asked for: text is laid out every frame, and the font's face is shared by
+    // every size, so asking it again would load both glyphs anew after another size was used.
+    std::unordered_map<uint64_t, float> kerning_;
 };
 
 }  // namespace ef

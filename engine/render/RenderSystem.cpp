@@ -103,6 +103,7 @@ Result<std::unique_ptr<RenderSystem>> RenderSystem::CreateHeadless(int width, in
 Result<std::unique_ptr<RenderSystem>> RenderSystem::CreateForDisplay(Display& display, bool vsync) {
     auto backend = SdlRenderBackend::CreateForWindow(display.window(), vsync);
     if (!backend) return Fail(backend.error());
+    display.AddEventListener(backend->get());
     return std::make_unique<RenderSystem>(backend.take());
 }
 
@@ -115,6 +116,8 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend)
 
 RenderSystem::~RenderSystem() {
     drawList_.reset();
+    if (auto* sdl = dynamic_cast<SdlRenderBackend*>(backend_.get()); sdl && Display::Current())
+        Display::Current()->RemoveEventListener(sdl);
     if (gCurrent == this) gCurrent = nullptr;
 }
 

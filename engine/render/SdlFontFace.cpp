@@ -4,44 +4,72 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace ef {
 
+struct SdlFontFace::Shared {
+    TTF_Font* font = nullptr;
+    int size = 0;  // the pixel size the font is set to now
+    ~Shared() {
+        if (font) TTF_CloseFont(font);
+    }
+};
+
 Result<std::unique_ptr<SdlFontFace>> SdlFontFace::Open(const std::string& path, int faceIndex,
                                                        int pixelSize) {
-    if (!TTF_WasInit() && TTF_Init() != 0)
-        return Fail(std::string("SDL_ttf did not start: ") + TTF_GetError());
-    TTF_Font* font = TTF_OpenFontIndex(path.c_str(), pixelSize, faceIndex);
-    if (!font) return Fail("cannot open font " + path + ": " + TTF_GetError());
-    return std::unique_ptr<SdlFontFace>(new SdlFontFace(font));
+    if (pixelSize <= 0) return Fail("font size must be positive");
+    // Open fonts by file and face; an entry dies with the last face using it.
+    static std::map<std::pair<std::string, int>, std::weak_ptr<Shared>> open;
+    std::weak_ptr<Shared>& slot = open[{path, faceIndex}];
+    std::shared_ptr<Shared> shared = slot.lock();
+    if (!shared) {
+        if (!TTF_WasInit() && TTF_Init() != 0)
+            return Fail(std::string("SDL_ttf did not start: ") + TTF_GetError());
+        TTF_Font* font = TTF_OpenFontIndex(path.c_str(), pixelSize, faceIndex);
+        if (!font) return Fail("cannot open font " + path + ": " + TTF_GetError());
+        shared = std::make_shared<Shared>();
+        shared->font = font;
+        shared->size = pixelSize;
+        slot = shared;
+    }
+    return std::unique_ptr<SdlFontFace>(new SdlFontFace(std::move(shared), pixelSize));
 }
 
-SdlFontFace::~SdlFontFace() {
-    TTF_CloseFont(font_);
+SdlFontFace::~SdlFontFace() = default;
+
+TTF_Font* SdlFontFace::Use() const {
+    if (shared_->size != pixelSize_) {
+        TTF_SetFontSize(shared_->font, pixelSize_);
+        shared_->size = pixelSize_;
+    }
+    return shared_->font;
 }
 
 int SdlFontFace::ascent() const {
-    return TTF_FontAscent(font_);
+    return TTF_FontAscent(Use());
 }
 int SdlFontFace::height() const {
-    return TTF_FontHeight(font_);
+    return TTF_FontHeight(Use());
 }
 int SdlFontFace::lineSkip() const {
-    return TTF_FontLineSkip(font_);
+    return TTF_FontLineSkip(Use());
 }
 
 int SdlFontFace::Kerning(char32_t previous, char32_t next) {
-    return TTF_GetFontKerningSizeGlyphs32(font_, previous, next);
+    return TTF_GetFontKerningSizeGlyphs32(Use(), previous, next);
 }
 
 GlyphBitmap SdlFontFace::Rasterise(char32_t codepoint) {
+    TTF_Font* font = Use();
     GlyphBitmap out;
-    out.provided = TTF_GlyphIsProvided32(font_, codepoint) != 0;
+    out.provided = TTF_GlyphIsProvided32(font, codepoint) != 0;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    TTF_GlyphMetrics32(font_, codepoint, &minX, &maxX, &minY, &maxY, &advance);
+    TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance);
     out.advance = advance;
     SDL_Surface* rendered =
-        TTF_RenderGlyph32_Blended(font_, codepoint, SDL_Color{255, 255, 255, 255});
+        TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255});
     if (!rendered) return out;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);

@@ -1,6 +1,7 @@
 #pragma once
-// SdlFontFace: one font file opened at one pixel size through SDL_ttf; rasterises single
-// glyphs for Font's glyph pages.
+// SdlFontFace: one font file at one pixel size through SDL_ttf; rasterises single glyphs for
+// Font's glyph pages. Faces of the same file share one open SDL_ttf font (and FreeType face),
+// set to each face's size when it is used: a FreeType face per size cost about a MiB each.
 #include <memory>
 #include <string>
 
@@ -34,8 +35,13 @@ class SdlFontFace {
     int Kerning(char32_t previous, char32_t next);
 
   private:
-    explicit SdlFontFace(_TTF_Font* font) : font_(font) {}
-    _TTF_Font* font_;
+    struct Shared;
+    SdlFontFace(std::shared_ptr<Shared> shared, int pixelSize)
+        : shared_(std::move(shared)), pixelSize_(pixelSize) {}
+    // The shared font, set to this face's size.
+    _TTF_Font* Use() const;
+    std::shared_ptr<Shared> shared_;
+    int pixelSize_;
 };
 
 }  // namespace ef

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/Log.hpp"
 #include "engine/render/SdlWindow.hpp"
@@ -14,11 +16,45 @@ static_assert(offsetof(Vertex, position) == offsetof(SDL_Vertex, position));
 static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
+namespace {
+
+// Whether the machine has a graphics device that OpenGL could draw with: a kernel render node or
+// NVIDIA's device file. Without one, Mesa's OpenGL is llvmpipe, a rasteriser on the CPU that
+// maps libLLVM into the process (54 MiB resident of the 160 a level's window took under Xvfb)
+// and compiles shaders at start, while SDL's own software renderer draws the same frames in
+// less time and memory.
+bool HasGraphicsDevice() {
+#if defined(__linux__)
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("renderD") || name.starts_with("card")) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", ec);
+#else
+    return true;
+#endif
+}
+
+}  // namespace
+
 Result<std::unique_ptr<SdlRenderBackend>> SdlRenderBackend::CreateForWindow(SdlWindow& window,
                                                                             bool vsync) {
-    const Uint32 flags =
-        Uint32(SDL_RENDERER_ACCELERATED) | (vsync ? Uint32(SDL_RENDERER_PRESENTVSYNC) : 0u);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window.handle(), -1, flags);
+    const Uint32 vsyncFlag = vsync ? Uint32(SDL_RENDERER_PRESENTVSYNC) : 0u;
+    SDL_Renderer* renderer = nullptr;
+    // A renderer named in SDL_RENDER_DRIVER is the player's choice and is left to SDL.
+    if (!std::getenv("SDL_RENDER_DRIVER") && !HasGraphicsDevice()) {
+        // SDL would otherwise show the software renderer's window surface through an OpenGL
+        // texture, loading llvmpipe after all; the environment variable still wins.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer =
+            SDL_CreateRenderer(window.handle(), -1, Uint32(SDL_RENDERER_SOFTWARE) | vsyncFlag);
+        if (renderer)
+            log::Infof("No graphics device: the window is drawn by SDL's software renderer");
+    }
+    if (!renderer)
+        renderer =
+            SDL_CreateRenderer(window.handle(), -1, Uint32(SDL_RENDERER_ACCELERATED) | vsyncFlag);
     if (!renderer) {
         log::Warningf("No accelerated renderer ({}); drawing the window in software",
                       SDL_GetError());
@@ -120,6 +156,7 @@ SDL_Texture* SdlRenderBackend::Prepare(const Texture& texture) {
         SDL_UpdateTexture(up.texture, nullptr, texture.image().pixels.data(), pitch);
     }
     up.version = texture.version();
+    texture.DropPixels();  // when it has a source: the renderer's copy is the one that draws
     return up.texture;
 }
 
@@ -149,6 +186,13 @@ void SdlRenderBackend::Present() {
         SDL_RenderFlush(renderer_);
     else
         SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderBackend::OnSdlEvent(const SDL_Event& event) {
+    if (event.type != SDL_RENDER_DEVICE_RESET) return;
+    log::Warningf("The renderer lost its textures; {} are uploaded again", textures_.size());
+    for (auto& [id, up] : textures_) SDL_DestroyTexture(up.texture);
+    textures_.clear();
 }
 
 void SdlRenderBackend::ForgetTexture(uint64_t textureId) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Result.hpp"
 #include "engine/render/RenderBackend.hpp"
+#include "engine/render/SdlEventListener.hpp"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -17,7 +18,10 @@ namespace ef {
 
 class SdlWindow;
 
-class SdlRenderBackend final : public RenderBackend {
+// It listens to the display's events for a lost device (SDL_RENDER_DEVICE_RESET: every texture
+// gone), after which each texture is uploaded anew, its pixels made again from its source when
+// it let them go.
+class SdlRenderBackend final : public RenderBackend, public SdlEventListener {
   public:
     static Result<std::unique_ptr<SdlRenderBackend>> CreateForWindow(SdlWindow& window, bool vsync);
     static Result<std::unique_ptr<SdlRenderBackend>> CreateSoftware(int width, int height);
@@ -36,6 +40,7 @@ class SdlRenderBackend final : public RenderBackend {
                        const int* indices, int indexCount) override;
     bool ReadPixels(Image& out) override;
     void Present() override;
+    void OnSdlEvent(const SDL_Event& event) override;
 
   protected:
     void ForgetTexture(uint64_t textureId) override;

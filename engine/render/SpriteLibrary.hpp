@@ -14,6 +14,7 @@
 // returns the placeholder (a magenta box).
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Result.hpp"
 #include "engine/render/Sprite.hpp"
@@ -45,6 +46,11 @@ class SpriteLibrary {
     static SpritePtr Load(std::string_view name, const SpriteImport& import = {});
     // The same without the fallback, for callers that handle the error themselves.
     static Result<SpritePtr> TryLoad(std::string_view name, const SpriteImport& import = {});
+    // Loads the named sprites not yet loaded, decoding their files on several threads, and puts
+    // them into the atlas in the order given: what a screen's first frame needs, at once instead
+    // of one after another while it draws. The pages come out as loading them one by one in that
+    // order makes them. Names that fail are left for Load to report.
+    static void Preload(const std::vector<std::string>& names, const SpriteImport& import = {});
     // Decodes an SVG or PNG file at any path (tools, tests).
     static Result<SpritePtr> LoadFile(const std::string& path, const SpriteImport& import = {});
 

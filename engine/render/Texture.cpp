@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/Log.hpp"
 #include "engine/render/RenderBackend.hpp"
 
 namespace ef {
@@ -17,7 +18,34 @@ Texture::~Texture() {
     RenderBackend::ForgetTextureEverywhere(id_);
 }
 
+const Image& Texture::image() const {
+    EnsurePixels();
+    return image_;
+}
+
+void Texture::DropPixels() const {
+    if (!source_ || image_.pixels.empty()) return;
+    image_.pixels = {};  // width and height stay: they are the texture's size
+}
+
+void Texture::EnsurePixels() const {
+    if (!source_ || !image_.pixels.empty() || image_.empty()) return;
+    Result<Image> again = source_->Rebuild();
+    if (again && again->width == image_.width && again->height == image_.height) {
+        image_.pixels = std::move(again->pixels);
+        return;
+    }
+    // The file changed or went away since: a transparent texture of the same size, said once.
+    log::Errorf("Texture '{}' could not be made again from its source, it shows blank: {}",
+                debugName_,
+                again ? fmt::format("it is {} x {} now, not {} x {}", again->width, again->height,
+                                    image_.width, image_.height)
+                      : again.error());
+    image_.pixels.assign(size_t(image_.width) * image_.height * 4, 0);
+}
+
 void Texture::Blit(const Image& src, int x, int y) {
+    EnsurePixels();
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(image_.width, x + src.width),
               y1 = std::min(image_.height, y + src.height);
@@ -34,6 +62,7 @@ void Texture::Blit(const Image& src, int x, int y) {
 
 void Texture::GrowTo(int height) {
     if (height <= image_.height) return;
+    EnsurePixels();
     image_.pixels.resize(size_t(image_.width) * height * 4);  // new rows: zero, transparent
     image_.height = height;
     ++version_;

@@ -5,7 +5,9 @@
 // texture still remembers them (an atlas page gains one small picture at a time, and copying a
 // whole 16 MiB page for each cost the home screen's first frame a dozen page uploads).
 // Textures are shared (std::shared_ptr); when the last owner lets go, every backend drops its
-// copy.
+// copy. A texture that knows where its pixels come from (a TextureSource: the art file it was
+// drawn from) lets go of them once a backend has its copy, and makes them again from the source
+// when one is needed later (another backend, a backend that lost its copies).
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -13,9 +15,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.hpp"
 #include "engine/render/Image.hpp"
 
 namespace ef {
+
+// Makes a texture's pixels again, the same bytes as the first time.
+class TextureSource {
+  public:
+    virtual ~TextureSource() = default;
+    virtual Result<Image> Rebuild() const = 0;
+};
 
 struct TexturePatch {
     int x = 0, y = 0, width = 0, height = 0;  // texture pixels, top-left origin
@@ -33,7 +43,14 @@ class Texture {
     uint64_t version() const { return version_; }
     int width() const { return image_.width; }
     int height() const { return image_.height; }
-    const Image& image() const { return image_; }
+    // Made again from the source when they were let go.
+    const Image& image() const;
+    // Where the pixels come from; with one, DropPixels lets them go.
+    void SetSource(std::unique_ptr<TextureSource> source) { source_ = std::move(source); }
+    bool hasSource() const { return source_ != nullptr; }
+    // Frees the pixels of a texture with a source (a backend calls it once it holds a copy).
+    void DropPixels() const;
+    bool holdsPixels() const { return !image_.pixels.empty(); }
     const std::string& debugName() const { return debugName_; }
 
     // Copies `src` into the texture with its top-left corner at (x, y) (texture pixels).
@@ -49,7 +66,10 @@ class Texture {
     bool linearFiltering = true;
 
   private:
-    Image image_;
+    void EnsurePixels() const;
+
+    mutable Image image_;  // its pixels come and go with DropPixels and image()
+    std::unique_ptr<TextureSource> source_;
     std::string debugName_;
     uint64_t id_;
     uint64_t version_ = 1;

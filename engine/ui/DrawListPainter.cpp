@@ -1,5 +1,8 @@
 #include "engine/ui/DrawListPainter.hpp"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/render/NullRenderBackend.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/SpriteLibrary.hpp"
@@ -21,6 +24,32 @@ ef::FillMethod ToRenderFill(ui::FillMethod m) {
     }
     return ef::FillMethod::None;
 }
+
+constexpr const char* kWhiteSprite = "art/engine/white";
+
+// Keeps the names of the sprites a paint draws, in drawing order, and draws nothing.
+class SpriteCollector final : public UiPainter {
+  public:
+    std::vector<std::string> names;
+
+    void DrawRect(Rect, Color) override {}
+    void DrawSprite(std::string_view spriteName, Rect, Color, const SpriteOptions& o,
+                    Rect) override {
+        if (!spriteName.empty())
+            names.emplace_back(spriteName);
+        else if (o.fillMethod != ui::FillMethod::None || o.rotation != 0)
+            names.emplace_back(kWhiteSprite);  // as DrawListPainter draws such a rectangle
+    }
+    void DrawText(std::string_view, float, Color, Rect, TextAnchor, bool) override {}
+    Vec2 MeasureText(std::string_view utf8, float sizePx, float wrapWidthPx) override {
+        return measurer_.MeasureText(utf8, sizePx, wrapWidthPx);
+    }
+    void PushClip(Rect) override {}
+    void PopClip() override {}
+
+  private:
+    DrawListPainter measurer_;  // unbound: measures with the real fonts
+};
 
 }  // namespace
 
@@ -48,7 +77,7 @@ void DrawListPainter::DrawSprite(std::string_view spriteName, Rect px, Color col
             list_->DrawRect(px, color);
             return;
         }
-        static SpritePtr white = SpriteLibrary::Load("art/engine/white");
+        static SpritePtr white = SpriteLibrary::Load(kWhiteSprite);
         list_->DrawSprite(*white, px, color, d);
         return;
     }
@@ -80,10 +109,27 @@ void DrawListPainter::PopClip() {
     if (list_) list_->PopClip();
 }
 
+void DrawListPainter::PreloadForNewCanvases(UiSystem& ui) {
+    const std::vector<Canvas*>& now = ui.canvases();  // as the frame's layout found them
+    bool fresh = false;
+    for (const Canvas* c : now)
+        if (std::find(preloadedFor_.begin(), preloadedFor_.end(), c) == preloadedFor_.end())
+            fresh = true;
+    preloadedFor_.assign(now.begin(), now.end());
+    if (!fresh) return;
+    UiPainter* previous = ui.painter();
+    SpriteCollector collector;
+    ui.SetPainter(&collector);
+    ui.Paint();
+    ui.SetPainter(previous);
+    SpriteLibrary::Preload(collector.names);
+}
+
 int InstallUiOverlay(RenderSystem& render, UiSystem& ui, DrawListPainter& painter) {
     ui.SetPainter(&painter);
     return render.AddOverlayPass(
         [&ui, &painter](DrawList& dl) {
+            painter.PreloadForNewCanvases(ui);
             painter.Bind(&dl);
             ui.Paint();
             painter.Bind(nullptr);

@@ -2,6 +2,8 @@
 // DrawListPainter: draws the interface canvas through the render module's DrawList.
 // Bind it to the frame's DrawList from a RenderSystem overlay pass and call UiSystem::Paint()
 // there (InstallUiOverlay does both); outside that pass it draws nothing.
+#include <vector>
+
 #include "engine/render/DrawList.hpp"
 #include "engine/ui/UiPainter.hpp"
 
@@ -11,6 +13,7 @@ class RenderSystem;
 
 namespace ef::ui {
 
+class Canvas;
 class UiSystem;
 
 class DrawListPainter final : public UiPainter {
@@ -26,8 +29,14 @@ class DrawListPainter final : public UiPainter {
     void PushClip(Rect px) override;
     void PopClip() override;
 
+    // When `ui` shows canvases it did not show at the last call (a scene's first frame), loads
+    // every sprite its next paint draws at once (SpriteLibrary::Preload), instead of one by one
+    // as the paint reaches them.
+    void PreloadForNewCanvases(UiSystem& ui);
+
   private:
     DrawList* list_ = nullptr;
+    std::vector<const Canvas*> preloadedFor_;
 };
 
 // Draws `ui` after the world on every frame of `render`; returns the overlay pass id.

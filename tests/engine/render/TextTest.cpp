@@ -2,6 +2,7 @@
 
 #include "engine/render/Font.hpp"
 #include "engine/render/FontLibrary.hpp"
+#include "engine/render/SdlFontFace.hpp"
 #include "engine/render/TextLayout.hpp"
 #include "engine/render/Utf8.hpp"
 #include "tests/engine/render/SoftwareCanvas.hpp"
@@ -129,6 +130,41 @@ TEST(render_Text, SizesShareGlyphPagesWithoutOverwriting) {
     ASSERT_NE(page, nullptr);
     for (int size : {8, 33, 59})
         EXPECT_EQ(FontLibrary::Get(float(size))->GetGlyph(U'关').texture, page) << size;
+}
+
+// Every size of the font shares one open face, switched to its size when used: each size's
+// glyphs and metrics must be what that size opened alone gives, whichever size drew last.
+TEST(render_Text, SizesSharingOneFaceDrawAsIfOpenedAlone) {
+    const std::optional<FontFile> file = FontLibrary::fontFile();
+    ASSERT_TRUE(file);
+    FontLibrary::Reset();  // no face of the file stays open
+    struct Drawn {
+        GlyphBitmap glyph;
+        int ascent, lineSkip;
+    };
+    const std::vector<int> sizes{12, 31, 64};
+    auto drawWith = [](SdlFontFace& face) {
+        return Drawn{face.Rasterise(U'关'), face.ascent(), face.lineSkip()};
+    };
+    std::vector<Drawn> alone;
+    for (int size : sizes) {
+        auto face = SdlFontFace::Open(file->path, file->faceIndex, size);
+        ASSERT_TRUE(face) << face.error();
+        alone.push_back(drawWith(**face));
+    }
+    std::vector<std::unique_ptr<SdlFontFace>> shared;
+    for (int size : sizes)
+        shared.push_back(SdlFontFace::Open(file->path, file->faceIndex, size).take());
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = sizes.size(); i-- > 0;) {
+            const Drawn d = drawWith(*shared[i]);
+            EXPECT_EQ(d.glyph.image.pixels, alone[i].glyph.image.pixels) << sizes[i];
+            EXPECT_EQ(d.glyph.image.width, alone[i].glyph.image.width) << sizes[i];
+            EXPECT_EQ(d.glyph.offsetY, alone[i].glyph.offsetY) << sizes[i];
+            EXPECT_EQ(d.glyph.advance, alone[i].glyph.advance) << sizes[i];
+            EXPECT_EQ(d.ascent, alone[i].ascent) << sizes[i];
+            EXPECT_EQ(d.lineSkip, alone[i].lineSkip) << sizes[i];
+        }
 }
 
 }  // namespace
