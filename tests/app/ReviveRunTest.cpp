@@ -75,6 +75,19 @@ TEST(ReviveRun, ABombBehindACrateStillKillsTheCharacterSentAtIt) {
     EXPECT_GT(bombs, 0) << "the solution passes the bombs";
 }
 
+// Level 42's snow block carries the water it would melt into, switched off while the snow
+// stands: a hazard not in play is passed by nobody, or its probe waits for a kill that cannot
+// be made.
+TEST(ReviveRun, TheWaterOfSnowThatNeverMeltsIsNotAHazardOnTheWay) {
+    constexpr int kLevel = 42;
+    const game::SolutionOutcome played =
+        Play(kLevel, game::LevelSceneLoader::SolutionPath(kLevel).string());
+    ASSERT_TRUE(played.won) << played.Describe(kLevel);
+    EXPECT_FALSE(played.passes.empty());
+    for (const game::HazardPass& pass : played.passes)
+        EXPECT_NE(pass.name.rfind("MeltWater", 0), 0u) << pass.name;
+}
+
 // Every shipped level: each character is killed at each hazard its solution passes, and its
 // revive is judged (HazardProbe): back within 5 s, then 2 s later alive, standing, and at least
 // its width from anything deadly to it.
