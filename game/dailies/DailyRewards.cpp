@@ -7,6 +7,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/dailies/DailyGift.hpp"
@@ -127,11 +128,13 @@ void DailyRewards::ShowDailyReward() {
 
 void DailyRewards::Claim() {
     if (claimed_ || videoUp_) return;
+    CoreServices::Get().PlaySound(kClickSound);
     AfterClaim(DailyGift::Claim(ef::WallClock::UtcNow(), false));
 }
 
 void DailyRewards::ClaimX2() {
     if (claimed_ || videoUp_) return;
+    CoreServices::Get().PlaySound(kClickSound);
     videoUp_ = true;
     API::ShowRewardOrFail([self = ef::Ref<DailyRewards>(this)](bool success) {
         DailyRewards* d = self.Get();

@@ -32,6 +32,7 @@ class DailyRewards final : public ef::Component {
     ef::Ref<ef::GameObject> btnClaimX2;
     ef::Ref<ef::ui::Text> noteText;  // what the claim gives, or when the next gift comes
 
+    static constexpr const char* kClickSound = "button";
     static constexpr float kPlainClaimDelay = 3;  // scaled seconds
     static constexpr float kCloseDelay = 1.2f;
 

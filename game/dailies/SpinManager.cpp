@@ -13,6 +13,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/dailies/DailyScreen.hpp"
@@ -147,6 +148,7 @@ void SpinManager::LoadDataProGress() {
     const SpinRules::Prize p = SpinRules::MilestonePrize(milestones_, due);
     if (ef::ui::Text* t = txtReward.Get()) t->text = PrizeText(p);
     showingMilestone_ = true;
+    CoreServices::Get().PlaySound(kWinSound);
     Show(RewardPanel, true);
     Show(x2Btn, false);
     Show(nothanksBtn, false);
@@ -186,6 +188,7 @@ void SpinManager::Spin(bool free) {
     finalAngle = StopAngle(a);
     currentLerpRotationTime = 0;
     isStarted = true;
+    CoreServices::Get().PlaySound(kSpinSound);
     ShowButtons();
 }
 
@@ -211,6 +214,7 @@ void SpinManager::ShowReward() {
     const SpinRules::Prize p = SpinRules::PrizeOf(wheel_, *slot);
     if (ef::ui::Text* t = txtReward.Get()) t->text = PrizeText(p);
     showingMilestone_ = false;
+    CoreServices::Get().PlaySound(kWinSound);
     Show(RewardPanel, true);
     Show(x2Btn, p.doublable);
     Show(nothanksBtn, true);

@@ -53,6 +53,8 @@ class SpinManager final : public ef::Component {
     static constexpr float kTurnSeconds = 10;  // scaled game time
     static constexpr int kFullCircles = 10;
     static constexpr float kSlotDegrees = 36;
+    static constexpr const char* kSpinSound = "Spin";
+    static constexpr const char* kWinSound = "Win";
 
     ef::Ref<ef::ui::RectTransform> Circle;
     ef::Ref<ef::GameObject> btnSpin;     // free spin
