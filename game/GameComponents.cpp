@@ -76,7 +76,9 @@
 // The mechanisms the characters operate.
 #include "game/dailies/DailyPopupController.hpp"
 #include "game/dailies/DailyRewards.hpp"
+#include "game/dailies/ShopPageController.hpp"
 #include "game/dailies/SpinManager.hpp"
+#include "game/dailies/TimeReward.hpp"
 #include "game/elements/BeamReceiverGate.hpp"
 #include "game/elements/BridgeChain.hpp"
 #include "game/elements/CarryingPlatform.hpp"
@@ -367,12 +369,19 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<Updraft>();
     registry.Register<WaypointSaw>();
 
-    // The daily features (game/dailies): the daily popup with its login streak and missions,
-    // the daily gift and the spin wheel.
-    // Opened from the test scene "DailiesScene" until the home screen's buttons reach them.
+    // The daily features (game/dailies), pages of the home screen: the daily popup with its
+    // login streak and missions, the daily gift, the spin wheel with its milestones, the shop
+    // page, the time reward; the replay countdown and the revive notice, which no page holds
+    // yet.
     registry.Register<DailyPopupController>();
     registry.Register<DailyRewards>();
     registry.Register<SpinManager>();
+    registry.Register<SpinMilestoneMarker>();
+    registry.Register<ShopPageController>();
+    registry.Register<TimeRewardTimer>();
+    registry.Register<TimeRewardUI>();
+    registry.Register<ReplayCountdownPanel>();
+    registry.Register<ReviveNoticeMgr>();
 }
 
 }  // namespace ef::game

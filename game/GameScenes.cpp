@@ -39,9 +39,6 @@ constexpr const char* kHomeCanvasPrefab = "home/HomeCanvas";
 // Rows of content/Language.xml.
 constexpr const char* kComingSoon = "Comming Soon";
 constexpr const char* kLevelNumber = "LevelNumber";
-constexpr const char* kDailiesCanvas = "ui/DailiesCanvas";
-constexpr const char* kSpinCanvas = "ui/SpinCanvas";
-constexpr const char* kGiftCanvas = "ui/DailyGiftCanvas";
 constexpr const char* kSubtitle = "GameSubtitle";
 // The game's name, the same in every language (the table's markup could not hold its "&").
 constexpr const char* kGameName = "Ember & Frost";
@@ -156,20 +153,6 @@ ef::Status BuildHome(ef::Scene& scene) {
     return {};
 }
 
-// The daily features' own scenes: the daily popup, the daily gift or the spin wheel, over a plain
-// background, as the home screen will open them. Until its buttons lead there they start with
-// --scene.
-ef::SceneBuilder PopupScene(const char* canvasPrefab) {
-    return [canvasPrefab](ef::Scene& scene) -> ef::Status {
-        AddCamera(scene, {0.12f, 0.16f, 0.24f, 1});
-        ef::SceneFileOptions options;
-        options.prefabRoot = ef::paths::Content("prefabs");
-        ef::Result<ef::GameObject*> canvas = ef::InstantiatePrefab(canvasPrefab, scene, options);
-        if (!canvas) return ef::Fail(fmt::format("{}: {}", canvasPrefab, canvas.error()));
-        return {};
-    };
-}
-
 }  // namespace
 
 void RegisterGameScenes(ef::SceneManager& scenes) {
@@ -184,9 +167,6 @@ void RegisterGameScenes(ef::SceneManager& scenes) {
                                    "Level scene " + std::to_string(level) + " loaded (placeholder)",
                                    kLevelNumber, level)));
     scenes.RegisterNamed(kArenaSceneName, BuildArenaScene);
-    scenes.RegisterNamed(kDailiesSceneName, PopupScene(kDailiesCanvas));
-    scenes.RegisterNamed(kSpinSceneName, PopupScene(kSpinCanvas));
-    scenes.RegisterNamed(kDailyGiftSceneName, PopupScene(kGiftCanvas));
     scenes.SetFallbackScene(kHomeSceneIndex);
     scenes.onSceneLoaded.push_back([](ef::Scene& scene) {
         ef::log::Infof("Loaded scene {} ({})", scene.buildIndex(), scene.name());

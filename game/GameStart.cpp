@@ -24,6 +24,8 @@
 #include "game/core/UIManager.hpp"
 #include "game/core/UIPanel.hpp"
 #include "game/dailies/DailyPopupController.hpp"
+#include "game/dailies/DailyScreen.hpp"
+#include "game/dailies/ShopPageController.hpp"
 #include "game/elements/ExtendingChain.hpp"
 #include "game/elements/FallingEnemyTrigger.hpp"
 #include "game/elements/FireCharacterDoor.hpp"
@@ -33,6 +35,7 @@
 #include "game/elements/SharedDoor.hpp"
 #include "game/elements/SilentGateButton.hpp"
 #include "game/elements/Snowball.hpp"
+#include "game/home/HomeDailyScreen.hpp"
 #include "game/home/LevelProgressData.hpp"
 #include "game/home/RandomTipLabel.hpp"
 #include "game/level/GameManager.hpp"
@@ -105,9 +108,11 @@ std::map<std::string, std::string> UnregisteredClasses(const ef::ComponentRegist
 void InstallGame(ef::ComponentRegistry& registry) {
     static GameCoreServices services;
     static SceneElements elements;
+    static HomeDailyScreen dailyScreen;
     RegisterGameComponents(registry);
     CoreServices::Install(&services);
     LevelElements::Install(&elements);
+    DailyScreen::Install(&dailyScreen);
     Dialog::RegisterTemplate();
 }
 
@@ -120,6 +125,7 @@ ef::Status CheckGameAtStart(const ef::ComponentRegistry& registry, const fs::pat
     std::vector<std::string> missing;
     if (!CoreServices::Installed()) missing.push_back(CoreServices::kInterfaceName);
     if (!LevelElements::Installed()) missing.push_back(LevelElements::kInterfaceName);
+    if (!DailyScreen::Installed()) missing.push_back(DailyScreen::kInterfaceName);
     if (missing.empty()) return {};
     std::string names;
     for (const std::string& m : missing) names += (names.empty() ? "" : ", ") + m;
@@ -132,6 +138,7 @@ void ResetGameStatics() {
     // The interfaces' targets.
     CoreServices::Install(nullptr);
     LevelElements::Install(nullptr);
+    DailyScreen::Install(nullptr);
     // The core runtime.
     EventDispatcher::ClearAllListener();
     OperatedElements::Clear();

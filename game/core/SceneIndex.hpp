@@ -8,11 +8,6 @@ inline constexpr int kSplashSceneIndex = 0;
 inline constexpr int kHomeSceneIndex = 1;
 inline constexpr int kLevelCount = 150;
 inline constexpr const char* kArenaSceneName = "StickClashModeScene";
-// The daily popup, the daily gift and the spin wheel, in scenes of their own until the home screen
-// opens them.
-inline constexpr const char* kDailiesSceneName = "DailiesScene";
-inline constexpr const char* kSpinSceneName = "SpinScene";
-inline constexpr const char* kDailyGiftSceneName = "DailyGiftScene";
 
 // The build-list index of level N (1-based).
 constexpr int LevelSceneIndex(int level) {

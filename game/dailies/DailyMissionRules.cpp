@@ -8,6 +8,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/store/Prefs.hpp"
 #include "game/core/GameConfig.hpp"
+#include "game/dailies/DailyTexts.hpp"
 #include "game/dailies/StoredTime.hpp"
 
 namespace ef::game {
@@ -184,21 +185,25 @@ bool R::Claim(Tier tier) {
     return t.Commit();
 }
 
+int R::CoinsOf(Tier tier) {
+    return kTierRewards[tier].coins;
+}
+
 std::string R::ProgressText(Tier tier) {
     const Mission& m = Table(tier)[static_cast<size_t>(Drawn(tier))];
     const float value = Counter(m.counter);
     return fmt::format("{}{}", static_cast<int>(std::floor(value)), m.targetText);
 }
 
-std::string_view R::Description(Tier tier) {
+std::string R::Description(Tier tier) {
     const std::string_view counter = Table(tier)[static_cast<size_t>(Drawn(tier))].counter;
-    if (counter == kKeyWin) return "通关关卡";
-    if (counter == kKeyWatchAds) return "观看视频";
-    if (counter == kKeyCollectGold) return "在关卡中收集金币";
-    if (counter == kKeyUseItemSkip) return "跳过关卡";
-    if (counter == kBlue) return "收集蓝钻石";
-    if (counter == kRed) return "收集红钻石";
-    return "购买体力";
+    if (counter == kKeyWin) return DailyTexts::Get(DailyTexts::kMissionWin);
+    if (counter == kKeyWatchAds) return DailyTexts::Get(DailyTexts::kMissionWatchAds);
+    if (counter == kKeyCollectGold) return DailyTexts::Get(DailyTexts::kMissionCollectGold);
+    if (counter == kKeyUseItemSkip) return DailyTexts::Get(DailyTexts::kMissionSkip);
+    if (counter == kBlue) return DailyTexts::Get(DailyTexts::kMissionBlue);
+    if (counter == kRed) return DailyTexts::Get(DailyTexts::kMissionRed);
+    return DailyTexts::Get(DailyTexts::kMissionStamina);
 }
 
 bool R::ChestOpened(int chest) {

@@ -54,8 +54,10 @@ class DailyMissionRules {
     // Pays a done mission (coins, points, and 2 more points when it completes all three) and
     // marks it claimed, in one transaction. Answers whether it paid.
     static bool Claim(Tier tier);
+    // The coins a claim of the tier pays.
+    static int CoinsOf(Tier tier);
     // What the drawn mission asks, in the player's words ("通关关卡").
-    static std::string_view Description(Tier tier);
+    static std::string Description(Tier tier);
     // The progress text: the counter's value followed by the target text.
     static std::string ProgressText(Tier tier);
 

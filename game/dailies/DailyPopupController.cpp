@@ -11,6 +11,9 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/dailies/DailyMissionRules.hpp"
+#include "game/dailies/DailyScreen.hpp"
+#include "game/dailies/DailyTexts.hpp"
+#include "game/dailies/ShopPageController.hpp"
 #include "game/dailies/LoginStreak.hpp"
 #include "game/services/API.hpp"
 
@@ -65,12 +68,38 @@ void DailyPopupController::Start() {
         BindObject(box[i], this,
                    [i](DailyPopupController& c) { c.OpenChest(static_cast<int>(i)); });
     }
-    if (ef::ui::Button* close = closeButton.Get()) {
-        close->onClick.AddListener([ref = ef::Ref<DailyPopupController>(this)] {
-            if (DailyPopupController* c = ref.Get()) c->xdaily();
-        });
+    const auto bindButton = [this](const ef::Ref<ef::ui::Button>& button,
+                                   void (DailyPopupController::*handler)()) {
+        if (ef::ui::Button* b = button.Get()) {
+            b->onClick.AddListener([ref = ef::Ref<DailyPopupController>(this), handler] {
+                if (DailyPopupController* c = ref.Get()) (c->*handler)();
+            });
+        }
+    };
+    bindButton(closeButton, &DailyPopupController::xdaily);
+    bindButton(okOutStaminaButton, &DailyPopupController::okOutStamina);
+    bindButton(xOutStaminaButton, &DailyPopupController::xOutStamina);
+    bindButton(buyStaminaButton, &DailyPopupController::BuyStamina);
+    bindButton(buyGoldButton, &DailyPopupController::buyGold);
+    bindButton(buyItemSkipButton, &DailyPopupController::buyItemSkip);
+    started_ = true;
+    OnEnable();
+}
+
+void DailyPopupController::OnEnable() {
+    if (!started_) return;  // Start does the first showing, after binding its buttons
+    // Written on every showing, so a language chosen meanwhile shows.
+    for (size_t i = 0; i < dayName.size(); ++i) {
+        if (ef::ui::Text* t = dayName[i].Get())
+            t->text = DailyTexts::Format(DailyTexts::kDayName, std::to_string(i + 1));
     }
-    CheckStreak();
+    for (size_t i = 0; i < textCoinsQuest.size() && i < DailyMissionRules::kTiers; ++i) {
+        if (ef::ui::Text* t = textCoinsQuest[i].Get()) {
+            const int coins = DailyMissionRules::CoinsOf(static_cast<DailyMissionRules::Tier>(i));
+            t->text = DailyTexts::Format(DailyTexts::kGiftCoins, std::to_string(coins));
+        }
+    }
+    btnDailybonus();
     DailyMissionRules::RollDayOver(ef::WallClock::UtcNow(), DailyMissionRules::Random());
     RefreshMissions();
 }
@@ -101,8 +130,8 @@ void DailyPopupController::FixedUpdate() {
 }
 
 void DailyPopupController::ShowStreakTab() {
-    Show(popDailyBonus, true);
     Show(popDailymission, false);
+    Show(popDailyBonus, true);
     Show(btndailybonus, false);
     Show(btndailymission, true);
     Show(imadailybonus, true);
@@ -147,7 +176,7 @@ void DailyPopupController::RefreshMissions() {
         }
         if (index < textDetailQuest.size()) {
             if (ef::ui::Text* t = textDetailQuest[index].Get())
-                t->text = std::string(DailyMissionRules::Description(tier));
+                t->text = DailyMissionRules::Description(tier);
         }
         if (index < btnGo.size()) Show(btnGo[index], state == DailyMissionRules::kOpen);
         if (index < btnClaimQuest.size())
@@ -169,14 +198,17 @@ void DailyPopupController::RefreshMissions() {
 void DailyPopupController::clam() {
     if (!canGetBonus) return;
     const int step = LoginStreak::Claim(ef::WallClock::UtcNow());
-    if (step > 0) EventDispatcher::PostEvent(EventID::UpdateCoin, this);
+    if (step > 0) {
+        const LoginStreak::Reward r = LoginStreak::RewardOf(step);
+        DailyScreen::Get().ShowCredited({.coins = r.coins, .hearts = r.hearts});
+    }
     CheckStreak();
 }
 
 void DailyPopupController::ClaimQuest(int tier) {
-    if (DailyMissionRules::Claim(static_cast<DailyMissionRules::Tier>(tier))) {
-        EventDispatcher::PostEvent(EventID::UpdateCoin, this);
-    }
+    const auto t = static_cast<DailyMissionRules::Tier>(tier);
+    if (DailyMissionRules::Claim(t))
+        DailyScreen::Get().ShowCredited({.coins = DailyMissionRules::CoinsOf(t)});
     RefreshMissions();
 }
 
@@ -196,12 +228,28 @@ void DailyPopupController::GoQuest(int tier) {
 }
 
 void DailyPopupController::OpenChest(int chest) {
-    if (DailyMissionRules::OpenChest(chest)) EventDispatcher::PostEvent(EventID::UpdateCoin, this);
+    if (DailyMissionRules::OpenChest(chest)) {
+        DailyScreen::Get().ShowCredited(
+            {.coins = DailyMissionRules::kChestTable[static_cast<size_t>(chest)].coins});
+    }
     RefreshMissions();
 }
 
 void DailyPopupController::xdaily() {
     Show(popDaily, false);
+    DailyScreen::Get().CloseDailyPage();
+}
+
+void DailyPopupController::BuyStamina() {
+    DailyScreen::Get().OpenShop(ShopPageController::kStaminaTab);
+}
+
+void DailyPopupController::buyGold() {
+    DailyScreen::Get().OpenShop(ShopPageController::kGoldTab);
+}
+
+void DailyPopupController::buyItemSkip() {
+    DailyScreen::Get().OpenShop(ShopPageController::kSkipTab);
 }
 
 void DailyPopupController::ShowOutOfStamina() {
@@ -209,6 +257,7 @@ void DailyPopupController::ShowOutOfStamina() {
 }
 
 void DailyPopupController::okOutStamina() {
+    BuyStamina();
     Show(popOutStamina, false);
 }
 
@@ -231,6 +280,13 @@ void DailyPopupController::VisitFields(ef::FieldVisitor& v) {
     v.Field("imalock", imalock);
     v.Field("popOutStamina", popOutStamina);
     v.Field("closeButton", closeButton);
+    v.Field("okOutStaminaButton", okOutStaminaButton);
+    v.Field("xOutStaminaButton", xOutStaminaButton);
+    v.Field("buyStaminaButton", buyStaminaButton);
+    v.Field("buyGoldButton", buyGoldButton);
+    v.Field("buyItemSkipButton", buyItemSkipButton);
+    v.Field("dayName", dayName);
+    v.Field("textCoinsQuest", textCoinsQuest);
     v.Field("textQuest", textQuest);
     v.Field("textDetailQuest", textDetailQuest);
     v.Field("btnGo", btnGo);

@@ -3,7 +3,11 @@
 // the seven-step login streak per UTC calendar day (LoginStreak); while nothing can be
 // claimed it counts down to the next UTC midnight and, on reaching it, offers the next claim
 // without being reopened. Its mission tab shows the three daily missions and their chests
-// (DailyMissionRules). It also owns the small out-of-stamina popup.
+// (DailyMissionRules). It also owns the small out-of-stamina popup and opens the shop on a
+// tab (BuyStamina: hearts, buyGold: coins, buyItemSkip: level skips). Each time the page is
+// shown it opens on the streak tab with the streak checked again. Rewards are credited by the
+// claim's store transaction and shown flying in by the screen (DailyScreen); closing goes back
+// to the screen's main page.
 //
 // Arrays indexed by streak step (`day`, `imalock`) have seven entries, one per step.
 #include <vector>
@@ -38,6 +42,12 @@ class DailyPopupController final : public ef::Component {
     std::vector<ef::Ref<ef::GameObject>> imalock;     // claimed marks, one per step
     ef::Ref<ef::GameObject> popOutStamina;
     ef::Ref<ef::ui::Button> closeButton;
+    // The out-of-stamina popup's buttons: to the shop's hearts, or just close.
+    ef::Ref<ef::ui::Button> okOutStaminaButton, xOutStaminaButton;
+    // The shop shortcuts: hearts, coins and level skips.
+    ef::Ref<ef::ui::Button> buyStaminaButton, buyGoldButton, buyItemSkipButton;
+    std::vector<ef::Ref<ef::ui::Text>> dayName;     // one per streak step: "天 " + step
+    std::vector<ef::Ref<ef::ui::Text>> textCoinsQuest;  // each tier's coins
     // Mission tab: progress texts of the easy, normal and hard missions, and their claim
     // buttons (hidden until done) and "cleared" marks.
     std::vector<ef::Ref<ef::ui::Text>> textQuest;
@@ -58,6 +68,9 @@ class DailyPopupController final : public ef::Component {
     void btnDailymission();
     void clam();
     void xdaily();
+    void BuyStamina();
+    void buyGold();
+    void buyItemSkip();
     void okOutStamina();
     void xOutStamina();
     void ShowOutOfStamina();
@@ -73,6 +86,7 @@ class DailyPopupController final : public ef::Component {
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
     void FixedUpdate() override;
     void OnDestroy() override;
     void VisitFields(ef::FieldVisitor& v) override;
@@ -80,6 +94,7 @@ class DailyPopupController final : public ef::Component {
   private:
     void ShowStreakTab();
     float barWidth_ = -1;  // the fill's full width, read from the layout at start
+    bool started_ = false;
 };
 
 }  // namespace ef::game

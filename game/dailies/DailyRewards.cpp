@@ -7,9 +7,12 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/dailies/DailyGift.hpp"
+#include "game/dailies/DailyScreen.hpp"
+#include "game/dailies/DailyTexts.hpp"
 #include "game/services/API.hpp"
 
 namespace ef::game {
@@ -38,10 +41,11 @@ void BindObject(const ef::Ref<ef::GameObject>& o, DailyRewards* self, Handler ha
 
 std::string GiftText(const DailyGift::Gift& g) {
     std::string text;
-    if (g.skin >= 0) text += "新皮肤 ";
-    if (g.coins > 0) text += fmt::format("+ {} 金币 ", g.coins);
-    if (g.hearts > 0) text += fmt::format("+ {} 生命", g.hearts);
-    return text.empty() ? std::string("看视频领取皮肤") : text;
+    if (g.skin >= 0) text += DailyTexts::Get(DailyTexts::kGiftNewSkin) + " ";
+    if (g.coins > 0)
+        text += DailyTexts::Format(DailyTexts::kGiftCoins, std::to_string(g.coins)) + " ";
+    if (g.hearts > 0) text += DailyTexts::Format(DailyTexts::kGiftHearts, std::to_string(g.hearts));
+    return text.empty() ? DailyTexts::Get(DailyTexts::kGiftSkinByVideo) : text;
 }
 
 }  // namespace
@@ -49,7 +53,30 @@ std::string GiftText(const DailyGift::Gift& g) {
 void DailyRewards::Start() {
     BindObject(btnClaim, this, [](DailyRewards& d) { d.Claim(); });
     BindObject(btnClaimX2, this, [](DailyRewards& d) { d.ClaimX2(); });
+    started_ = true;
+    OnEnable();
+}
+
+void DailyRewards::OnEnable() {
+    if (!started_) return;  // Start shows it, after binding the buttons
+    claimed_ = false;
+    SetClaimable(true);
     ShowDailyReward();
+    // The plain claim comes after a moment, so the video claim is seen first.
+    Show(btnClaim, false);
+    StopRoutine(plainRoutine_);
+    plainRoutine_ = StartRoutine([](ef::Ref<DailyRewards> self) -> ef::Routine {
+        co_await ef::WaitSeconds{kPlainClaimDelay};
+        DailyRewards* d = self.Get();
+        if (d && !d->claimed_) Show(d->btnClaim, DailyGift::Due(ef::WallClock::UtcNow()));
+    }(ef::Ref<DailyRewards>(this)));
+}
+
+void DailyRewards::SetClaimable(bool on) {
+    for (const auto* o : {&btnClaim, &btnClaimX2}) {
+        ef::GameObject* g = o->Get();
+        if (auto* b = g ? g->GetComponent<ef::ui::Button>() : nullptr) b->interactable = on;
+    }
 }
 
 void DailyRewards::ShowDailyReward() {
@@ -58,12 +85,13 @@ void DailyRewards::ShowDailyReward() {
     const bool due = DailyGift::Due(now);
     for (size_t i = 0; i < dayName.size(); ++i) {
         const int d = static_cast<int>(i);
-        if (ef::ui::Text* t = dayName[i].Get()) t->text = fmt::format("天 {}", d + 1);
+        if (ef::ui::Text* t = dayName[i].Get())
+            t->text = DailyTexts::Format(DailyTexts::kDayName, std::to_string(d + 1));
         if (i < countReward.size()) {
             if (ef::ui::Text* t = countReward[i].Get()) {
                 const DailyGift::Gift g = DailyGift::GiftOf(d, false);
                 const int amount = g.coins > 0 ? g.coins : g.hearts;
-                t->text = amount > 0 ? fmt::format("+ {}", amount) : std::string("皮肤");
+                t->text = amount > 0 ? fmt::format("+ {}", amount) : DailyTexts::Get(DailyTexts::kSkin);
             }
         }
         if (i < iconReward.size()) {
@@ -88,31 +116,60 @@ void DailyRewards::ShowDailyReward() {
     Show(btnClaimX2, due);
     if (ef::ui::Text* t = noteText.Get()) {
         if (due) {
-            t->text = fmt::format("今天: {}", GiftText(DailyGift::GiftOf(taken, false)));
+            t->text = DailyTexts::Format(DailyTexts::kGiftToday,
+                                         GiftText(DailyGift::GiftOf(taken, false)));
         } else if (taken >= DailyGift::kDays) {
-            t->text = "七天礼物已全部领取";
+            t->text = DailyTexts::Get(DailyTexts::kGiftAllTaken);
         } else {
-            t->text = "明天再来领取下一份礼物";
+            t->text = DailyTexts::Get(DailyTexts::kGiftTomorrow);
         }
     }
 }
 
 void DailyRewards::Claim() {
-    AfterClaim(DailyGift::Claim(ef::WallClock::UtcNow(), false).has_value());
+    if (claimed_ || videoUp_) return;
+    CoreServices::Get().PlaySound(kClickSound);
+    AfterClaim(DailyGift::Claim(ef::WallClock::UtcNow(), false));
 }
 
 void DailyRewards::ClaimX2() {
+    if (claimed_ || videoUp_) return;
+    CoreServices::Get().PlaySound(kClickSound);
+    videoUp_ = true;
     API::ShowRewardOrFail([self = ef::Ref<DailyRewards>(this)](bool success) {
+        DailyRewards* d = self.Get();
+        if (d) d->videoUp_ = false;
         // A failed video gives nothing; the plain claim stays.
         if (!success) return;
-        const bool paid = DailyGift::Claim(ef::WallClock::UtcNow(), true).has_value();
-        if (DailyRewards* d = self.Get()) d->AfterClaim(paid);
+        const auto paid = DailyGift::Claim(ef::WallClock::UtcNow(), true);
+        if (d) {
+            d->AfterClaim(paid);
+        } else if (paid) {
+            DailyScreen::Get().ShowCredited({.coins = paid->coins, .hearts = paid->hearts});
+        }
     });
 }
 
-void DailyRewards::AfterClaim(bool paid) {
-    if (paid) EventDispatcher::PostEvent(EventID::UpdateCoin, this);
+void DailyRewards::AfterClaim(const std::optional<DailyGift::Gift>& paid) {
+    if (!paid) {
+        ShowDailyReward();
+        return;
+    }
+    claimed_ = true;
+    SetClaimable(false);
+    DailyScreen::Get().ShowCredited({.coins = paid->coins, .hearts = paid->hearts});
+    if (paid->skin >= 0) EventDispatcher::PostEvent(EventID::UpdateShopSkin, this);
     ShowDailyReward();
+    StopRoutine(plainRoutine_);
+    StartRoutine([](ef::Ref<DailyRewards> self) -> ef::Routine {
+        co_await ef::WaitSeconds{kCloseDelay};
+        if (DailyRewards* d = self.Get()) d->Close();
+    }(ef::Ref<DailyRewards>(this)));
+}
+
+void DailyRewards::Close() {
+    gameObject().SetActive(false);
+    DailyScreen::Get().DailyGiftClosed();
 }
 
 void DailyRewards::VisitFields(ef::FieldVisitor& v) {

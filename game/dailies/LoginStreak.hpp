@@ -32,8 +32,9 @@ class LoginStreak {
         EpochSeconds secondsToNext = 0;
         // Index of the step the highlight sits on (0-6): the step to claim, or the last one.
         int highlighted = 0;
-        // Whether step i (0-6) shows its claimed mark.
-        bool Claimed(int i) const { return i < dayCount; }
+        // Whether step i (0-6) shows its claimed mark. Once step 7 is claimed and the next
+        // claim (step 1) is open, a new cycle starts with no marks.
+        bool Claimed(int i) const { return !(canClaim && dayCount >= kSteps) && i < dayCount; }
     };
 
     // Reads the stored streak; on the very first showing stores now in "lastDay".

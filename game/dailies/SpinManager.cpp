@@ -13,14 +13,16 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/GameConfig.hpp"
+#include "game/dailies/DailyScreen.hpp"
+#include "game/dailies/DailyTexts.hpp"
 #include "game/services/API.hpp"
 
 namespace ef::game {
 namespace {
 
-constexpr int kLastMilestone = 20;  // spins; the progress bar is full there
 constexpr const char* kCoinIcon = "art/ui/hud/icon_coin";
 constexpr const char* kHeartIcon = "art/ui/hud/icon_heart";
 constexpr const char* kSkinIcon = "art/ui/hud/skin_gift";
@@ -40,9 +42,17 @@ void BindObject(const ef::Ref<ef::GameObject>& o, SpinManager* self, Handler han
 }
 
 std::string PrizeText(const SpinRules::Prize& p) {
-    if (p.skin >= 0) return "新皮肤!!!";
-    if (p.hearts > 0) return fmt::format("{} 生命!", p.hearts);
-    return fmt::format("{} 金币!", p.coins);
+    if (p.skin >= 0) return DailyTexts::Get(DailyTexts::kSpinNewSkin);
+    if (p.hearts > 0) return DailyTexts::Format(DailyTexts::kSpinHearts, std::to_string(p.hearts));
+    if (p.magnetSeconds > 0)
+        return DailyTexts::Format(DailyTexts::kSpinMagnet, std::to_string(p.magnetSeconds));
+    return DailyTexts::Format(DailyTexts::kSpinCoins, std::to_string(p.coins));
+}
+
+void Fly(const SpinRules::Prize& p) {
+    DailyScreen::Get().ShowCredited(
+        {.coins = p.coins, .hearts = p.hearts, .magnetSeconds = p.magnetSeconds});
+    if (p.skin >= 0) EventDispatcher::PostEvent(EventID::UpdateShopSkin, nullptr);
 }
 
 }  // namespace
@@ -51,38 +61,107 @@ void SpinManager::Start() {
     const AppInfo& remote = API::RecordOf(&API::ApiInfor);
     wheel_ =
         SpinRules::Checked({remote.listTypeSpin, remote.listValueSpin, remote.listPercentageSpin});
+    const SpinConfig& config = API::RecordOf(&API::spinconfig);
+    milestones_ =
+        SpinRules::CheckedMilestones(config.CountGetReward, config.RewardType, config.Reward);
+    if (ef::ui::RectTransform* fill = imgSlideProgress.Get()) barWidth_ = fill->sizeDelta.x;
     BindObject(btnSpin, this, [](SpinManager& s) { s.StartSpin(false); });
     BindObject(btnSpinAds, this, [](SpinManager& s) { s.StartSpin(true); });
     BindObject(x2Btn, this, [](SpinManager& s) { s.ClickBtnX2Reward(); });
     BindObject(nothanksBtn, this, [](SpinManager& s) { s.ClickBtnGetReward(); });
+    BindObject(btnget2, this, [](SpinManager& s) { s.ClickBtnGet2(); });
+    if (ef::ui::Button* close = closeButton.Get()) {
+        close->onClick.AddListener([ref = ef::Ref<SpinManager>(this)] {
+            if (SpinManager* s = ref.Get()) s->Close();
+        });
+    }
+    started_ = true;
+    OnEnable();
+}
+
+void SpinManager::OnEnable() {
+    if (!started_) return;  // Start does the first opening, after reading the remote wheel
+    GameConfig::SetTutorialClickBtnSpin(true);
+    LabelSlots();
+    Show(RewardPanel, false);
+    showingMilestone_ = false;
+    // A prize drawn by a turn that never finished (the popup closed, the game killed) is
+    // offered now.
+    if (SpinRules::PendingSlot()) ShowReward();
+    LoadDataProGress();
+    ShowButtons();
+}
+
+void SpinManager::LabelSlots() {
     for (size_t i = 0; i < listItemSpin.size() && i < wheel_.values.size(); ++i) {
         ef::ui::Text* t = listItemSpin[i].Get();
         if (!t) continue;
         const SpinRules::Prize p = SpinRules::PrizeOf(wheel_, static_cast<int>(i));
-        t->text = p.skin >= 0 ? std::string("皮肤") : fmt::format("+{}", wheel_.values[i]);
+        t->text = p.skin >= 0 ? DailyTexts::Get(DailyTexts::kSkin)
+                              : fmt::format("+{}", wheel_.values[i]);
         if (i < listIconSpin.size()) {
             if (ef::ui::Image* icon = listIconSpin[i].Get()) {
                 icon->sprite = p.skin >= 0 ? kSkinIcon : p.hearts > 0 ? kHeartIcon : kCoinIcon;
             }
         }
     }
-    Show(RewardPanel, false);
-    // A prize drawn by a turn that never finished is paid now.
-    if (SpinRules::PendingSlot()) ShowReward();
-    ShowButtons();
+}
+
+void SpinManager::Close() {
+    if (isStarted) return;  // the wheel is turning
+    gameObject().SetActive(false);
+    DailyScreen::Get().CloseDailyPage();
 }
 
 void SpinManager::ShowButtons() {
     const ef::EpochSeconds left = SpinRules::SecondsToFreeSpin(ef::WallClock::UtcNow());
-    const bool busy = isStarted || SpinRules::PendingSlot().has_value();
+    const bool busy = isStarted || SpinRules::PendingSlot().has_value() || showingMilestone_;
     Show(btnSpin, left == 0 && !busy);
     Show(btnSpinAds, left > 0 && !busy);
     Show(timeObject, left > 0);
+    if (ef::ui::Button* close = closeButton.Get()) close->interactable = !isStarted;
     if (ef::ui::Text* t = timePackOfferText.Get()) t->text = SpinRules::CountdownText(left);
     if (ef::ui::Text* t = progressText.Get()) {
-        t->text =
-            fmt::format("{}/{}", std::min(GameConfig::CountSpin(), kLastMilestone), kLastMilestone);
+        const int last = milestones_.last();
+        t->text = fmt::format("{}/{}", std::min(GameConfig::CountSpin(), last), last);
     }
+}
+
+void SpinManager::LoadDataProGress() {
+    const bool all = GameConfig::CollectedSpincount() >= SpinRules::kMilestones;
+    Show(process, !all);
+    if (all) return;
+    const int last = milestones_.last();
+    if (ef::ui::RectTransform* fill = imgSlideProgress.Get(); fill && barWidth_ >= 0) {
+        const float share =
+            std::min(1.0f, static_cast<float>(GameConfig::CountSpin()) / static_cast<float>(last));
+        fill->sizeDelta.x = barWidth_ * share;
+    }
+    for (size_t m = 0; m < listItemProgress.size(); ++m) {
+        if (SpinMilestoneMarker* marker = listItemProgress[m].Get())
+            marker->LoadData(milestones_, static_cast<int>(m), std::max(0.0f, barWidth_));
+    }
+    // A milestone waits for the wheel's own prize.
+    if (isStarted || SpinRules::PendingSlot()) return;
+    if (!SpinRules::DueMilestone(milestones_.counts)) return;
+    const int due = *SpinRules::DueMilestone(milestones_.counts);
+    const SpinRules::Prize p = SpinRules::MilestonePrize(milestones_, due);
+    if (ef::ui::Text* t = txtReward.Get()) t->text = PrizeText(p);
+    showingMilestone_ = true;
+    CoreServices::Get().PlaySound(kWinSound);
+    Show(RewardPanel, true);
+    Show(x2Btn, false);
+    Show(nothanksBtn, false);
+    Show(btnget2, true);
+}
+
+void SpinManager::ClickBtnGet2() {
+    const auto paid = SpinRules::CollectMilestone(milestones_);
+    Show(RewardPanel, false);
+    showingMilestone_ = false;
+    if (paid) Fly(*paid);
+    LoadDataProGress();
+    ShowButtons();
 }
 
 void SpinManager::StartSpin(bool ads) {
@@ -109,6 +188,7 @@ void SpinManager::Spin(bool free) {
     finalAngle = StopAngle(a);
     currentLerpRotationTime = 0;
     isStarted = true;
+    CoreServices::Get().PlaySound(kSpinSound);
     ShowButtons();
 }
 
@@ -133,14 +213,22 @@ void SpinManager::ShowReward() {
     if (!slot) return;
     const SpinRules::Prize p = SpinRules::PrizeOf(wheel_, *slot);
     if (ef::ui::Text* t = txtReward.Get()) t->text = PrizeText(p);
+    showingMilestone_ = false;
+    CoreServices::Get().PlaySound(kWinSound);
     Show(RewardPanel, true);
     Show(x2Btn, p.doublable);
+    Show(nothanksBtn, true);
+    Show(btnget2, false);
 }
 
 void SpinManager::Collect(int multiplier) {
     const auto paid = SpinRules::PayPending(wheel_, multiplier);
     Show(RewardPanel, false);
-    if (paid) EventDispatcher::PostEvent(EventID::UpdateCoin, this);
+    if (paid) {
+        Fly(*paid);
+        if (paid->skin >= 0) LabelSlots();
+    }
+    LoadDataProGress();
     ShowButtons();
 }
 
@@ -168,6 +256,43 @@ void SpinManager::VisitFields(ef::FieldVisitor& v) {
     v.Field("x2Btn", x2Btn);
     v.Field("nothanksBtn", nothanksBtn);
     v.Field("progressText", progressText);
+    v.Field("closeButton", closeButton);
+    v.Field("btnget2", btnget2);
+    v.Field("process", process);
+    v.Field("imgSlideProgress", imgSlideProgress);
+    v.Field("listItemProgress", listItemProgress);
+}
+
+void SpinMilestoneMarker::LoadData(const SpinRules::Milestones& m, int id, float barWidth) {
+    const auto i = static_cast<size_t>(std::clamp(id, 0, SpinRules::kMilestones - 1));
+    const int count = m.counts[i];
+    if (ef::ui::Text* t = txtCountSpin.Get()) t->text = std::to_string(count);
+    const int kind = m.kinds[i];
+    if (ef::ui::Text* t = txtReward.Get())
+        t->text = kind == 4 || kind == 5 ? std::string("?") : std::to_string(m.rewards[i]);
+    if (auto* rect = gameObject().GetComponent<ef::ui::RectTransform>()) {
+        rect->anchoredPosition.x =
+            barWidth * static_cast<float>(count) / static_cast<float>(m.last());
+    }
+    if (ef::ui::Image* icon = iconGift.Get()) {
+        const bool skin = kind == 4 || kind == 5;
+        icon->gameObject().SetActive(!skin);
+        icon->sprite = kind == 2 ? tim : kind == 3 ? namcham : coin;
+    }
+    const bool done = id < GameConfig::CollectedSpincount();
+    if (auto* marker = gameObject().GetComponent<ef::ui::Image>())
+        marker->sprite = done ? collected : notcollected;
+}
+
+void SpinMilestoneMarker::VisitFields(ef::FieldVisitor& v) {
+    v.Field("iconGift", iconGift);
+    v.Field("txtCountSpin", txtCountSpin);
+    v.Field("txtReward", txtReward);
+    v.Field("collected", collected);
+    v.Field("notcollected", notcollected);
+    v.Field("coin", coin);
+    v.Field("tim", tim);
+    v.Field("namcham", namcham);
 }
 
 }  // namespace ef::game

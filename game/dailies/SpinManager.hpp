@@ -6,9 +6,16 @@
 // by video; a prize left unpaid (the popup closed, the process killed) is offered again at the
 // next opening.
 //
+// Every spin also moves the progress bar; a milestone reached (at least its count of spins, so
+// one missed is still offered, in order) shows its prize with the collect button `btnget2`
+// once no wheel prize is waiting. Prizes are credited by their store transaction and fly in
+// through the screen (DailyScreen). The close button is off while the wheel turns; the page
+// goes back to the screen's main page.
+//
 // Slot i covers the wheel angles 36 i to 36 i + 36 degrees, counter-clockwise from the pointer
 // at the top; `listItemSpin` holds one label per slot.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.hpp"
@@ -16,6 +23,7 @@
 #include "game/dailies/SpinRules.hpp"
 
 namespace ef::ui {
+class Button;
 class Image;
 class RectTransform;
 class Text;
@@ -23,12 +31,30 @@ class Text;
 
 namespace ef::game {
 
+// One milestone marker on the spin progress bar: its count of spins, what it gives (the coin,
+// heart or magnet picture with the amount, "?" for a skin milestone) and whether it is
+// collected.
+class SpinMilestoneMarker final : public ef::Component {
+    EF_COMPONENT(SpinMilestoneMarker)
+  public:
+    ef::Ref<ef::ui::Image> iconGift;
+    ef::Ref<ef::ui::Text> txtCountSpin, txtReward;
+    std::string collected, notcollected;  // the marker's pictures
+    std::string coin, tim, namcham;       // coin, heart and magnet pictures
+
+    // Lays out milestone `id` on a bar `barWidth` wide.
+    void LoadData(const SpinRules::Milestones& m, int id, float barWidth);
+    void VisitFields(ef::FieldVisitor& v) override;
+};
+
 class SpinManager final : public ef::Component {
     EF_COMPONENT(SpinManager)
   public:
     static constexpr float kTurnSeconds = 10;  // scaled game time
     static constexpr int kFullCircles = 10;
     static constexpr float kSlotDegrees = 36;
+    static constexpr const char* kSpinSound = "Spin";
+    static constexpr const char* kWinSound = "Win";
 
     ef::Ref<ef::ui::RectTransform> Circle;
     ef::Ref<ef::GameObject> btnSpin;     // free spin
@@ -42,6 +68,11 @@ class SpinManager final : public ef::Component {
     ef::Ref<ef::GameObject> x2Btn;
     ef::Ref<ef::GameObject> nothanksBtn;
     ef::Ref<ef::ui::Text> progressText;
+    ef::Ref<ef::ui::Button> closeButton;
+    ef::Ref<ef::GameObject> btnget2;             // collects a milestone
+    ef::Ref<ef::GameObject> process;             // the progress bar and its markers
+    ef::Ref<ef::ui::RectTransform> imgSlideProgress;  // the bar's fill
+    std::vector<ef::Ref<SpinMilestoneMarker>> listItemProgress;
 
     bool isStarted = false;
     float currentLerpRotationTime = 0;
@@ -51,11 +82,15 @@ class SpinManager final : public ef::Component {
     void StartSpin(bool ads);
     void ClickBtnGetReward();
     void ClickBtnX2Reward();
+    void ClickBtnGet2();
+    void LoadDataProGress();
+    void Close();
     // The wheel angle (degrees) at which the pointer lies `a` degrees into the wheel.
     static float StopAngle(int a) { return -(static_cast<float>(a) + kFullCircles * 360.0f); }
     static float Smootherstep(float x) { return x * x * x * (x * (6 * x - 15) + 10); }
 
     void Start() override;
+    void OnEnable() override;
     void Update() override;
     void VisitFields(ef::FieldVisitor& v) override;
 
@@ -64,7 +99,12 @@ class SpinManager final : public ef::Component {
     void ShowReward();
     void Collect(int multiplier);
     void ShowButtons();
+    void LabelSlots();
     SpinRules::Wheel wheel_;
+    SpinRules::Milestones milestones_;
+    float barWidth_ = -1;
+    bool started_ = false;
+    bool showingMilestone_ = false;
 };
 
 }  // namespace ef::game

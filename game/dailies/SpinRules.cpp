@@ -127,4 +127,70 @@ std::optional<int> SpinRules::DueMilestone(const std::array<int, kMilestones>& c
     return std::nullopt;
 }
 
+SpinRules::Milestones SpinRules::CheckedMilestones(const std::vector<int>& counts,
+                                                   const std::vector<int>& kinds,
+                                                   const std::vector<int>& rewards) {
+    const auto size = static_cast<size_t>(kMilestones);
+    bool ok = counts.size() == size && kinds.size() == size && rewards.size() == size;
+    for (size_t i = 0; ok && i < size; ++i) {
+        ok = counts[i] >= 1 && (i == 0 || counts[i] > counts[i - 1]) && rewards[i] >= 0;
+    }
+    if (!ok) {
+        log::Warningf(
+            "Spin wheel: the remote milestones ({} counts, {} kinds, {} rewards) need {} of "
+            "each, with rising counts from 1, so the built-in milestones are used",
+            counts.size(), kinds.size(), rewards.size(), kMilestones);
+        return Milestones{};
+    }
+    Milestones m;
+    std::copy(counts.begin(), counts.end(), m.counts.begin());
+    std::copy(kinds.begin(), kinds.end(), m.kinds.begin());
+    std::copy(rewards.begin(), rewards.end(), m.rewards.begin());
+    return m;
+}
+
+SpinRules::Prize SpinRules::MilestonePrize(const Milestones& m, int index) {
+    const auto i = static_cast<size_t>(std::clamp(index, 0, kMilestones - 1));
+    const int w = m.rewards[i];
+    Prize p;
+    switch (m.kinds[i]) {
+        case 2:
+            p.hearts = w;
+            break;
+        case 3:
+            p.magnetSeconds = w;
+            break;
+        case 4:
+        case 5:
+            if (GameConfig::IsUnlockedSkin(w))
+                p.coins = m.kinds[i] == 4 ? kMilestoneSkinCoins4 : kMilestoneSkinCoins5;
+            else
+                p.skin = w;
+            break;
+        case 1:
+        default:
+            p.coins = w;
+            break;
+    }
+    return p;
+}
+
+std::optional<SpinRules::Prize> SpinRules::CollectMilestone(const Milestones& m) {
+    const auto due = DueMilestone(m.counts);
+    if (!due) return std::nullopt;
+    const Prize p = MilestonePrize(m, *due);
+    Prefs::Transaction t;
+    if (p.coins) GameConfig::SetGold(GameConfig::Gold() + static_cast<float>(p.coins));
+    if (p.hearts) GameConfig::SetHeart(GameConfig::Heart() + static_cast<float>(p.hearts));
+    if (p.magnetSeconds)
+        GameConfig::SetMagnetTime(GameConfig::MagnetTime() + static_cast<float>(p.magnetSeconds));
+    if (p.skin >= 0) GameConfig::UnlockSkin(p.skin);
+    GameConfig::SetCollectedSpincount(*due + 1);
+    if (!t.Commit()) {
+        log::Error("Spin wheel: the milestone could not be saved; nothing was given");
+        return std::nullopt;
+    }
+    return p;
+}
+
 }  // namespace ef::game

@@ -2,6 +2,7 @@
 // SpinRules: the rules of the spin wheel that must hold whatever the popup shows: the weighted
 // draw, the free spin every two hours ("TimeSpin"), the prize paid exactly once even when the
 // popup is closed or the process killed mid-turn, the milestones and what each slot kind pays.
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -41,6 +42,7 @@ class SpinRules {
         int hearts = 0;
         int skin = -1;  // a skin to unlock, or -1
         bool doublable = false;
+        int magnetSeconds = 0;  // milestones only
     };
     // What slot pays: a skin slot whose skin is owned, kind 2 and unknown kinds pay coins.
     static Prize PrizeOf(const Wheel& wheel, int slot);
@@ -64,6 +66,26 @@ class SpinRules {
     // Milestones: the index due for collection, if the spins made have reached it ("at least",
     // so a missed one is still offered), in order.
     static std::optional<int> DueMilestone(const std::array<int, kMilestones>& counts);
+
+    // The four milestones: spins to reach each, its kind (1 coins, 2 hearts, 3 magnet seconds,
+    // 4 and 5 a skin, or 10000 and 15000 coins once that skin is owned) and its amount or skin.
+    struct Milestones {
+        std::array<int, kMilestones> counts{2, 5, 10, 20};
+        std::array<int, kMilestones> kinds{1, 2, 4, 5};
+        std::array<int, kMilestones> rewards{3000, 3, 14, 8};
+        int last() const { return std::max(1, counts.back()); }
+    };
+    static constexpr int kMilestoneSkinCoins4 = 10000;
+    static constexpr int kMilestoneSkinCoins5 = 15000;
+    // Remote lists of the wrong length, or counts that are not rising from 1: the built-in
+    // milestones, with one warning.
+    static Milestones CheckedMilestones(const std::vector<int>& counts,
+                                        const std::vector<int>& kinds,
+                                        const std::vector<int>& rewards);
+    static Prize MilestonePrize(const Milestones& m, int index);
+    // Pays the milestone due now and counts it collected ("CollectedSpincount" + 1), in one
+    // transaction. Answers the prize paid, or nullopt when none is due.
+    static std::optional<Prize> CollectMilestone(const Milestones& m);
 };
 
 }  // namespace ef::game

@@ -69,6 +69,11 @@ void HomeRewardFlyIn::ShowFlying(FlyingItemType type, int count) {
     }
     // Credited now; the icons below only bring the read-out up to it.
     Store(type, Stored(type) + static_cast<float>(count));
+    ShowCredited(type, count);
+}
+
+void HomeRewardFlyIn::ShowCredited(FlyingItemType type, int count) {
+    if (count <= 0) return;
     pending_[Index(type)] += count;
     PostUpdate(type);
 

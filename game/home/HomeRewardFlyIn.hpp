@@ -53,6 +53,9 @@ class HomeRewardFlyIn final : public SceneSingleton<HomeRewardFlyIn> {
 
     // Credits `count` of `type` now and starts its fly-in. A count of 0 or less does nothing.
     void ShowFlying(FlyingItemType type, int count);
+    // The fly-in of an amount the store already holds (a claim credited it in its own store
+    // transaction, together with what marks the claim as made).
+    void ShowCredited(FlyingItemType type, int count);
 
     // The part of the credited amount whose icons have not landed yet.
     int Pending(FlyingItemType type) const { return pending_[Index(type)]; }

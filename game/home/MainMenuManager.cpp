@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <ctime>
 
 #include "engine/core/Log.hpp"
 #include "engine/scene/Fields.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/time/Time.hpp"
+#include "engine/time/WallClock.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -20,6 +20,7 @@
 #include "game/core/SceneIndex.hpp"
 #include "game/core/SceneMgr.hpp"
 #include "game/core/UIManager.hpp"
+#include "game/dailies/DailyGift.hpp"
 #include "game/home/HomeLabels.hpp"
 #include "game/home/HomeLayout.hpp"
 #include "game/home/HomeRewardFlyIn.hpp"
@@ -352,16 +353,10 @@ void MainMenuManager::CheckDaily() {
     home::SetActive(dailyRewardPopup, true);
 }
 
-int MainMenuManager::DayOfYear() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_yday + 1;
-}
-
 bool MainMenuManager::DailyRewardDue(bool petTutorialPending) {
     const int day = GameConfig::Day();
-    if (GameConfig::FirstDay() < DayOfYear() && day >= 1 && day <= kLastDailyDay) return true;
+    // By calendar date, not day of the year: a gift taken on 31 December is due on 1 January.
+    if (day >= 1 && day <= kLastDailyDay && DailyGift::Due(WallClock::UtcNow())) return true;
     return day == 0 && GameConfig::CurrentLevel() > kDailyFirstLevel && !petTutorialPending;
 }
 

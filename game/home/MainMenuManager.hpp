@@ -128,10 +128,9 @@ class MainMenuManager final : public SceneSingleton<MainMenuManager> {
     bool visitHome() const { return visit_.home; }
     // The coins the celebration pays (and the double button doubles) this visit.
     int visitWinGold() const { return winGold_; }
-    // Whether the first-day or streak reward is due now ("FirstDay", "day", "CurrentLevel").
+    // Whether the daily gift popup is due now: the first gift once past level 3 (and no pet
+    // tutorial pending), a later one when none was taken today (DailyGift, calendar days).
     static bool DailyRewardDue(bool petTutorialPending);
-    // Today's day of the year, 1 ... 366, local time.
-    static int DayOfYear();
     // Negative currencies, a level past the list and a current level out of reach are set back
     // in range, each with a warning.
     static void ClampStoredProgress();

@@ -1,9 +1,10 @@
 #pragma once
 // GameFixture: the shared start of the game's level tests. Every static of the game is put back
 // (ResetGameStatics) before and after each case; a fresh in-memory settings store, captured
-// logs (console off), the test CoreServices and the game's own level elements (SceneElements)
-// are installed; the runtime runs tweens, skeletons and the interface canvas. The fixtures of
-// each part add the systems and objects they need on top (physics, input, ...).
+// logs (console off), the test CoreServices, the game's own level elements (SceneElements) and
+// the home screen's answer to the daily pages are installed; the runtime runs tweens, skeletons
+// and the interface canvas. The fixtures of each part add the systems and objects they need on
+// top (physics, input, ...).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,6 +24,7 @@
 #include "game/core/GameTime.hpp"
 #include "game/core/pool/PoolingManager.hpp"
 #include "game/elements/SceneElements.hpp"
+#include "game/home/HomeDailyScreen.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
 #include "game/localization/LanguageManager.hpp"
@@ -41,6 +43,7 @@ class GameFixture : public ::testing::Test {
         CustomLocalization::SetLanguage(LanguageManager::kInterfaceLanguage);
         CoreServices::Install(&core);
         LevelElements::Install(&elements);
+        DailyScreen::Install(&dailyScreen);
         RegisterGameComponents();
         rt->AddSystem(&tweens, ef::TweenSystem::kOrder);
         rt->AddSystem(&skeletons, ef::SkeletonSystem::kOrder);
@@ -121,6 +124,7 @@ class GameFixture : public ::testing::Test {
     std::unique_ptr<ef::SettingsStore> store;
     TestCoreServices core;
     SceneElements elements;
+    HomeDailyScreen dailyScreen;
     std::unique_ptr<ef::Runtime> rt = std::make_unique<ef::Runtime>(ef::game::GameRuntimeOptions());
     std::unique_ptr<ef::ui::UiSystem> ui = std::make_unique<ef::ui::UiSystem>(*rt);
     ef::TweenSystem tweens;

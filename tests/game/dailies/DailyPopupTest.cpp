@@ -1,37 +1,31 @@
-// The daily popup as a player meets it: the shipped page in the dailies scene.
+// The daily popup, the wheel and the gift as the shipped pages of the home scene.
 #include <gtest/gtest.h>
 
 #include "engine/time/WallClock.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/GameScenes.hpp"
 #include "game/core/GameConfig.hpp"
-#include "game/core/SceneIndex.hpp"
 #include "game/dailies/DailyPopupController.hpp"
+#include "game/dailies/DailyGift.hpp"
 #include "game/dailies/DailyRewards.hpp"
 #include "game/dailies/SpinManager.hpp"
 #include "game/dailies/SpinRules.hpp"
 #include "game/dailies/StoredTime.hpp"
-#include "tests/support/GameFixture.hpp"
+#include "tests/game/home/HomeFixture.hpp"
 
 namespace ef::game::test {
 namespace {
 
-class DailyPopupTest : public GameFixture {
+class DailyPopupTest : public HomeFixture {
   protected:
-    DailyPopupTest() { RegisterGameScenes(rt->scenes()); }
-
     DailyPopupController& Open() {
-        const ef::Status loaded = rt->scenes().LoadSceneImmediate(kDailiesSceneName);
-        EXPECT_TRUE(loaded) << loaded.error();
+        LoadHome();
+        MainMenuManager::ShowPage("DailyPage");
         Frames(2);
         DailyPopupController* popup = DailyPopupController::Instance;
         EXPECT_NE(popup, nullptr);
         return *popup;
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) rt->Frame(rt->headlessFrameTime());
     }
     static void Click(const ef::Ref<ef::GameObject>& o) {
         o.Get()->GetComponent<ef::ui::Button>()->onClick.Invoke();
@@ -92,8 +86,8 @@ namespace {
 class SpinPopupTest : public DailyPopupTest {
   protected:
     SpinManager& OpenSpin() {
-        const ef::Status loaded = rt->scenes().LoadSceneImmediate(kSpinSceneName);
-        EXPECT_TRUE(loaded) << loaded.error();
+        LoadHome();
+        MainMenuManager::ShowPage("SpinPage");
         Frames(2);
         SpinManager* spin = rt->scenes().activeScene()->FindObjectOfType<SpinManager>(true);
         EXPECT_NE(spin, nullptr);
@@ -164,8 +158,8 @@ TEST_F(DailyPopupTest, TheGiftPopupGivesTodaysGiftOnceAndTheNextOnTheNextLocalDa
         StoredTime::Parse("2026-12-31 23:30:00", StoredTime::LegacyZone::Local).value();
     ef::WallClock::SetNow(newYearsEve);
     GameConfig::SetCurrentLevel(4);
-    ASSERT_TRUE(rt->scenes().LoadSceneImmediate(kDailyGiftSceneName));
-    Frames(2);
+    ef::Prefs::SetInt(DailyGift::kKeyDay, 0);
+    LoadHome(3.5f);  // the entry shows the gift; its plain claim comes 3 s later
     DailyRewards* gift = rt->scenes().activeScene()->FindObjectOfType<DailyRewards>(true);
     ASSERT_NE(gift, nullptr);
     EXPECT_EQ(gift->dayName[0].Get()->text, "天 1");

@@ -21,6 +21,7 @@
 #include "game/core/GameConfig.hpp"
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/UIManager.hpp"
+#include "game/dailies/DailyGift.hpp"
 #include "game/home/HomeRewardFlyIn.hpp"
 #include "game/home/MainMenuManager.hpp"
 #include "game/services/API.hpp"
@@ -41,6 +42,9 @@ class HomeFixture : public GameFixture {
         ServicesConfig config = TestConfig();
         config.androidVersionCode = 10;  // as shipped: the remote record's default version
         config.linkOpener = links.program;
+        // The seven daily gifts taken, so the gift popup does not cover the screen; the daily
+        // tests take them back.
+        ef::Prefs::SetInt(DailyGift::kKeyDay, DailyGift::kDays);
         facade = std::make_unique<TestFacade>(*rt, config, [](API& api) {
             api.AndroidApiInfor.TimeLoading = 0;
             api.AndroidApiInfor.InterstitialInterval = 0;

@@ -93,7 +93,7 @@ TEST_F(HomePagesRender, TheHomeScreenItsPagesAndAFlyInDrawOnBothScreens) {
     Tap(Find("SettingPage/CloseButton"));
     Seconds(0.5f);
 
-    Tap("ShopButton");
+    Tap("SkinButton");
     Seconds(0.5f);
     Shot("coming_soon");
     Tap(Find("ComingSoonPage/CloseButton"));

@@ -179,8 +179,7 @@ TEST_F(gamehome_Screen, FeaturesStillToComeSayComingSoonAndTheArenaButtonEntersT
     MainMenuFlags::isHome = true;
     LoadHome();
     ASSERT_TRUE(Shown("ArenaButton")) << "past level 5";
-    for (const char* button : {"ShopButton", "SkinButton", "SpinButton", "DailyButton",
-                               "LotteryButton", "GiftsButton"}) {
+    for (const char* button : {"SkinButton", "LotteryButton", "GiftsButton"}) {
         SCOPED_TRACE(button);
         Tap(button);
         Seconds(0.4f);
