@@ -49,7 +49,9 @@
 #include "game/level/BoxDetector.hpp"
 #include "game/level/FireController.hpp"
 #include "game/level/FirstLevelTutorial.hpp"
+#include "game/elements/SkinInGame.hpp"
 #include "game/level/GameManager.hpp"
+#include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/IceController.hpp"
 #include "game/level/KeyboardHint.hpp"
 #include "game/level/LevelManager.hpp"
@@ -538,6 +540,86 @@ TEST_F(LevelsScene, EveryLevelOpensWithTheSteeredCharacterAboveTheControls) {
     for (const ef::TileLayerRenderer* layer : layers)
         for (const ef::TileQuad& q : layer->quads()) continued = continued || q.min.y < 0;
     EXPECT_TRUE(continued) << "the bottom row goes on below the map";
+}
+
+// A skin tried in a level comes off however the level is left, and a second trial keeps the
+// player's own skin to go back to.
+TEST_F(LevelsScene, ATriedSkinComesOffAtEveryWayOutOfTheLevel) {
+    constexpr int kOwn = 4, kFirstTry = 12, kSecondTry = 15;
+    GameConfig::UnlockSkin(kOwn);
+    // Starts level 1 wearing the player's own skin and tries two skins on the spot.
+    const auto startAndTry = [&] {
+        GameConfig::SetSelectedSkin(kOwn);
+        GameConfig::SetLastSelectedSkin(GameManager::kNoSkinTried);
+        GameConfig::SetCurrentLevel(1);
+        EXPECT_TRUE(rt->scenes().LoadSceneImmediate(2));
+        Frames(30);
+        FireController* fire = scene().FindObjectOfType<FireController>(true);
+        ef::SceneFileOptions options;
+        options.prefabRoot = ef::paths::Content("prefabs");
+        for (const int skin : {kFirstTry, kSecondTry}) {
+            auto made = ef::InstantiatePrefab("elements/SkinTry", scene(), options);
+            ASSERT_TRUE(made) << made.error();
+            (*made)->GetComponent<SkinInGame>()->skinIndex = skin;
+            (*made)->GetComponent<SkinInGame>()->isFreeTrySkin = true;
+            const ef::Vec3 at = fire->transform().position();
+            (*made)->transform().SetPosition({at.x, at.y + 0.5f, 0});
+            Frames(5);
+            EXPECT_FALSE((*made)->activeSelf()) << "taken: " << skin;
+            EXPECT_EQ(GameConfig::SelectedSkin(), skin);
+            EXPECT_EQ(GameConfig::LastSelectedSkin(), kOwn) << "after trying " << skin;
+        }
+    };
+    struct Exit {
+        const char* name;
+        void (GamePlayCanvasController::*press)();
+        int scene;
+    };
+    for (const Exit& e : {Exit{"home", &GamePlayCanvasController::HomeBtnClick, 1},
+                          Exit{"give up", &GamePlayCanvasController::NoReviveBtnClick, 1},
+                          Exit{"replay", &GamePlayCanvasController::ReplayBtnClick, 2}}) {
+        SCOPED_TRACE(e.name);
+        startAndTry();
+        GamePlayCanvasController* hud = scene().FindObjectOfType<GamePlayCanvasController>(true);
+        ASSERT_NE(hud, nullptr);
+        const ef::Scene* before = &scene();
+        (hud->*e.press)();
+        for (int i = 0; i < 600 && &scene() == before; ++i) Frames(1);
+        ASSERT_NE(&scene(), before) << "the level was left";
+        EXPECT_EQ(scene().buildIndex(), e.scene);
+        EXPECT_EQ(GameConfig::SelectedSkin(), kOwn);
+        EXPECT_EQ(GameConfig::LastSelectedSkin(), GameManager::kNoSkinTried);
+    }
+    // And the victory, by the level's own proof.
+    SCOPED_TRACE("victory");
+    startAndTry();
+    rt->scenes().UnloadAll();
+    EXPECT_EQ(GameConfig::SelectedSkin(), kOwn) << "the app closing in the level";
+    GameConfig::SetSelectedSkin(kFirstTry);
+    GameConfig::SetLastSelectedSkin(kOwn);
+    std::ifstream in(LevelSceneLoader::SolutionPath(1));
+    const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto run = PlayLevel1(json);
+    ASSERT_TRUE(run->outcome.won) << run->outcome.Describe(1);
+    EXPECT_EQ(GameConfig::SelectedSkin(), kOwn);
+    EXPECT_EQ(GameConfig::LastSelectedSkin(), GameManager::kNoSkinTried);
+}
+
+// Every letter of every hidden word has its entry in the level's alphabet table, in the word's
+// own case, and both of its pictures exist.
+TEST_F(LevelsScene, TheAlphabetTableHasEveryLetterOfEveryHiddenWord) {
+    GameConfig::SetCurrentLevel(1);
+    ASSERT_TRUE(rt->scenes().LoadSceneImmediate(2));
+    const PoolingManager* pool = PoolingManager::Find();
+    ASSERT_NE(pool, nullptr);
+    for (std::string_view word : GameConfig::ListWordInGame)
+        for (const char c : word) {
+            const AlphabetSprite* entry = pool->FindAlphabetSprite(static_cast<char16_t>(c));
+            ASSERT_NE(entry, nullptr) << word << ": " << c;
+            EXPECT_EQ(entry->letter, static_cast<char16_t>(c));
+            for (const std::string& sprite : {entry->letterSpriteGreen, entry->letterSpriteGray})
+                EXPECT_TRUE(fs::exists(ef::paths::Content(sprite + ".svg"))) << sprite;
+        }
 }
 
 }  // namespace
