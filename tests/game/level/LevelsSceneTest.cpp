@@ -49,6 +49,9 @@
 #include "game/level/BoxDetector.hpp"
 #include "game/level/FireController.hpp"
 #include "game/level/FirstLevelTutorial.hpp"
+#include "game/elements/HeartInGame.hpp"
+#include "game/elements/HintOfItem.hpp"
+#include "game/elements/LetterInGameController.hpp"
 #include "game/elements/SkinInGame.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
@@ -620,6 +623,73 @@ TEST_F(LevelsScene, TheAlphabetTableHasEveryLetterOfEveryHiddenWord) {
             for (const std::string& sprite : {entry->letterSpriteGreen, entry->letterSpriteGray})
                 EXPECT_TRUE(fs::exists(ef::paths::Content(sprite + ".svg"))) << sprite;
         }
+}
+
+// The levels' own proofs take the letters, the free trial skin and the hint sign placed on their
+// paths; a rewarded heart waits on safe ground off the path, where its prompt may stay open.
+TEST_F(LevelsScene, TheProofsTakeThePickupsPlacedOnTheirPaths) {
+    struct Case {
+        int level;
+        int letters;
+        bool skin, hint, rewardedHeart;
+    };
+    for (const Case c : {Case{1, 2, false, false, false}, Case{2, 2, false, true, true},
+                         Case{3, 2, true, false, false}}) {
+        SCOPED_TRACE(c.level);
+        GameConfig::SetCurrentIDWordIngame(0);
+        GameConfig::SetCurrentLetterIngameCollected("");
+        GameConfig::SetLevelUnlocked(c.level - 1);
+        GameConfig::SetSelectedSkin(0);
+        std::ifstream in(LevelSceneLoader::SolutionPath(c.level));
+        const std::string json((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        auto run = std::make_shared<SolutionRun>();
+        run->solution = LevelSolution::Parse(json, "proof").take();
+        run->level = c.level;
+        LevelSceneLoader::SetSolutionRun(run);
+        GameConfig::SetCurrentLevel(c.level);
+        ASSERT_TRUE(rt->scenes().LoadSceneImmediate(c.level + 1));
+        Frames(2);
+        std::vector<ef::Ref<ef::GameObject>> letters;
+        std::vector<LetterInGameController*> found;
+        scene().FindObjectsOfType(found, true);
+        for (LetterInGameController* l : found) {
+            EXPECT_TRUE(l->gameObject().activeInHierarchy()) << "offered on a first play";
+            letters.emplace_back(&l->gameObject());
+        }
+        EXPECT_EQ(static_cast<int>(letters.size()), c.letters);
+        SkinInGame* skin = scene().FindObjectOfType<SkinInGame>(true);
+        HintOfItem* hint = scene().FindObjectOfType<HintOfItem>(true);
+        HeartInGame* heart = scene().FindObjectOfType<HeartInGame>(true);
+        const ef::Ref<ef::GameObject> skinObject(skin ? &skin->gameObject() : nullptr);
+        const ef::Ref<HintOfItem> hintRef(hint);
+        const ef::Ref<ef::GameObject> heartObject(heart && heart->isAds ? &heart->gameObject()
+                                                                        : nullptr);
+        bool tried = false, hinted = false;
+        for (int i = 0; i < 4000 && !run->outcome.Finished(); ++i) {
+            Frames(1);
+            tried = tried || GameConfig::SelectedSkin() == 12;
+            hinted = hinted || (hintRef && hintRef->active);
+            if (heartObject) {
+                EXPECT_TRUE(heartObject->activeSelf()) << "never touched";
+            }
+        }
+        ASSERT_TRUE(run->outcome.won) << run->outcome.Describe(c.level);
+        for (const auto& l : letters)
+            EXPECT_TRUE(!l || !l->activeSelf()) << "every letter taken";
+        EXPECT_EQ(static_cast<int>(
+                      GameManager::ParseCollectedLetters(GameConfig::CurrentLetterIngameCollected())
+                          .size()),
+                  c.letters);
+        EXPECT_EQ(static_cast<bool>(skinObject), c.skin);
+        if (c.skin) {
+            EXPECT_TRUE(tried) << "the trial was worn";
+            EXPECT_EQ(GameConfig::SelectedSkin(), 0) << "and taken off at the victory";
+        }
+        EXPECT_EQ(hinted, c.hint);
+        EXPECT_EQ(static_cast<bool>(heartObject), c.rewardedHeart);
+        rt->scenes().UnloadAll();
+    }
 }
 
 }  // namespace
