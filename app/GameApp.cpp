@@ -46,6 +46,7 @@
 #include "game/localization/LanguageManager.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
+#include "game/services/AppOpenAdManager.hpp"
 #include "game/services/MoreGamesManager.hpp"
 #include "game/services/PromoManager.hpp"
 #include "game/services/ServicesSystem.hpp"
@@ -243,6 +244,7 @@ struct GameHost {
         // The interface's language, also when the run starts in a level and skips the splash.
         game::LanguageManager::UseSystemLanguage();
         game::RegisterGameScenes(rt.scenes());
+        bool startsOnSplash = false;
         if (options.level) {
             // Straight into the level, as the splash would have sent a player there.
             game::GameConfig::SetCurrentLevel(*options.level);
@@ -271,6 +273,7 @@ struct GameHost {
             Status home = rt.scenes().LoadSceneImmediate(game::kHomeSceneIndex);
             if (!home) return Fail("the home scene could not be loaded: " + home.error());
         } else {
+            startsOnSplash = true;
             Status first = rt.scenes().LoadSceneImmediate(0);
             if (!first) return Fail("the splash scene could not be loaded: " + first.error());
         }
@@ -279,6 +282,9 @@ struct GameHost {
         api->AddComponent<game::API>();
         api->AddComponent<game::MoreGamesManager>();
         api->AddComponent<game::PromoManager>();
+        // The app-open ad belongs to the app's own start, on the splash; the developer's
+        // entry points (a level, a scene, the home screen) go straight to their screen.
+        if (startsOnSplash) api->AddComponent<game::AppOpenAdManager>();
         return {};
     }
 

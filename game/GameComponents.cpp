@@ -166,6 +166,11 @@
 #include "game/localization/UICustomLocalize.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AdMediationManager.hpp"
+#include "game/services/AppOpenAdManager.hpp"
+#include "game/services/CanvasDetechBanner.hpp"
+#include "game/services/CheckPanelBannerAds.hpp"
+#include "game/services/InGameAdInitializer.hpp"
+#include "game/services/RewardInterMessage.hpp"
 #include "game/services/Dialog.hpp"
 #include "game/services/HouseAdBanner.hpp"
 #include "game/services/HouseAdOverlay.hpp"
@@ -216,6 +221,11 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     // The services facade, its ads and dialogs.
     registry.Register<API>();
     registry.Register<AdMediationManager>();
+    registry.Register<AppOpenAdManager>();
+    registry.Register<CanvasDetechBanner>();
+    registry.Register<CheckPanelBannerAds>();
+    registry.Register<InGameAdInitializer>();
+    registry.Register<RewardInterMessage>();
     registry.Register<Dialog>();
     registry.Register<HouseAdBanner>();
     registry.Register<HouseAdOverlay>();

@@ -9,6 +9,7 @@
 #include "game/core/Utilities.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AllowedLinks.hpp"
+#include "game/services/AppOpenAdManager.hpp"
 #include "game/services/AnalyticsService.hpp"
 #include "game/services/MoreGamesManager.hpp"
 
@@ -19,10 +20,14 @@ void GameCoreServices::LogEvent(const std::string& name) {
 }
 
 bool GameCoreServices::SplAdsShowed() {
-    return false;
+    const AppOpenAdManager* m = AppOpenAdManager::Live();
+    return m && m->splAdsShowed;
 }
 
-void GameCoreServices::ResetAppOpenTimer() {}
+void GameCoreServices::ResetAppOpenTimer() {
+    // A run that did not start on the splash has no app-open ad to space out.
+    if (AppOpenAdManager* m = AppOpenAdManager::Live()) m->ResetTimeShowAds();
+}
 
 void GameCoreServices::ShowMoreGames(std::function<void()> onClosed) {
     // The promotion calls back when closed, or at once when it has nothing to show; without the

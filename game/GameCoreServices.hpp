@@ -10,10 +10,11 @@
 //   BackPressed         the engine's back key
 //   HasButton, PressButton  the object's Button, its click
 //   InternetAvailable   some network interface other than loopback is up
+//   SplAdsShowed, ResetAppOpenTimer  the live AppOpenAdManager (a run that did not start on
+//                       the splash has none: false, nothing)
 //
 // No part of the game provides these yet; they answer as the game has always behaved without
-// them: SplAdsShowed false and ResetAppOpenTimer nothing (there is no app-open ad),
-// SetMasterVolume a debug line (there is no master volume), ShowMoreGames the more-games
+// them: SetMasterVolume a debug line (there is no master volume), ShowMoreGames the more-games
 // promotion (MoreGamesManager; onClosed at once without one), ExitTransition ends at once.
 #include "game/core/CoreServices.hpp"
 

@@ -48,6 +48,8 @@
 #include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
 #include "game/services/AttributionEventToken.hpp"
+#include "game/services/CanvasDetechBanner.hpp"
+#include "game/services/InGameAdService.hpp"
 #include "game/services/Dialog.hpp"
 #include "game/services/LocalNotifications.hpp"
 #include "game/services/ServicesConfig.hpp"
@@ -157,6 +159,8 @@ void ResetGameStatics() {
     AttributionEventToken::Set({});
     ServicesConfig::Install(ServicesConfig{});
     LocalNotifications::Install(nullptr);
+    InGameAdService::ResetStatics();
+    CanvasDetechBanner::isShowBanner = false;
     MainThreadQueue::Clear();
     // Audio and translations.
     AudioManager::mixBuffer.clear();

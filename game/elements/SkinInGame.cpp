@@ -8,6 +8,7 @@
 #include "game/core/GameConfig.hpp"
 #include "game/elements/ElementLevel.hpp"
 #include "game/elements/PickupRewardFlow.hpp"
+#include "game/level/GameManager.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/MixSkinManager.hpp"
 #include "game/services/API.hpp"
@@ -76,8 +77,12 @@ void SkinInGame::OnTriggerEnter2D(ef::Collider2D& other) {
 }
 
 void SkinInGame::ApplySkin() {
-    const int selected = GameConfig::SelectedSkin();
-    GameConfig::SetLastSelectedSkin(GameConfig::IsUnlockedSkin(selected) ? selected : 0);
+    // Only the first trial remembers what to go back to: a second trial (in this level, or
+    // after one from home) would otherwise remember a skin that is itself only tried.
+    if (GameConfig::LastSelectedSkin() == GameManager::kNoSkinTried) {
+        const int selected = GameConfig::SelectedSkin();
+        GameConfig::SetLastSelectedSkin(GameConfig::IsUnlockedSkin(selected) ? selected : 0);
+    }
     GameConfig::SetSelectedSkin(skinIndex);
     ElementLevel::ResetControl();
     EventDispatcher::PostEvent(EventID::UpdateShopSkin, this);

@@ -153,6 +153,7 @@ std::string Join(const std::vector<std::string>& parts) {
 
 void GameManager::Awake() {
     if (!CheckInstance()) return;
+    ownsLevel_ = true;
     ef::Time::SetTimeScale(1);
     waterCount = 0;
     LoadWord();
@@ -218,6 +219,18 @@ void GameManager::AimCamera() {
         if (ic) SetActive(ic->arrow, true);
         if (fc) SetActive(fc->arrow, false);
     }
+}
+
+void GameManager::RestoreTriedSkin() {
+    if (GameConfig::LastSelectedSkin() == kNoSkinTried) return;
+    GameConfig::SetSelectedSkin(GameConfig::LastSelectedSkin());
+    GameConfig::SetLastSelectedSkin(kNoSkinTried);
+}
+
+void GameManager::OnDestroy() {
+    // Only the level's own manager: a second one that destroyed itself at Awake leaves the
+    // skin to the first.
+    if (ownsLevel_) RestoreTriedSkin();
 }
 
 void GameManager::Start() {
@@ -484,10 +497,7 @@ ef::Routine GameManager::DoorSequence() {
 
 ef::Routine GameManager::OnDelayVictory(bool isSkip) {
     co_await ef::WaitRealSeconds{kVictoryDelay};
-    if (GameConfig::LastSelectedSkin() != kNoSkinTried) {
-        GameConfig::SetSelectedSkin(GameConfig::LastSelectedSkin());
-        GameConfig::SetLastSelectedSkin(kNoSkinTried);
-    }
+    RestoreTriedSkin();
     const int level = GameConfig::CurrentLevel();
     if (level > GameConfig::LevelUnlocked()) GameConfig::SetLevelUnlocked(level);
     MainMenuFlags::isWin = true;

@@ -152,9 +152,15 @@ class GameManager final : public SceneSingleton<GameManager> {
     // --- lifecycle ------------------------------------------------------------------------------
     void Awake() override;
     void Start() override;
+    // Every way out of the level (home, give-up, replay, next level, the app closing) destroys
+    // the level's manager: a tried skin comes off here, not only at a victory.
+    void OnDestroy() override;
+    // Puts back the skin worn before a trial ("LastSelectedSkin" holds it; 100 when none).
+    static void RestoreTriedSkin();
     void VisitFields(ef::FieldVisitor& v) override;
 
   private:
+    bool ownsLevel_ = false;  // this manager woke up as the level's one
     void LoadWord();
     void AimCamera();
     void HandOutLetters();

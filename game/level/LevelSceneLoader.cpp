@@ -52,6 +52,7 @@ constexpr ef::Color kIceMoveTint{0.55f, 0.80f, 1.00f, 1};
 constexpr int kPlayerLayer = 8;  // "Player" in content/physics/layers.json
 constexpr const char* kCanvasPrefab = "ui/LevelCanvas";
 constexpr const char* kEffectFolder = "effects/";
+constexpr const char* kLetterArtFolder = "art/elements/letters/";
 constexpr const char* kGamePage = "GamePage";  // the canvas page a map's tutorial hints live on
 
 // The theme backgrounds, indexed by LevelTheme, drawn behind everything. On screen they slide
@@ -200,6 +201,14 @@ void AddEffectPool(ef::Scene& scene) {
     pool->heartFakeTemplate = "ui/fakes/HeartFake";
     pool->magnetFakeTemplate = "ui/fakes/MagnetFake";
     pool->letterIngameFakeTemplate = "ui/fakes/LetterFake";
+    // The hidden words are capitals; each has its art (tools/art/make_letters.py).
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        AlphabetSprite entry;
+        entry.letter = static_cast<char16_t>(letter);
+        entry.letterSpriteGreen = std::string(kLetterArtFolder) + "green_" + letter;
+        entry.letterSpriteGray = std::string(kLetterArtFolder) + "gray_" + letter;
+        pool->alphabetSprite.push_back(std::move(entry));
+    }
 }
 
 // The map's tutorial hints (a prefab of interface objects) on the level interface's game page.

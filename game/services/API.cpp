@@ -27,6 +27,7 @@
 #include "game/core/Utilities.hpp"
 #include "game/localization/LanguageManager.hpp"
 #include "game/services/AllowedLinks.hpp"
+#include "game/services/InGameAdService.hpp"
 #include "game/services/AnalyticsService.hpp"
 #include "game/services/DateTimeText.hpp"
 #include "game/services/Dialog.hpp"
@@ -99,7 +100,7 @@ void API::Start() {
         log::Info("services: development host; every ad is replaced by its immediate fake result");
     InitBackend();
     StartRoutine(WaitFetchCompleted());
-    log::Debug("in-game ads: initialize (age segment unspecified, gender unspecified)");
+    InGameAdService::Initialize(InGameAdUserData{});
 }
 
 void API::BuildLoadingOverlay() {

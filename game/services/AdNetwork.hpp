@@ -56,6 +56,23 @@ class AdNetworkListener {
     virtual void OnRewardedRevenuePaid(const AdInfo&) {}
 };
 
+// The app-open ad (shown when the app starts or comes back to the foreground) comes from the
+// same provider but answers its own listener, in this order:
+//   load:  AppOpenLoaded, or AppOpenLoadFailed
+//   show:  AppOpenPresented, AppOpenImpression, AppOpenPaid, AppOpenDismissed
+//          or AppOpenFailedToPresent (nothing else follows)
+class AppOpenAdListener {
+  public:
+    virtual ~AppOpenAdListener() = default;
+    virtual void OnAppOpenLoaded() {}
+    virtual void OnAppOpenLoadFailed(const std::string& /*reason*/) {}
+    virtual void OnAppOpenPresented() {}
+    virtual void OnAppOpenDismissed() {}
+    virtual void OnAppOpenFailedToPresent(const std::string& /*reason*/) {}
+    virtual void OnAppOpenImpression() {}
+    virtual void OnAppOpenPaid(const std::string& /*currency*/, double /*value*/) {}
+};
+
 class AdNetwork {
   public:
     virtual ~AdNetwork() = default;
@@ -83,6 +100,13 @@ class AdNetwork {
     virtual void LoadRewardedAd(const std::string& adUnitId) = 0;
     virtual bool IsRewardedAdReady(const std::string& adUnitId) const = 0;
     virtual void ShowRewardedAd(const std::string& adUnitId) = 0;
+
+    // App-open ads. Not owned; must outlive the network or be reset to nullptr.
+    virtual void SetAppOpenListener(AppOpenAdListener* listener) = 0;
+    // A new load replaces the loaded app-open ad; `landscape` is the orientation asked for.
+    virtual void LoadAppOpenAd(const std::string& adUnitId, bool landscape) = 0;
+    // Shows the loaded app-open ad (used up by showing; without one: AppOpenFailedToPresent).
+    virtual void ShowAppOpenAd() = 0;
 
     // Advances the provider's own timers; the wrapper calls it once per frame with the frame's
     // real (unscaled) seconds, so ads run while the game is paused.

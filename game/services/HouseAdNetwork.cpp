@@ -24,6 +24,7 @@ HouseAdNetwork::Settings HouseAdNetwork::FromConfig(const ServicesConfig& c) {
     s.interstitialSeconds = c.houseInterstitialSeconds;
     s.rewardedSeconds = c.houseRewardedSeconds;
     s.closeAfterEndSeconds = c.houseCloseAfterEndSeconds;
+    s.appOpenSeconds = c.houseAppOpenSeconds;
     s.failLoads = c.houseFailLoads;
     s.failDisplays = c.houseFailDisplays;
     s.cards = c.houseCards;
@@ -117,8 +118,18 @@ void HouseAdNetwork::StartLoad(Format format, const std::string& adUnitId) {
 }
 
 void HouseAdNetwork::FinishLoad(const PendingLoad& load) {
-    if (!listener_) return;
     const bool fail = settings_.failLoads;
+    if (load.format == Format::AppOpen) {
+        if (!appOpenListener_) return;
+        if (fail) {
+            appOpenListener_->OnAppOpenLoadFailed("house ads: load failure (injected)");
+            return;
+        }
+        appOpenReady_ = true;
+        appOpenListener_->OnAppOpenLoaded();
+        return;
+    }
+    if (!listener_) return;
     switch (load.format) {
         case Format::Banner:
             if (load.adUnitId != bannerUnit_) return;  // replaced by a newer banner
@@ -153,6 +164,8 @@ void HouseAdNetwork::FinishLoad(const PendingLoad& load) {
             }
             rewardedReady_.insert(load.adUnitId);
             listener_->OnRewardedLoaded(Info(Format::Rewarded, load.adUnitId));
+            return;
+        case Format::AppOpen:
             return;
     }
 }
@@ -266,8 +279,39 @@ void HouseAdNetwork::Show(bool rewarded, const std::string& adUnitId) {
     }
 }
 
+void HouseAdNetwork::LoadAppOpenAd(const std::string& adUnitId, bool /*landscape*/) {
+    appOpenReady_ = false;
+    std::erase_if(loads_, [](const PendingLoad& p) { return p.format == Format::AppOpen; });
+    StartLoad(Format::AppOpen, adUnitId);
+}
+
+void HouseAdNetwork::ShowAppOpenAd() {
+    std::string error;
+    if (showing_)
+        error = "another ad is on screen";
+    else if (!appOpenReady_)
+        error = "no app-open ad is loaded";
+    else if (settings_.failDisplays)
+        error = "display failure (injected)";
+    if (!showing_) appOpenReady_ = false;
+    if (!error.empty()) {
+        if (appOpenListener_) appOpenListener_->OnAppOpenFailedToPresent("house ads: " + error);
+        return;
+    }
+    const float seconds = std::max(0.0f, settings_.appOpenSeconds);
+    showing_ = Showing{false, "", seconds, false, 0, "", false, true};
+    HouseAdOverlay& overlay = EnsureOverlay();
+    overlay.Show(kFallbackCard, false, static_cast<int>(std::ceil(seconds)));
+    // An app-open ad may be skipped at once.
+    overlay.SetCountdown(static_cast<int>(std::ceil(seconds)), true);
+    if (!appOpenListener_) return;
+    appOpenListener_->OnAppOpenPresented();
+    appOpenListener_->OnAppOpenImpression();
+    appOpenListener_->OnAppOpenPaid("USD", 0.0);
+}
+
 void HouseAdNetwork::ClickCard() {
-    if (!showing_ || !listener_) return;
+    if (!showing_ || !listener_ || showing_->appOpen) return;
     showing_->clicked = true;
     if (showing_->rewarded)
         listener_->OnRewardedClicked(Info(Format::Rewarded, showing_->adUnitId));
@@ -280,6 +324,10 @@ void HouseAdNetwork::Close() {
     const Showing closed = *showing_;
     showing_.reset();
     if (overlay_) overlay_->Hide();
+    if (closed.appOpen) {
+        if (appOpenListener_) appOpenListener_->OnAppOpenDismissed();
+        return;
+    }
     if (!listener_) return;
     if (closed.rewarded)
         listener_->OnRewardedHidden(Info(Format::Rewarded, closed.adUnitId));
@@ -311,6 +359,11 @@ void HouseAdNetwork::Update(float realSeconds) {
 
     if (!showing_) return;
     Showing& s = *showing_;
+    if (s.appOpen) {
+        s.secondsLeft -= realSeconds;
+        if (s.secondsLeft <= 0) Close();
+        return;
+    }
     if (!s.finished) {
         s.secondsLeft -= realSeconds;
         if (s.secondsLeft > 0) {

@@ -7,6 +7,8 @@
 //     A click on a feature's card opens its scene once the ad has closed. A rewarded video earns
 //     its reward only when its countdown ends; closing it earlier closes it without one. The
 //     overlay closes itself closeAfterEndSeconds after the countdown (never when negative).
+//   - The app-open ad is the same overlay showing the game's own card, closable at once; it
+//     closes itself when its countdown (appOpenSeconds) ends.
 //   - The banner is the HouseAdBanner strip at the requested edge, promoting a card that can be
 //     opened; a click opens its scene at once. With no such card it loads but stays hidden.
 //   - Notifications follow AdNetwork.hpp's order; revenue is 0 US dollars, network "house";
@@ -37,6 +39,7 @@ class HouseAdNetwork final : public AdNetwork {
         float interstitialSeconds = 5;
         float rewardedSeconds = 15;
         float closeAfterEndSeconds = 5;
+        float appOpenSeconds = 3;
         bool failLoads = false;
         bool failDisplays = false;
         std::vector<HouseAdCard> cards;
@@ -71,6 +74,10 @@ class HouseAdNetwork final : public AdNetwork {
     bool IsRewardedAdReady(const std::string& adUnitId) const override;
     void ShowRewardedAd(const std::string& adUnitId) override;
 
+    void SetAppOpenListener(AppOpenAdListener* listener) override { appOpenListener_ = listener; }
+    void LoadAppOpenAd(const std::string& adUnitId, bool landscape) override;
+    void ShowAppOpenAd() override;
+
     void Update(float realSeconds) override;
 
     // The overlay's close button and card (also reachable through the overlay's buttons).
@@ -82,7 +89,7 @@ class HouseAdNetwork final : public AdNetwork {
     bool showing() const { return showing_.has_value(); }
 
   private:
-    enum class Format { Banner, Interstitial, Rewarded };
+    enum class Format { Banner, Interstitial, Rewarded, AppOpen };
     struct PendingLoad {
         Format format;
         std::string adUnitId;
@@ -96,6 +103,7 @@ class HouseAdNetwork final : public AdNetwork {
         float sinceEnd = 0;  // real seconds since the countdown ended
         std::string opens;   // the promoted scene ("" for the game itself)
         bool clicked = false;
+        bool appOpen = false;
     };
 
     void StartLoad(Format format, const std::string& adUnitId);
@@ -114,6 +122,8 @@ class HouseAdNetwork final : public AdNetwork {
     Settings settings_;
     Transform* uiParent_;
     AdNetworkListener* listener_ = nullptr;
+    AppOpenAdListener* appOpenListener_ = nullptr;
+    bool appOpenReady_ = false;
     bool initializePending_ = false;
     std::vector<PendingLoad> loads_;
     std::set<std::string> interstitialReady_;

@@ -156,4 +156,39 @@ void InstantAdNetwork::Close() {
         listener_->OnInterstitialHidden(Info(showingUnit_, "INTER"));
 }
 
+void InstantAdNetwork::LoadAppOpenAd(const std::string& adUnitId, bool landscape) {
+    calls.push_back("LoadAppOpenAd " + adUnitId + (landscape ? " landscape" : " portrait"));
+    appOpenLoaded_ = false;
+    if (!appOpenListener_) return;
+    if (FailLoad()) {
+        appOpenListener_->OnAppOpenLoadFailed("injected failure");
+        return;
+    }
+    appOpenLoaded_ = true;
+    appOpenListener_->OnAppOpenLoaded();
+}
+
+void InstantAdNetwork::ShowAppOpenAd() {
+    calls.push_back("ShowAppOpenAd");
+    if (!appOpenListener_) return;
+    if (!appOpenLoaded_ || showing_ || showingAppOpen_ || failDisplays > 0) {
+        if (failDisplays > 0) --failDisplays;
+        appOpenLoaded_ = false;
+        appOpenListener_->OnAppOpenFailedToPresent("not ready");
+        return;
+    }
+    appOpenLoaded_ = false;
+    showingAppOpen_ = true;
+    appOpenListener_->OnAppOpenPresented();
+    appOpenListener_->OnAppOpenImpression();
+    appOpenListener_->OnAppOpenPaid("USD", 0.0);
+    if (!holdOnScreen) CloseAppOpen();
+}
+
+void InstantAdNetwork::CloseAppOpen() {
+    if (!showingAppOpen_) return;
+    showingAppOpen_ = false;
+    if (appOpenListener_) appOpenListener_->OnAppOpenDismissed();
+}
+
 }  // namespace ef::game

@@ -50,17 +50,27 @@ class InstantAdNetwork final : public AdNetwork {
     bool IsRewardedAdReady(const std::string& adUnitId) const override;
     void ShowRewardedAd(const std::string& adUnitId) override;
 
+    void SetAppOpenListener(AppOpenAdListener* listener) override { appOpenListener_ = listener; }
+    void LoadAppOpenAd(const std::string& adUnitId, bool landscape) override;
+    void ShowAppOpenAd() override;
+
     // For an ad held on screen: the player taps it, earns the reward, or closes it.
     void Click();
     void Reward();
     void Close();
     bool showing() const { return showing_; }
+    // The app-open ad held on screen is dismissed.
+    void CloseAppOpen();
+    bool showingAppOpen() const { return showingAppOpen_; }
 
   private:
     bool FailLoad();
     AdInfo Info(const std::string& adUnitId, const char* format) const;
 
     AdNetworkListener* listener_ = nullptr;
+    AppOpenAdListener* appOpenListener_ = nullptr;
+    bool appOpenLoaded_ = false;
+    bool showingAppOpen_ = false;
     bool bannerLoaded_ = false;
     bool bannerPaid_ = false;  // the loaded banner has reported its revenue
     bool interstitialLoaded_ = false;

@@ -186,6 +186,7 @@ Result<ServicesConfig> ServicesConfig::Parse(std::string_view text, std::string_
         s.Get("bannerID", c.bannerID);
         s.Get("interstitialID", c.interstitialID);
         s.Get("rewardID", c.rewardID);
+        s.Get("appOpenID", c.appOpenID);
     }
     {
         Section s(root, "houseAds", error);
@@ -193,6 +194,7 @@ Result<ServicesConfig> ServicesConfig::Parse(std::string_view text, std::string_
         s.Get("interstitialSeconds", c.houseInterstitialSeconds);
         s.Get("rewardedSeconds", c.houseRewardedSeconds);
         s.Get("closeAfterEndSeconds", c.houseCloseAfterEndSeconds);
+        s.Get("appOpenSeconds", c.houseAppOpenSeconds);
         s.Get("failLoads", c.houseFailLoads);
         s.Get("failDisplays", c.houseFailDisplays);
         s.GetCards("cards", c.houseCards);

@@ -48,11 +48,14 @@ struct ServicesConfig {
     std::string bannerID;
     std::string interstitialID;
     std::string rewardID;
+    // The app-open ad unit of the mobile ad network ("ca-app-pub-<16 digits>/<10 digits>").
+    std::string appOpenID = "ca-app-pub-5904408074441373/1042386021";
 
     // --- house ads
     float houseLoadDelaySeconds = 1.5f;   // real seconds before a requested ad "loads"
     float houseInterstitialSeconds = 5;   // countdown of an interstitial, real seconds
     float houseRewardedSeconds = 15;      // countdown that earns the reward, real seconds
+    float houseAppOpenSeconds = 3;        // real seconds an app-open card stays up at most
     float houseCloseAfterEndSeconds = 5;  // the overlay closes itself this long after; <0 never
     bool houseFailLoads = false;          // every load reports a failure
     bool houseFailDisplays = false;       // every show reports a display failure

@@ -31,7 +31,9 @@ TEST(WindowRun, SplashShowsItsLogoInARealWindow) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const auto shot = dir / "splash.png", log = dir / "log.txt";
-    const std::string cmd = std::string(EF_GAME_EXE) + " --frames 120 --save-dir " +
+    // As the development host: the app-open ad, up as soon as it has loaded, would cover the
+    // logo.
+    const std::string cmd = std::string(EF_GAME_EXE) + " --dev --frames 120 --save-dir " +
                             (dir / "save").string() + " --screenshot " + shot.string();
     ASSERT_EQ(ef::test::RunUnderXvfb(cmd, log.string()), 0) << ReadText(log);
     EXPECT_NE(ReadText(log).find("video driver x11"), std::string::npos) << ReadText(log);

@@ -49,7 +49,12 @@
 #include "game/level/BoxDetector.hpp"
 #include "game/level/FireController.hpp"
 #include "game/level/FirstLevelTutorial.hpp"
+#include "game/elements/HeartInGame.hpp"
+#include "game/elements/HintOfItem.hpp"
+#include "game/elements/LetterInGameController.hpp"
+#include "game/elements/SkinInGame.hpp"
 #include "game/level/GameManager.hpp"
+#include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/IceController.hpp"
 #include "game/level/KeyboardHint.hpp"
 #include "game/level/LevelManager.hpp"
@@ -538,6 +543,153 @@ TEST_F(LevelsScene, EveryLevelOpensWithTheSteeredCharacterAboveTheControls) {
     for (const ef::TileLayerRenderer* layer : layers)
         for (const ef::TileQuad& q : layer->quads()) continued = continued || q.min.y < 0;
     EXPECT_TRUE(continued) << "the bottom row goes on below the map";
+}
+
+// A skin tried in a level comes off however the level is left, and a second trial keeps the
+// player's own skin to go back to.
+TEST_F(LevelsScene, ATriedSkinComesOffAtEveryWayOutOfTheLevel) {
+    constexpr int kOwn = 4, kFirstTry = 12, kSecondTry = 15;
+    GameConfig::UnlockSkin(kOwn);
+    // Starts level 1 wearing the player's own skin and tries two skins on the spot.
+    const auto startAndTry = [&] {
+        GameConfig::SetSelectedSkin(kOwn);
+        GameConfig::SetLastSelectedSkin(GameManager::kNoSkinTried);
+        GameConfig::SetCurrentLevel(1);
+        EXPECT_TRUE(rt->scenes().LoadSceneImmediate(2));
+        Frames(30);
+        FireController* fire = scene().FindObjectOfType<FireController>(true);
+        ef::SceneFileOptions options;
+        options.prefabRoot = ef::paths::Content("prefabs");
+        for (const int skin : {kFirstTry, kSecondTry}) {
+            auto made = ef::InstantiatePrefab("elements/SkinTry", scene(), options);
+            ASSERT_TRUE(made) << made.error();
+            (*made)->GetComponent<SkinInGame>()->skinIndex = skin;
+            (*made)->GetComponent<SkinInGame>()->isFreeTrySkin = true;
+            const ef::Vec3 at = fire->transform().position();
+            (*made)->transform().SetPosition({at.x, at.y + 0.5f, 0});
+            Frames(5);
+            EXPECT_FALSE((*made)->activeSelf()) << "taken: " << skin;
+            EXPECT_EQ(GameConfig::SelectedSkin(), skin);
+            EXPECT_EQ(GameConfig::LastSelectedSkin(), kOwn) << "after trying " << skin;
+        }
+    };
+    struct Exit {
+        const char* name;
+        void (GamePlayCanvasController::*press)();
+        int scene;
+    };
+    for (const Exit& e : {Exit{"home", &GamePlayCanvasController::HomeBtnClick, 1},
+                          Exit{"give up", &GamePlayCanvasController::NoReviveBtnClick, 1},
+                          Exit{"replay", &GamePlayCanvasController::ReplayBtnClick, 2}}) {
+        SCOPED_TRACE(e.name);
+        startAndTry();
+        GamePlayCanvasController* hud = scene().FindObjectOfType<GamePlayCanvasController>(true);
+        ASSERT_NE(hud, nullptr);
+        const ef::Scene* before = &scene();
+        (hud->*e.press)();
+        for (int i = 0; i < 600 && &scene() == before; ++i) Frames(1);
+        ASSERT_NE(&scene(), before) << "the level was left";
+        EXPECT_EQ(scene().buildIndex(), e.scene);
+        EXPECT_EQ(GameConfig::SelectedSkin(), kOwn);
+        EXPECT_EQ(GameConfig::LastSelectedSkin(), GameManager::kNoSkinTried);
+    }
+    // And the victory, by the level's own proof.
+    SCOPED_TRACE("victory");
+    startAndTry();
+    rt->scenes().UnloadAll();
+    EXPECT_EQ(GameConfig::SelectedSkin(), kOwn) << "the app closing in the level";
+    GameConfig::SetSelectedSkin(kFirstTry);
+    GameConfig::SetLastSelectedSkin(kOwn);
+    std::ifstream in(LevelSceneLoader::SolutionPath(1));
+    const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto run = PlayLevel1(json);
+    ASSERT_TRUE(run->outcome.won) << run->outcome.Describe(1);
+    EXPECT_EQ(GameConfig::SelectedSkin(), kOwn);
+    EXPECT_EQ(GameConfig::LastSelectedSkin(), GameManager::kNoSkinTried);
+}
+
+// Every letter of every hidden word has its entry in the level's alphabet table, in the word's
+// own case, and both of its pictures exist.
+TEST_F(LevelsScene, TheAlphabetTableHasEveryLetterOfEveryHiddenWord) {
+    GameConfig::SetCurrentLevel(1);
+    ASSERT_TRUE(rt->scenes().LoadSceneImmediate(2));
+    const PoolingManager* pool = PoolingManager::Find();
+    ASSERT_NE(pool, nullptr);
+    for (std::string_view word : GameConfig::ListWordInGame)
+        for (const char c : word) {
+            const AlphabetSprite* entry = pool->FindAlphabetSprite(static_cast<char16_t>(c));
+            ASSERT_NE(entry, nullptr) << word << ": " << c;
+            EXPECT_EQ(entry->letter, static_cast<char16_t>(c));
+            for (const std::string& sprite : {entry->letterSpriteGreen, entry->letterSpriteGray})
+                EXPECT_TRUE(fs::exists(ef::paths::Content(sprite + ".svg"))) << sprite;
+        }
+}
+
+// The levels' own proofs take the letters, the free trial skin and the hint sign placed on their
+// paths; a rewarded heart waits on safe ground off the path, where its prompt may stay open.
+TEST_F(LevelsScene, TheProofsTakeThePickupsPlacedOnTheirPaths) {
+    struct Case {
+        int level;
+        int letters;
+        bool skin, hint, rewardedHeart;
+    };
+    for (const Case c : {Case{1, 2, false, false, false}, Case{2, 2, false, true, true},
+                         Case{3, 2, true, false, false}}) {
+        SCOPED_TRACE(c.level);
+        GameConfig::SetCurrentIDWordIngame(0);
+        GameConfig::SetCurrentLetterIngameCollected("");
+        GameConfig::SetLevelUnlocked(c.level - 1);
+        GameConfig::SetSelectedSkin(0);
+        std::ifstream in(LevelSceneLoader::SolutionPath(c.level));
+        const std::string json((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        auto run = std::make_shared<SolutionRun>();
+        run->solution = LevelSolution::Parse(json, "proof").take();
+        run->level = c.level;
+        LevelSceneLoader::SetSolutionRun(run);
+        GameConfig::SetCurrentLevel(c.level);
+        ASSERT_TRUE(rt->scenes().LoadSceneImmediate(c.level + 1));
+        Frames(2);
+        std::vector<ef::Ref<ef::GameObject>> letters;
+        std::vector<LetterInGameController*> found;
+        scene().FindObjectsOfType(found, true);
+        for (LetterInGameController* l : found) {
+            EXPECT_TRUE(l->gameObject().activeInHierarchy()) << "offered on a first play";
+            letters.emplace_back(&l->gameObject());
+        }
+        EXPECT_EQ(static_cast<int>(letters.size()), c.letters);
+        SkinInGame* skin = scene().FindObjectOfType<SkinInGame>(true);
+        HintOfItem* hint = scene().FindObjectOfType<HintOfItem>(true);
+        HeartInGame* heart = scene().FindObjectOfType<HeartInGame>(true);
+        const ef::Ref<ef::GameObject> skinObject(skin ? &skin->gameObject() : nullptr);
+        const ef::Ref<HintOfItem> hintRef(hint);
+        const ef::Ref<ef::GameObject> heartObject(heart && heart->isAds ? &heart->gameObject()
+                                                                        : nullptr);
+        bool tried = false, hinted = false;
+        for (int i = 0; i < 4000 && !run->outcome.Finished(); ++i) {
+            Frames(1);
+            tried = tried || GameConfig::SelectedSkin() == 12;
+            hinted = hinted || (hintRef && hintRef->active);
+            if (heartObject) {
+                EXPECT_TRUE(heartObject->activeSelf()) << "never touched";
+            }
+        }
+        ASSERT_TRUE(run->outcome.won) << run->outcome.Describe(c.level);
+        for (const auto& l : letters)
+            EXPECT_TRUE(!l || !l->activeSelf()) << "every letter taken";
+        EXPECT_EQ(static_cast<int>(
+                      GameManager::ParseCollectedLetters(GameConfig::CurrentLetterIngameCollected())
+                          .size()),
+                  c.letters);
+        EXPECT_EQ(static_cast<bool>(skinObject), c.skin);
+        if (c.skin) {
+            EXPECT_TRUE(tried) << "the trial was worn";
+            EXPECT_EQ(GameConfig::SelectedSkin(), 0) << "and taken off at the victory";
+        }
+        EXPECT_EQ(hinted, c.hint);
+        EXPECT_EQ(static_cast<bool>(heartObject), c.rewardedHeart);
+        rt->scenes().UnloadAll();
+    }
 }
 
 }  // namespace

@@ -102,6 +102,39 @@ TEST_F(HouseAdsTest, RewardedVideoLoadsAfterTheDelayAndRewardsOnlyWhenTheCountdo
     EXPECT_FALSE(house->IsRewardedAdReady("r")) << "a shown ad is used up";
 }
 
+struct AppOpenRecorder : AppOpenAdListener {
+    std::vector<std::string> seen;
+    void OnAppOpenLoaded() override { seen.push_back("Loaded"); }
+    void OnAppOpenPresented() override { seen.push_back("Presented"); }
+    void OnAppOpenImpression() override { seen.push_back("Impression"); }
+    void OnAppOpenPaid(const std::string&, double) override { seen.push_back("Paid"); }
+    void OnAppOpenDismissed() override { seen.push_back("Dismissed"); }
+    void OnAppOpenFailedToPresent(const std::string&) override { seen.push_back("Failed"); }
+};
+
+// The app-open ad is the game's own full-screen card, skippable at once, gone by itself after
+// its seconds; the mediation listener hears nothing of it.
+TEST_F(HouseAdsTest, AppOpenAdIsAFullScreenCardThatClosesItself) {
+    AppOpenRecorder open;
+    house->SetAppOpenListener(&open);
+    house->settings().appOpenSeconds = 2;
+    house->ShowAppOpenAd();
+    house->LoadAppOpenAd("o", true);
+    Advance(1.1f);
+    house->ShowAppOpenAd();
+    ASSERT_NE(house->overlay(), nullptr);
+    EXPECT_TRUE(house->overlay()->visible());
+    EXPECT_EQ(house->overlay()->titleText(), "Ember & Frost");
+    EXPECT_EQ(house->overlay()->closeText(), "跳过");
+    Advance(2.1f);
+    EXPECT_FALSE(house->overlay()->visible());
+    house->ShowAppOpenAd();
+    EXPECT_EQ(open.seen, (std::vector<std::string>{"Failed", "Loaded", "Presented", "Impression",
+                                                   "Paid", "Dismissed", "Failed"}));
+    EXPECT_EQ(rec.seen, std::vector<std::string>{"Initialized"});
+    house->SetAppOpenListener(nullptr);
+}
+
 TEST_F(HouseAdsTest, ClosingBeforeTheEndEarnsNothing) {
     house->LoadRewardedAd("r");
     Advance(1.1f);

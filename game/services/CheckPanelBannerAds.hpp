@@ -1,0 +1,18 @@
+#pragma once
+// CheckPanelBannerAds: a panel that hides the banner ad while it is open; when it closes the
+// banner comes back at the bottom, or at the top with showTopAfterDisabled.
+#include "engine/scene/Component.hpp"
+
+namespace ef::game {
+
+class CheckPanelBannerAds final : public ef::Component {
+    EF_COMPONENT(CheckPanelBannerAds)
+  public:
+    bool showTopAfterDisabled = false;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void VisitFields(ef::FieldVisitor& v) override;
+};
+
+}  // namespace ef::game
