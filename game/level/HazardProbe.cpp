@@ -72,7 +72,10 @@ void HazardProbe::NotePasses(ef::Scene& scene, std::vector<HazardPass>& passes) 
         const ef::Rect body = SafeGround::BodyRect(Feet(*c), c->Body());
         for (size_t i = 0; i < hazards_.size(); ++i) {
             const ef::Collider2D* h = hazards_[i].Get();
-            if (!h || !h->enabled() || SafeGround::Gap(body, h->bounds()) > kPassDistance) continue;
+            // A hazard not in play yet (the water a snow block melts into) kills nobody.
+            if (!h || !h->isActiveAndEnabled() ||
+                SafeGround::Gap(body, h->bounds()) > kPassDistance)
+                continue;
             if (std::find(deadly.begin(), deadly.end(), h->gameObject().tag) == deadly.end())
                 continue;
             HazardPass pass{isFire, static_cast<int>(i), names_[i]};
