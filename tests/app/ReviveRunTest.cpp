@@ -75,6 +75,19 @@ TEST(ReviveRun, ABombBehindACrateStillKillsTheCharacterSentAtIt) {
     EXPECT_GT(bombs, 0) << "the solution passes the bombs";
 }
 
+// Level 26's snow blocks each hold the water they would melt into, switched off until a warm
+// beam melts them: it kills nobody before then, so walking past it is no pass to judge a revive
+// at (the run-in used to wait there for ever, and the kill was never made).
+TEST(ReviveRun, WaterNotYetInPlayIsNoHazardOnTheWay) {
+    constexpr int kLevel = 26;
+    const game::SolutionOutcome played =
+        Play(kLevel, game::LevelSceneLoader::SolutionPath(kLevel).string());
+    ASSERT_TRUE(played.won) << played.Describe(kLevel);
+    ASSERT_FALSE(played.passes.empty());
+    for (const game::HazardPass& pass : played.passes)
+        EXPECT_EQ(pass.name.rfind("MeltWater", 0), std::string::npos) << pass.name;
+}
+
 // Every shipped level: each character is killed at each hazard its solution passes, and its
 // revive is judged (HazardProbe): back within 5 s, then 2 s later alive, standing, and at least
 // its width from anything deadly to it.
