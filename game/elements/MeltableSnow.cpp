@@ -39,6 +39,11 @@ void MeltableSnow::Update() {
     gameObject().SetActive(false);
 }
 
+void MeltableSnow::OnCollisionEnter2D(const ef::Collision2D& collision) {
+    if (!collision.collider || !ElementLevel::IsCharacter(*collision.collider)) return;
+    OperatedElements::Note(TypeName());
+}
+
 ef::Status MeltableSnow::OnBuiltFromMap(const ef::MapObjectInfo& info) {
     return ElementLevel::Required(info, "water", water);
 }

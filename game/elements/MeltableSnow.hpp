@@ -4,8 +4,11 @@
 // it) is narrowed to nothing, its authored width kept as `waterSize`. While `tanbang` is set the
 // water is shown and widens by kWidenPerSecond; once it has its full width the melting is over:
 // the snow's collider goes off and the snow object with it (the water stays, no way back).
-// Required from a map: `water`.
+// A character landing on the snow counts it as operated for the level checker: before any beam
+// melts it, snow is the ground that cannot be jumped from, and a level teaching that is played
+// by standing on it. Required from a map: `water`.
 #include "engine/content/IMapObjectReceiver.hpp"
+#include "engine/physics/Collision2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -28,6 +31,7 @@ class MeltableSnow final : public ef::Component, public ef::IMapObjectReceiver {
 
     void Start() override;
     void Update() override;
+    void OnCollisionEnter2D(const ef::Collision2D& collision) override;
     ef::Status OnBuiltFromMap(const ef::MapObjectInfo& info) override;
     // Layout fields: water, snowScaleMax.
     void VisitFields(ef::FieldVisitor& v) override;

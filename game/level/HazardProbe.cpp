@@ -106,7 +106,9 @@ HazardProbe::Control HazardProbe::Kill(ef::Scene& scene, const HazardKill& kill,
         if (!reached_) {
             // From the ground, as a player walks into it: a run-in from a jump would come back
             // where the jump took off, which says little about the revive point.
-            if (!Ready(*c) ||
+            // As for a pass, the hazard must be in play: the water a snow block melts into is
+            // not there to walk into before the melt.
+            if (!Ready(*c) || !h->isActiveAndEnabled() ||
                 SafeGround::Gap(SafeGround::BodyRect(Feet(*c), c->Body()), at) > kPassDistance)
                 return {};
             reached_ = true;

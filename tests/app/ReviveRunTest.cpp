@@ -75,17 +75,17 @@ TEST(ReviveRun, ABombBehindACrateStillKillsTheCharacterSentAtIt) {
     EXPECT_GT(bombs, 0) << "the solution passes the bombs";
 }
 
-// Level 42's snow block carries the water it would melt into, switched off while the snow
-// stands: a hazard not in play is passed by nobody, or its probe waits for a kill that cannot
-// be made.
-TEST(ReviveRun, TheWaterOfSnowThatNeverMeltsIsNotAHazardOnTheWay) {
-    constexpr int kLevel = 42;
+// Level 26's snow blocks each hold the water they would melt into, switched off until a warm
+// beam melts them: it kills nobody before then, so walking past it is no pass to judge a revive
+// at (the run-in used to wait there for ever, and the kill was never made).
+TEST(ReviveRun, WaterNotYetInPlayIsNoHazardOnTheWay) {
+    constexpr int kLevel = 26;
     const game::SolutionOutcome played =
         Play(kLevel, game::LevelSceneLoader::SolutionPath(kLevel).string());
     ASSERT_TRUE(played.won) << played.Describe(kLevel);
-    EXPECT_FALSE(played.passes.empty());
+    ASSERT_FALSE(played.passes.empty());
     for (const game::HazardPass& pass : played.passes)
-        EXPECT_NE(pass.name.rfind("MeltWater", 0), 0u) << pass.name;
+        EXPECT_EQ(pass.name.rfind("MeltWater", 0), std::string::npos) << pass.name;
 }
 
 // Every shipped level: each character is killed at each hazard its solution passes, and its

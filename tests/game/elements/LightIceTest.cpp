@@ -161,6 +161,24 @@ TEST_F(LightIceTest, AColdBeamFreezesWaterAndAWarmOneMeltsSnowNeverTheOtherWay) 
                     snow->waterSize());
     EXPECT_TRUE(OperatedElements::Has("FreezableWater"));
     EXPECT_TRUE(OperatedElements::Has("MeltableSnow"));
+
+    // The warm beam goes on shining where the snow was: the melt is over for good.
+    Seconds(1);
+    EXPECT_FALSE(snow->tanbang);
+    EXPECT_FALSE(snow->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(snow->water->GetComponentInChildren<ef::SpriteRenderer>()->size.x,
+                    snow->waterSize());
+}
+
+TEST_F(LightIceTest, SnowIsOperatedByACharacterLandingOnItWithNoBeamAtAll) {
+    Place("MeltableSnow", {4, 0.5f});
+    Steps(2);
+    EXPECT_FALSE(OperatedElements::Has("MeltableSnow")) << "nobody on it yet";
+    fire = Character<FireController>({4, 2});
+    Seconds(1);
+    EXPECT_NEAR(fire->transform().position().y, 1, 0.05f) << "it stands on the snow";
+    EXPECT_FALSE(fire->canJump) << "and cannot jump from it";
+    EXPECT_TRUE(OperatedElements::Has("MeltableSnow"));
 }
 
 TEST_F(LightIceTest, TheBeamWithoutReceiversFreezesOffAMirrorAndLightsNoReceiver) {
