@@ -48,6 +48,7 @@
 #include "game/services/Dialog.hpp"
 #include "game/services/LocalNotifications.hpp"
 #include "game/services/ServicesConfig.hpp"
+#include "game/skins/PersonalShopMgr.hpp"
 
 namespace ef::game {
 namespace {
@@ -163,6 +164,8 @@ void ResetGameStatics() {
     // The home screen.
     RandomTipLabel::Instance = {};
     LevelProgressData::ResetShipped();
+    // Skins and the personal shop.
+    PersonalShopMgr::ResetStatics();
     // The elements.
     FallingEnemyTrigger::ResetStatics();
     FireCharacterDoor::openFire = false;
