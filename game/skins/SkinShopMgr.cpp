@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.hpp"
 #include "engine/scene/Fields.hpp"
 #include "engine/skeleton/SkeletonImage.hpp"
 #include "engine/store/Prefs.hpp"
@@ -259,6 +260,8 @@ void SkinShopMgr::StartRandom() {
         SkinCatalogue::Tell("SkinRollFailed", "The roll could not be saved; nothing was paid");
         return;
     }
+    log::Infof("Skin shop: roll paid ({} coins) and skin {} stored; {} coin skins were left",
+               static_cast<int>(cost), *rollResult_, skinCoinsAvailable.size());
     SetButtonWithRandomSkin(false);
     PostEvent(this, EventID::UpdateCoin);
     AnalyticsService::ButtonClick(ChannelID::SkinShop, ButtonID::StartRandom);

@@ -179,8 +179,8 @@ TEST_F(gamehome_Screen, FeaturesStillToComeSayComingSoonAndTheArenaButtonEntersT
     MainMenuFlags::isHome = true;
     LoadHome();
     ASSERT_TRUE(Shown("ArenaButton")) << "past level 5";
-    for (const char* button : {"ShopButton", "SkinButton", "SpinButton", "DailyButton",
-                               "LotteryButton", "GiftsButton"}) {
+    // (The skin and gifts buttons open the skin shop and the personal shop: tests/game/skins.)
+    for (const char* button : {"ShopButton", "SpinButton", "DailyButton", "LotteryButton"}) {
         SCOPED_TRACE(button);
         Tap(button);
         Seconds(0.4f);
