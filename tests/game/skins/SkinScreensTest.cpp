@@ -4,7 +4,10 @@
 
 #include "engine/skeleton/SkeletonImage.hpp"
 #include "engine/store/Prefs.hpp"
+#include "engine/time/WallClock.hpp"
 #include "game/core/EventDispatcherExtension.hpp"
+#include "game/dailies/SpinRules.hpp"
+#include "game/dailies/StoredTime.hpp"
 #include "game/services/ToastMgr.hpp"
 #include "game/skins/HomeSkinUI.hpp"
 #include "game/skins/SkinShopMgr.hpp"
@@ -296,6 +299,61 @@ TEST_F(SkinScreens, TheNewSkinPopupClosedWithoutTheVideoShowsAnInterstitialFirst
     EXPECT_EQ(currentPage(), "HomePage");
     EXPECT_EQ(GameConfig::NewSkinID(), 0);
     EXPECT_FALSE(GameConfig::IsUnlockedSkin(3));
+}
+
+TEST_F(SkinScreens, AfterAWinThePreviewsCheerOnceThenIdle) {
+    WinAndComeHome(4, 0);
+    Seconds(1.1f);
+    auto playing = [&](const char* name) {
+        auto* s = Find(name)->GetComponent<ef::ui::SkeletonImage>();
+        const ef::SkeletonTrack* t = s->GetCurrent(0);
+        return t ? t->animation : std::string("<none>");
+    };
+    EXPECT_EQ(playing("SkinPreview/Fire").rfind("boy_win_", 0), 0u) << playing("SkinPreview/Fire");
+    EXPECT_EQ(playing("SkinPreview/Ice").rfind("girl_win_", 0), 0u) << playing("SkinPreview/Ice");
+    Seconds(6);
+    EXPECT_EQ(playing("SkinPreview/Fire"), "boy_idle");
+    EXPECT_EQ(playing("SkinPreview/Ice"), "girl_idle");
+}
+
+TEST_F(SkinScreens, TheSpinAndPetDotsFollowTheFreeSpinAndTheSavedPetCoins) {
+    GameConfig::SetCoinPetSaved(5001);
+    ComeHome(6);
+    EXPECT_TRUE(Shown("SpinButton/SpinNotif")) << "no spin yet";
+    // The pet button itself waits for the pet shop; its dot is set all the same.
+    EXPECT_TRUE(Find("PetButton/Notif")->activeSelf());
+    WallClock::SetNow(StoredTime::Parse("2027-03-01 10:00:00", StoredTime::LegacyZone::Utc));
+    StoredTime::Write(SpinRules::kKeyTimeSpin, WallClock::UtcNow() - 3600);
+    GameConfig::SetCoinPetSaved(5000);
+    ComeHome(6);
+    EXPECT_FALSE(Shown("SpinButton/SpinNotif")) << "an hour to the next free spin";
+    EXPECT_NEAR(preview()->timeRemaining, 3600, 1);
+    EXPECT_FALSE(Find("PetButton/Notif")->activeSelf());
+}
+
+// The offer of the layout's skin moves on to another not-owned skin of its list once that one
+// is owned, and gives its place to the hearts when the list is used up.
+TEST_F(SkinScreens, TheHomeSkinOfferMovesOnAndEndsWithTheHearts) {
+    ComeHome(6);
+    ASSERT_TRUE(Shown("SkinOffer"));
+    EXPECT_EQ(Dress(Find("SkinOffer/Fire")), "Char/B13");
+    PressForVideo("SkinOffer");
+    AnswerReward(true);
+    EXPECT_TRUE(GameConfig::IsUnlockedSkin(13));
+    EXPECT_EQ(GameConfig::SelectedSkin(), 13);
+    const std::string next = Dress(Find("SkinOffer/Fire"));
+    EXPECT_NE(next, "Char/B13");
+    for (int skin : {10, 15, 18}) GameConfig::UnlockSkin(skin);
+    ComeHome(6);
+    EXPECT_EQ(Dress(Find("SkinOffer/Fire")), "Char/B14");
+    GameConfig::UnlockSkin(14);
+    ComeHome(6);
+    EXPECT_FALSE(Shown("SkinOffer"));
+    EXPECT_TRUE(Shown("HeartOffer"));
+    const float hearts = GameConfig::Heart();
+    PressForVideo("HeartOffer");
+    AnswerReward(true);
+    EXPECT_EQ(GameConfig::Heart(), hearts + GameConfig::HeartAdReward);
 }
 
 }  // namespace
