@@ -11,6 +11,7 @@
 #include "game/core/EventDispatcherExtension.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/dailies/SpinRules.hpp"
+#include "game/home/HomeLayout.hpp"
 #include "game/home/MainMenuManager.hpp"
 #include "game/level/TweenAnimation.hpp"
 #include "game/services/API.hpp"
@@ -103,20 +104,20 @@ bool HomeSkinUI::RescueOffered(int skin) {
 void HomeSkinUI::CheckSkin() {
     index = SkinCatalogue::Wrap(index, 0);
     if (GameConfig::IsUnlockedSkin(index)) {
-        SkinCatalogue::SetActive(TryButton, false);
-        SkinCatalogue::SetActive(GetButton, false);
-        SkinCatalogue::SetActive(BuyButton, false);
-        SkinCatalogue::SetActive(SelectButton, index != GameConfig::SelectedSkin());
+        home::SetActive(TryButton, false);
+        home::SetActive(GetButton, false);
+        home::SetActive(BuyButton, false);
+        home::SetActive(SelectButton, index != GameConfig::SelectedSkin());
     } else if (RescueOffered(index)) {
-        SkinCatalogue::SetActive(GetButton, true);
-        SkinCatalogue::SetActive(TryButton, false);
-        SkinCatalogue::SetActive(BuyButton, false);
-        SkinCatalogue::SetActive(SelectButton, false);
+        home::SetActive(GetButton, true);
+        home::SetActive(TryButton, false);
+        home::SetActive(BuyButton, false);
+        home::SetActive(SelectButton, false);
     } else {
-        SkinCatalogue::SetActive(BuyButton, true);
-        SkinCatalogue::SetActive(TryButton, true);
-        SkinCatalogue::SetActive(SelectButton, false);
-        SkinCatalogue::SetActive(GetButton, false);
+        home::SetActive(BuyButton, true);
+        home::SetActive(TryButton, true);
+        home::SetActive(SelectButton, false);
+        home::SetActive(GetButton, false);
     }
     SkinCatalogue::DressPreviews(playerFire.Get(), playerIce.Get(), index);
 }
@@ -180,8 +181,8 @@ void HomeSkinUI::SetWinAnimation() {
     ui::SkeletonImage* ice = playerIce.Get();
     if (!fire || !ice || boyAnim.empty() || girlAnim.empty()) return;
     auto pick = [](const std::vector<std::string>& list) -> const std::string& {
-        return list[std::uniform_int_distribution<size_t>(0, list.size() - 1)(
-            SkinCatalogue::Random())];
+        return list[std::uniform_int_distribution<size_t>(
+            0, list.size() - 1)(SkinCatalogue::Random())];
     };
     const Ref<HomeSkinUI> self(this);
     auto toIdle = [self](SkeletonTrack&) {
@@ -206,16 +207,16 @@ void HomeSkinUI::CheckSkinShopNotif() {
                       GameConfig::Gold() >= API::RecordOf(&API::gameRemote).RandomCost;
     skinShopTabIndex = roll ? static_cast<int>(SkinShopType::Coin) : -1;
     const bool rescue = SkinCatalogue::AnyRescueReachable(GameConfig::LevelUnlocked());
-    SkinCatalogue::SetActive(skinShopNotif, roll || rescue);
+    home::SetActive(skinShopNotif, roll || rescue);
 }
 
 void HomeSkinUI::CheckSpinNotif() {
     timeRemaining = static_cast<float>(SpinRules::SecondsToFreeSpin(WallClock::UtcNow()));
-    SkinCatalogue::SetActive(spinNotif, timeRemaining <= 1);
+    home::SetActive(spinNotif, timeRemaining <= 1);
 }
 
 void HomeSkinUI::CheckPetsNotif() {
-    SkinCatalogue::SetActive(petsNotif, GameConfig::CoinPetSaved() > kPetsNoticeCoins);
+    home::SetActive(petsNotif, GameConfig::CoinPetSaved() > kPetsNoticeCoins);
 }
 
 void HomeSkinUI::StartCheckNotif() {

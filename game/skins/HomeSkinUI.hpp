@@ -30,7 +30,7 @@ class HomeSkinUI final : public SceneSingleton<HomeSkinUI> {
     static constexpr const char* kTutorialState = "TutorialBtn_Show";
     static constexpr const char* kBoyIdle = "boy_idle";
     static constexpr const char* kGirlIdle = "girl_idle";
-    static constexpr int kPetsNoticeCoins = 5000;  // "CoinPetSaved" above this shows the dot
+    static constexpr int kPetsNoticeCoins = 5000;   // "CoinPetSaved" above this shows the dot
     static constexpr float kWinAnimationDelay = 1;  // scaled seconds after the entry
 
     ef::Ref<ef::ui::SkeletonImage> playerFire, playerIce;

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.hpp"
 #include "game/core/EventDispatcherExtension.hpp"
 #include "game/core/GameConfig.hpp"
+#include "game/home/HomeLayout.hpp"
 #include "game/home/MainMenuManager.hpp"
 #include "game/services/AnalyticsService.hpp"
 #include "game/skins/SkinCatalogue.hpp"
@@ -43,14 +44,14 @@ void HomeSpecialSkinOffer::ChooseOffer() {
             if (skin >= 0 && skin < GameConfig::totalSkin && !GameConfig::IsUnlockedSkin(skin))
                 left.push_back(skin);
         if (left.empty()) {
-            SkinCatalogue::SetActive(heathBtn, true);
+            home::SetActive(heathBtn, true);
             gameObject().SetActive(false);
             return;
         }
-        indexSkin =
-            left[std::uniform_int_distribution<size_t>(0, left.size() - 1)(SkinCatalogue::Random())];
+        indexSkin = left[std::uniform_int_distribution<size_t>(
+            0, left.size() - 1)(SkinCatalogue::Random())];
     }
-    SkinCatalogue::SetActive(heathBtn, false);
+    home::SetActive(heathBtn, false);
     SkinCatalogue::DressPreviews(playerFire.Get(), playerIce.Get(), indexSkin);
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/GameConfig.hpp"
 #include "game/core/MainMenuFlags.hpp"
 #include "game/core/UIManager.hpp"
+#include "game/home/HomeLayout.hpp"
 #include "game/home/MainMenuManager.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
@@ -32,9 +33,9 @@ void NewSkinUI::OnEnable() {
     AnalyticsService::LogEvent(kOpenEvent + std::to_string(GameConfig::CurrentLevel()));
     CoreServices::Get().HideBanner();
     SkinCatalogue::DressPreviews(playerFire.Get(), playerIce.Get(), GameConfig::NewSkinID());
-    SkinCatalogue::SetActive(backButton, false);
-    SkinCatalogue::SetActive(nextButton, false);
-    SkinCatalogue::SetActive(getButton, true);
+    home::SetActive(backButton, false);
+    home::SetActive(nextButton, false);
+    home::SetActive(getButton, true);
     StopRoutine(backRoutine_);
     backRoutine_ = Invoke(
         [self = Ref<NewSkinUI>(this)] {
@@ -60,8 +61,8 @@ void NewSkinUI::GetSkin() {
         AnalyticsService::SkinTracking(SkinType::Get, skin);
         AnalyticsService::SkinTracking(SkinType::Use, skin);
         if (skin > 0 && skin < GameConfig::totalSkin) SkinCatalogue::Grant(skin);
-        SkinCatalogue::SetActive(n->getButton, false);
-        SkinCatalogue::SetActive(n->backButton, false);
+        home::SetActive(n->getButton, false);
+        home::SetActive(n->backButton, false);
         n->StopRoutine(n->backRoutine_);
         n->Invoke(
             [self] {
@@ -101,11 +102,11 @@ void NewSkinUI::NextClickInGame() {
 }
 
 void NewSkinUI::ShowBackButton() {
-    SkinCatalogue::SetActive(backButton, true);
+    home::SetActive(backButton, true);
 }
 
 void NewSkinUI::ShowNextButton() {
-    SkinCatalogue::SetActive(nextButton, true);
+    home::SetActive(nextButton, true);
 }
 
 void NewSkinUI::VisitFields(FieldVisitor& v) {

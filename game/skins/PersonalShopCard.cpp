@@ -13,6 +13,7 @@
 #include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcherExtension.hpp"
 #include "game/core/GameConfig.hpp"
+#include "game/home/HomeLayout.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
 #include "game/skins/PersonalShopMgr.hpp"
@@ -36,8 +37,9 @@ std::string PersonalShopCard::ValueKey(int slot) {
 }
 
 float PersonalShopCard::BarWidth(int watched, int required) {
-    const int step = required == 15 ? kFifteenVideosStep
-                                    : (required > 0 ? static_cast<int>(kBarWidth) / required : 0) + 1;
+    const int step = required == 15
+                         ? kFifteenVideosStep
+                         : (required > 0 ? static_cast<int>(kBarWidth) / required : 0) + 1;
     return std::clamp(static_cast<float>(watched * step), 0.0f, kBarWidth);
 }
 
@@ -67,8 +69,7 @@ void PersonalShopCard::Start() {
 }
 
 void PersonalShopCard::Dress() {
-    if (skinIndex > 0)
-        SkinCatalogue::DressPreviews(playerFire.Get(), playerIce.Get(), skinIndex);
+    if (skinIndex > 0) SkinCatalogue::DressPreviews(playerFire.Get(), playerIce.Get(), skinIndex);
 }
 
 int PersonalShopCard::Required() const {
@@ -100,7 +101,7 @@ void PersonalShopCard::SetGetLabel(const std::string& text) {
 // --- dealing -----------------------------------------------------------------------------------
 
 void PersonalShopCard::UpdateItem(int skinId, bool forceDisableButton) {
-    SkinCatalogue::SetActive(adsButton, false);
+    home::SetActive(adsButton, false);
     const int stored = ef::Prefs::GetInt(SkinKey(itemIndex), 0);
     if (stored == 0 && skinId == 0) {
         // Fewer locked skins than cards: this slot has nothing to show.
@@ -127,7 +128,7 @@ void PersonalShopCard::UpdateItem(int skinId, bool forceDisableButton) {
     }
     if (!facedUp) {
         ShowHighlight(true);
-        SkinCatalogue::SetActive(adsButton, true);
+        home::SetActive(adsButton, true);
     }
     gameObject().SetActive(true);
     gameObject().transform().SetLocalScale({1, 1, 1});
@@ -139,22 +140,23 @@ void PersonalShopCard::UpdateItem(int skinId, bool forceDisableButton) {
 void PersonalShopCard::SetProgressData(bool forceDisableButton) {
     GameObject* bar = nullptr;
     if (ui::Image* fill = progressImage.Get())
-        if (Transform* parent = fill->gameObject().transform().parent()) bar = &parent->gameObject();
+        if (Transform* parent = fill->gameObject().transform().parent())
+            bar = &parent->gameObject();
     if (!Opened()) {
-        SkinCatalogue::SetActive(adsButton, false);
-        SkinCatalogue::SetActive(getButton, false);
+        home::SetActive(adsButton, false);
+        home::SetActive(getButton, false);
         ShowHighlight(false);
     } else if (GameConfig::IsUnlockedSkin(skinIndex)) {
-        SkinCatalogue::SetActive(getButton, true);
+        home::SetActive(getButton, true);
         SetGetLabel(SkinCatalogue::Label("Unlocked", kUnlockedLabel));
         if (GameObject* g = getButton.Get())
             if (auto* image = g->GetComponent<ui::Image>()) image->sprite = unlockedSprite;
         if (bar) bar->SetActive(false);
-        SkinCatalogue::SetActive(adsButton, false);
+        home::SetActive(adsButton, false);
         ShowHighlight(false);
     } else {
         SetGetLabel(SkinCatalogue::Label("Get", kGetLabel));
-        SkinCatalogue::SetActive(getButton, false);
+        home::SetActive(getButton, false);
         if (bar) bar->SetActive(true);
         const int watched = Watched(), required = Required();
         if (ui::Text* text = progressText.Get())
@@ -166,17 +168,17 @@ void PersonalShopCard::SetProgressData(bool forceDisableButton) {
             if (auto* image = g->GetComponent<ui::Image>()) image->sprite = getSprite;
         if (watched >= required) {
             ShowHighlight(true);
-            SkinCatalogue::SetActive(getButton, true);
-            SkinCatalogue::SetActive(adsButton, false);
+            home::SetActive(getButton, true);
+            home::SetActive(adsButton, false);
         } else if (!facedUp) {
             ShowHighlight(false);
-            SkinCatalogue::SetActive(getButton, false);
-            SkinCatalogue::SetActive(adsButton, true);
+            home::SetActive(getButton, false);
+            home::SetActive(adsButton, true);
         }
     }
     if (forceDisableButton) {
-        SkinCatalogue::SetActive(adsButton, false);
-        SkinCatalogue::SetActive(getButton, false);
+        home::SetActive(adsButton, false);
+        home::SetActive(getButton, false);
     }
 }
 
@@ -266,8 +268,8 @@ bool PersonalShopCard::CheckAllSkin() {
 
 void PersonalShopCard::Reset() {
     ShowHighlight(false);
-    SkinCatalogue::SetActive(adsButton, false);
-    SkinCatalogue::SetActive(getButton, false);
+    home::SetActive(adsButton, false);
+    home::SetActive(getButton, false);
     {
         ef::Prefs::Transaction t;
         ef::Prefs::DeleteKey(SkinKey(itemIndex));

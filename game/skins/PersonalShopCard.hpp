@@ -25,8 +25,8 @@ class PersonalShopCard final : public ef::Component {
     static constexpr const char* kUnlockedLabel = "已解锁";
     static constexpr const char* kGetLabel = "获取";
     static constexpr float kBarWidth = 150, kBarHeight = 40;  // canvas units
-    static constexpr int kFifteenVideosStep = 10;  // 15 videos fill the bar by exact tenths
-    static constexpr int kTurnStep = 10;            // degrees
+    static constexpr int kFifteenVideosStep = 10;     // 15 videos fill the bar by exact tenths
+    static constexpr int kTurnStep = 10;              // degrees
     static constexpr float kTurnStepSeconds = 0.01f;  // scaled
 
     int skinIndex = 0;  // 0: no card dealt to this slot

@@ -10,6 +10,7 @@
 #include "game/core/EventDispatcherExtension.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/UIManager.hpp"
+#include "game/home/HomeLayout.hpp"
 #include "game/level/TweenAnimation.hpp"
 #include "game/services/API.hpp"
 #include "game/skins/PersonalShopCard.hpp"
@@ -52,9 +53,10 @@ const SkinShopRemote& PersonalShopMgr::List() {
     if (Sound(live, why)) return live;
     if (!warnedBadList) {
         warnedBadList = true;
-        log::Warningf("Personal shop: the remote record skinShopRemote is not dealt from ({}); "
-                      "the built-in list is used",
-                      why);
+        log::Warningf(
+            "Personal shop: the remote record skinShopRemote is not dealt from ({}); "
+            "the built-in list is used",
+            why);
     }
     return builtIn;
 }
@@ -96,7 +98,7 @@ void PersonalShopMgr::OnDestroy() {
 }
 
 void PersonalShopMgr::OnUpdateData() {
-    if (!LockedSkins().empty()) SkinCatalogue::SetActive(buttonIcon, true);
+    if (!LockedSkins().empty()) home::SetActive(buttonIcon, true);
     CheckPersionalNotif();
 }
 
@@ -126,8 +128,8 @@ void PersonalShopMgr::SetData(bool forceDisableButton) {
         if (std::find(skins.begin(), skins.end(), skin) == skins.end()) candidates.push_back(skin);
     for (int& skin : skins) {
         if (skin != 0 || candidates.empty()) continue;
-        const size_t at =
-            std::uniform_int_distribution<size_t>(0, candidates.size() - 1)(SkinCatalogue::Random());
+        const size_t at = std::uniform_int_distribution<size_t>(
+            0, candidates.size() - 1)(SkinCatalogue::Random());
         skin = candidates[at];
         candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(at));
     }
@@ -165,11 +167,11 @@ void PersonalShopMgr::CheckPersionalNotif() {
             return;
         }
     }
-    SkinCatalogue::SetActive(persionalShopNotif, false);
+    home::SetActive(persionalShopNotif, false);
 }
 
 void PersonalShopMgr::CheckTut() {
-    SkinCatalogue::SetActive(handTut, ef::Prefs::GetInt(kTutKey, 0) == 0);
+    home::SetActive(handTut, ef::Prefs::GetInt(kTutKey, 0) == 0);
 }
 
 void PersonalShopMgr::Close() {

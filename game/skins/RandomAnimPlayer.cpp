@@ -19,7 +19,8 @@ std::vector<std::string> Numbered(const char* prefix) {
 
 }  // namespace
 
-RandomAnimPlayer::RandomAnimPlayer() : boyAnim(Numbered("boy_win_")), girlAnim(Numbered("girl_win_")) {}
+RandomAnimPlayer::RandomAnimPlayer()
+    : boyAnim(Numbered("boy_win_")), girlAnim(Numbered("girl_win_")) {}
 
 void RandomAnimPlayer::OnEnable() {
     StopRoutine(boyRoutine_);
@@ -64,8 +65,8 @@ Routine RandomAnimPlayer::Showcase(Ref<RandomAnimPlayer> self, bool boy) {
         if (!p) co_return;
         const std::vector<std::string>& list = boy ? p->boyAnim : p->girlAnim;
         if (list.empty() || p->countPlayerAnim <= 0) continue;
-        watch.playing =
-            list[std::uniform_int_distribution<size_t>(0, list.size() - 1)(SkinCatalogue::Random())];
+        watch.playing = list[std::uniform_int_distribution<size_t>(
+            0, list.size() - 1)(SkinCatalogue::Random())];
         (boy ? p->animNameBoy : p->animNameGirl) = watch.playing;
         (boy ? p->timeBoy : p->timeGirl) = p->countPlayerAnim;
         while (true) {

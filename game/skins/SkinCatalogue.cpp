@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.hpp"
 #include "engine/skeleton/SkeletonImage.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/ui/Button.hpp"
+#include "game/level/MixSkinManager.hpp"
+#include "game/localization/CustomLocalization.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
 #include "game/services/ToastMgr.hpp"
-#include "game/localization/CustomLocalization.hpp"
-#include "engine/core/Log.hpp"
-#include "game/level/MixSkinManager.hpp"
 
 namespace ef::game {
 namespace {
@@ -75,8 +75,8 @@ void SkinCatalogue::StartTrial(int skin) {
 bool SkinCatalogue::EndTrial() {
     const int previous = GameConfig::LastSelectedSkin();
     if (previous == kNoTrial) return false;
-    const bool usable = previous >= 0 && previous < GameConfig::totalSkin &&
-                        GameConfig::IsUnlockedSkin(previous);
+    const bool usable =
+        previous >= 0 && previous < GameConfig::totalSkin && GameConfig::IsUnlockedSkin(previous);
     ef::Prefs::Transaction t;
     GameConfig::SetSelectedSkin(usable ? previous : 0);
     GameConfig::SetLastSelectedSkin(kNoTrial);
@@ -130,10 +130,6 @@ void SkinCatalogue::RequestVideo(const Ref<GameObject>& button, RewardID id,
 void SkinCatalogue::OnClick(const Ref<GameObject>& object, std::function<void()> fn) {
     if (GameObject* g = object.Get())
         if (auto* b = g->GetComponent<ui::Button>()) b->onClick.AddListener(std::move(fn));
-}
-
-void SkinCatalogue::SetActive(const Ref<GameObject>& object, bool active) {
-    if (GameObject* g = object.Get()) g->SetActive(active);
 }
 
 std::string SkinCatalogue::Label(std::string_view key, std::string_view fallback) {

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Object.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Object.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/services/AnalyticsTags.hpp"
 
@@ -67,7 +67,6 @@ class SkinCatalogue {
                              std::function<void()> onSuccess);
     // Binds `fn` to the Button on `object` (nothing for an empty reference).
     static void OnClick(const ef::Ref<ef::GameObject>& object, std::function<void()> fn);
-    static void SetActive(const ef::Ref<ef::GameObject>& object, bool active);
 
     // The translation of `key`, or `fallback` when the table has none.
     static std::string Label(std::string_view key, std::string_view fallback);

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcherExtension.hpp"
+#include "game/home/HomeLayout.hpp"
 #include "game/skins/SkinShopMgr.hpp"
 
 namespace ef::game {
@@ -37,20 +38,20 @@ void SkinShopItem::CheckItem() {
     // The skin a roll has won stays locked on its tile until the roll shows it.
     const bool pending = shop && shop->PendingRoll() == skinIndex;
     const bool owned = GameConfig::IsUnlockedSkin(skinIndex) && !pending;
-    SkinCatalogue::SetActive(notifRescue, false);
-    SkinCatalogue::SetActive(checkObj, false);
-    SkinCatalogue::SetActive(lockObject, !owned);
+    home::SetActive(notifRescue, false);
+    home::SetActive(checkObj, false);
+    home::SetActive(lockObject, !owned);
     std::string frame = lockSprite;
     if (owned && skinIndex == GameConfig::SelectedSkin()) {
         frame = selectedSprite;
-        SkinCatalogue::SetActive(checkObj, true);
+        home::SetActive(checkObj, true);
     } else if (shop && shop->skinIndex == skinIndex) {
         frame = clickSprite;
     }
     if (ui::Image* image = frameImage.Get()) image->sprite = frame;
     if (skinShopType == SkinShopType::Rescue)
-        SkinCatalogue::SetActive(notifRescue,
-                                 SkinCatalogue::RescueReachable(skinIndex, GameConfig::LevelUnlocked()));
+        home::SetActive(notifRescue,
+                        SkinCatalogue::RescueReachable(skinIndex, GameConfig::LevelUnlocked()));
 }
 
 void SkinShopItem::ItemClick() {

@@ -12,6 +12,7 @@
 #include "game/core/CoreServices.hpp"
 #include "game/core/EventDispatcherExtension.hpp"
 #include "game/core/UIManager.hpp"
+#include "game/home/HomeLayout.hpp"
 #include "game/home/MainMenuManager.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
@@ -52,7 +53,7 @@ void SkinShopMgr::Awake() {
     bind(premiumTabOff, [](SkinShopMgr& m) { m.SelectTab(0); });
     bind(rescueTabOff, [](SkinShopMgr& m) { m.SelectTab(1); });
     bind(coinTabOff, [](SkinShopMgr& m) { m.SelectTab(2); });
-    bind(coinRequest, [](SkinShopMgr& m) { SkinCatalogue::SetActive(m.coinRequest, false); });
+    bind(coinRequest, [](SkinShopMgr& m) { home::SetActive(m.coinRequest, false); });
 }
 
 void SkinShopMgr::OnEnable() {
@@ -60,7 +61,9 @@ void SkinShopMgr::OnEnable() {
     // Taken first: showing a skin redraws the home preview, which recomputes the tab.
     HomeSkinUI* home = HomeSkinUI::Existing();
     const int tab = home ? home->TakeShopTab() : -1;
-    SkinCatalogue::SetActive(coinRequest, false);
+    home::SetActive(coinRequest, false);
+    // A celebration cut short by leaving the page left the showcase off.
+    if (RandomAnimPlayer* showcase = randomAnimPlayer.Get()) showcase->SetEnabled(true);
     skinIndex = GameConfig::SelectedSkin();
     ShowSkin(skinIndex);
     CheckSkin(skinIndex, SkinShopType::Premium);
@@ -74,7 +77,7 @@ void SkinShopMgr::Start() {
 
 void SkinShopMgr::OnDisable() {
     // Leaving mid-roll: the roll was paid and its skin stored; it ends here, unanimated.
-    if (randoming) FinishRoll();
+    if (randoming) FinishRoll(false);
     StopRoutine(celebrationRoutine_);
 }
 
@@ -83,16 +86,16 @@ void SkinShopMgr::OnDisable() {
 void SkinShopMgr::SelectTab(int tabIndex) {
     if (randoming) return;
     const int t = std::clamp(tabIndex, 0, 2);
-    SkinCatalogue::SetActive(premiumScroll, t == 0);
-    SkinCatalogue::SetActive(rescueScroll, t == 1);
-    SkinCatalogue::SetActive(coinScroll, t == 2);
-    SkinCatalogue::SetActive(premiumTabOn, t == 0);
-    SkinCatalogue::SetActive(premiumTabOff, t != 0);
-    SkinCatalogue::SetActive(rescueTabOn, t == 1);
-    SkinCatalogue::SetActive(rescueTabOff, t != 1);
-    SkinCatalogue::SetActive(coinTabOn, t == 2);
-    SkinCatalogue::SetActive(coinTabOff, t != 2);
-    SkinCatalogue::SetActive(premiumInfo, t == 0);
+    home::SetActive(premiumScroll, t == 0);
+    home::SetActive(rescueScroll, t == 1);
+    home::SetActive(coinScroll, t == 2);
+    home::SetActive(premiumTabOn, t == 0);
+    home::SetActive(premiumTabOff, t != 0);
+    home::SetActive(rescueTabOn, t == 1);
+    home::SetActive(rescueTabOff, t != 1);
+    home::SetActive(coinTabOn, t == 2);
+    home::SetActive(coinTabOff, t != 2);
+    home::SetActive(premiumInfo, t == 0);
     const int selected = GameConfig::SelectedSkin();
     switch (t) {
         case 2:
@@ -129,24 +132,24 @@ void SkinShopMgr::CheckSkin(int s, SkinShopType type) {
     }
     switch (type) {
         case SkinShopType::Coin:
-            SkinCatalogue::SetActive(getAdsButton, false);
-            SkinCatalogue::SetActive(buyRandomButton, GetSkinCoinsAvalalable() > 0);
-            SkinCatalogue::SetActive(selectButton, owned);
-            SkinCatalogue::SetActive(tryButton, !owned);
+            home::SetActive(getAdsButton, false);
+            home::SetActive(buyRandomButton, GetSkinCoinsAvalalable() > 0);
+            home::SetActive(selectButton, owned);
+            home::SetActive(tryButton, !owned);
             break;
         case SkinShopType::Rescue: {
-            SkinCatalogue::SetActive(buyRandomButton, false);
+            home::SetActive(buyRandomButton, false);
             const bool reached = SkinCatalogue::RescueReachable(s, GameConfig::LevelUnlocked());
-            SkinCatalogue::SetActive(selectButton, owned);
-            SkinCatalogue::SetActive(tryButton, !owned && !reached);
-            SkinCatalogue::SetActive(getAdsButton, !owned && reached);
+            home::SetActive(selectButton, owned);
+            home::SetActive(tryButton, !owned && !reached);
+            home::SetActive(getAdsButton, !owned && reached);
             break;
         }
         case SkinShopType::Premium:
-            SkinCatalogue::SetActive(getAdsButton, false);
-            SkinCatalogue::SetActive(buyRandomButton, false);
-            SkinCatalogue::SetActive(selectButton, owned);
-            SkinCatalogue::SetActive(tryButton, !owned);
+            home::SetActive(getAdsButton, false);
+            home::SetActive(buyRandomButton, false);
+            home::SetActive(selectButton, owned);
+            home::SetActive(tryButton, !owned);
             break;
     }
     ShowSkin(s);
@@ -159,11 +162,11 @@ void SkinShopMgr::ShowSkin(int skin) {
 
 void SkinShopMgr::CheckNotif() {
     const bool rescue = SkinCatalogue::AnyRescueReachable(GameConfig::LevelUnlocked());
-    SkinCatalogue::SetActive(notiRescueTab, rescue);
-    SkinCatalogue::SetActive(notiRescueTab1, rescue);
+    home::SetActive(notiRescueTab, rescue);
+    home::SetActive(notiRescueTab1, rescue);
     const bool coin = GetSkinCoinsAvalalable() > 0 && GameConfig::Gold() >= RandomCost();
-    SkinCatalogue::SetActive(notiCoinTab, coin);
-    SkinCatalogue::SetActive(notiCoinTab1, coin);
+    home::SetActive(notiCoinTab, coin);
+    home::SetActive(notiCoinTab1, coin);
 }
 
 int SkinShopMgr::GetSkinCoinsAvalalable() {
@@ -247,12 +250,12 @@ void SkinShopMgr::StartRandom() {
     skinCoinsAvailable = SkinCatalogue::CoinSkinsAvailable();
     if (skinCoinsAvailable.empty()) {
         SkinCatalogue::Tell("SkinAllCoinSkinsOwned", "Every coin skin is yours already");
-        SkinCatalogue::SetActive(buyRandomButton, false);
+        home::SetActive(buyRandomButton, false);
         return;
     }
     const float cost = RandomCost();
     if (GameConfig::Gold() < cost) {
-        SkinCatalogue::SetActive(coinRequest, true);
+        home::SetActive(coinRequest, true);
         return;
     }
     rollResult_ = PayRoll(cost, SkinCatalogue::Random());
@@ -272,7 +275,7 @@ void SkinShopMgr::StartRandom() {
             ? 0
             : std::uniform_int_distribution<int>(kMinDraws, kMaxDraws)(SkinCatalogue::Random());
     if (draws == 0) {
-        FinishRoll();
+        FinishRoll(true);
         return;
     }
     StopRoutine(rollRoutine_);
@@ -285,26 +288,26 @@ Routine SkinShopMgr::Roll(Ref<SkinShopMgr> self, int draws) {
         SkinShopMgr* m = self.Get();
         if (!m || !m->randoming) co_return;
         const std::vector<int>& list = m->skinCoinsAvailable;
-        const int draw =
-            i == draws - 1
-                ? *m->rollResult_
-                : list[std::uniform_int_distribution<size_t>(0, list.size() - 1)(
-                      SkinCatalogue::Random())];
+        const int draw = i == draws - 1 ? *m->rollResult_
+                                        : list[std::uniform_int_distribution<size_t>(
+                                              0, list.size() - 1)(SkinCatalogue::Random())];
         m->skinIndex = draw;
         m->ShowSkin(draw);
         PostEvent(m, EventID::UpdateShopSkin);
         if (draw != m->lastIndex) Play(kRandomSound);
         m->lastIndex = draw;
     }
-    if (SkinShopMgr* m = self.Get()) m->FinishRoll();
+    if (SkinShopMgr* m = self.Get()) m->FinishRoll(true);
 }
 
-void SkinShopMgr::FinishRoll() {
+void SkinShopMgr::FinishRoll(bool onScreen) {
     const int won = rollResult_.value_or(skinIndex);
     StopRoutine(rollRoutine_);
     SetButtonWithRandomSkin(true);
-    Play(kWinSound);
-    Celebrate();
+    if (onScreen) {
+        Play(kWinSound);
+        Celebrate();
+    }
     GameConfig::SetSelectedSkin(won);
     randoming = false;
     rollResult_.reset();
@@ -317,9 +320,9 @@ void SkinShopMgr::SetButtonWithRandomSkin(bool set) {
     if (GameObject* close = closeSkinShopPopupButton.Get())
         if (auto* b = close->GetComponent<ui::Button>()) b->interactable = set;
     if (!set) {
-        SkinCatalogue::SetActive(buyRandomButton, false);
-        SkinCatalogue::SetActive(tryButton, false);
-        SkinCatalogue::SetActive(selectButton, false);
+        home::SetActive(buyRandomButton, false);
+        home::SetActive(tryButton, false);
+        home::SetActive(selectButton, false);
     }
 }
 

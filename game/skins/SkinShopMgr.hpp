@@ -39,11 +39,11 @@ class SkinShopMgr final : public SceneSingleton<SkinShopMgr> {
     static constexpr const char* kSelectLabel = "选择";
     static constexpr const char* kBoyIdle = "boy_idle";
     static constexpr const char* kGirlIdle = "girl_idle";
-    static constexpr int kFirstCoinSkin = 10;     // shown on the coin tab by default
-    static constexpr int kFirstRescueSkin = 1;    // on the rescue tab
-    static constexpr int kFirstPremiumSkin = 2;   // on the premium tab
+    static constexpr int kFirstCoinSkin = 10;    // shown on the coin tab by default
+    static constexpr int kFirstRescueSkin = 1;   // on the rescue tab
+    static constexpr int kFirstPremiumSkin = 2;  // on the premium tab
     static constexpr int kMinDraws = 20, kMaxDraws = 39;
-    static constexpr float kDrawSeconds = 0.2f;   // real time between two draws
+    static constexpr float kDrawSeconds = 0.2f;      // real time between two draws
     static constexpr float kCelebrationSeconds = 5;  // scaled
 
     ef::Ref<ef::GameObject> buyRandomButton, tryButton, selectButton, getAdsButton,
@@ -92,7 +92,8 @@ class SkinShopMgr final : public SceneSingleton<SkinShopMgr> {
   private:
     void Celebrate();
     void ShowSkin(int skin);
-    void FinishRoll();
+    // The roll's end: the page unlocked, the skin selected; celebrated when `onScreen`.
+    void FinishRoll(bool onScreen);
     static ef::Routine Roll(ef::Ref<SkinShopMgr> self, int draws);
 
     bool bound_ = false;

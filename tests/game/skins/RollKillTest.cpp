@@ -51,8 +51,8 @@ TEST(RollKill, ARollKilledMidDrawHasPaidAndOwnsItsSkin) {
     const auto game = dir / "game.txt", log = dir / "log.txt";
     const std::string click = std::string(" ") + EF_XCLICK_EXE + " \"Ember & Frost\" ";
     const std::string cmd =
-        "sh -c '" + std::string(EF_GAME_EXE) + " --home --frames 6000 --save-dir " +
-        save.string() + " > " + game.string() + " 2>&1 & pid=$!; " +
+        "sh -c '" + std::string(EF_GAME_EXE) + " --home --frames 6000 --save-dir " + save.string() +
+        " > " + game.string() + " 2>&1 & pid=$!; " +
         "for i in $(seq 150); do grep -q \"First frame drawn\" " + game.string() +
         " && break; sleep 0.2; done; sleep 1;" + click + "1207 290 20; sleep 1.5;" + click +
         "1040 180 20; sleep 1;" + click + "360 577 20; " +

@@ -10,6 +10,7 @@
 #include "game/dailies/StoredTime.hpp"
 #include "game/services/ToastMgr.hpp"
 #include "game/skins/HomeSkinUI.hpp"
+#include "game/skins/RandomAnimPlayer.hpp"
 #include "game/skins/SkinShopMgr.hpp"
 #include "tests/game/home/HomeFixture.hpp"
 
@@ -74,8 +75,8 @@ TEST_F(SkinScreens, TheHomePreviewAndTheShopOfferARescueSkinFromTheSameLevel) {
         int skin, won;
         bool offered;
     } cases[] = {
-        {1, 1, false}, {1, 2, false}, {1, 3, true},      // rescue position 0, level 3
-        {3, 10, false}, {3, 14, false}, {3, 15, true},   // position 1, level 15
+        {1, 1, false},   {1, 2, false},   {1, 3, true},    // rescue position 0, level 3
+        {3, 10, false},  {3, 14, false},  {3, 15, true},   // position 1, level 15
         {26, 45, false}, {26, 84, false}, {26, 85, true},  // position 8, level 85
     };
     for (const auto& c : cases) {
@@ -229,6 +230,15 @@ TEST_F(SkinScreens, ThePageLeftMidRollEndsTheRollWithTheButtonsBack) {
     EXPECT_TRUE(Interactable("CoinPill/AdsButton"));
     OpenShop();
     EXPECT_TRUE(Interactable("SkinPage/CloseButton"));
+    // A selection's celebration cut short by leaving: the showcase plays again at the next visit.
+    ShowTab(SkinShopType::Premium);
+    Press("PremiumScroll/Tile5");
+    Press("SkinPage/SelectButton");
+    EXPECT_FALSE(shop()->randomAnimPlayer->enabled());
+    Press("SkinPage/CloseButton");
+    Frames(2);
+    OpenShop();
+    EXPECT_TRUE(shop()->randomAnimPlayer->enabled());
 }
 
 TEST_F(SkinScreens, TheLastCoinSkinIsPaidAndGivenAtOnce) {
