@@ -183,6 +183,15 @@
 #include "game/services/RegionGate.hpp"
 #include "game/services/SaveNotice.hpp"
 #include "game/services/ToastMgr.hpp"
+#include "game/skins/HomeSkinUI.hpp"
+#include "game/skins/HomeSpecialSkinOffer.hpp"
+#include "game/skins/NewSkinUI.hpp"
+#include "game/skins/PersonalShopCard.hpp"
+#include "game/skins/PersonalShopMgr.hpp"
+#include "game/skins/RandomAnim.hpp"
+#include "game/skins/RandomAnimPlayer.hpp"
+#include "game/skins/SkinShopItem.hpp"
+#include "game/skins/SkinShopMgr.hpp"
 
 namespace ef::game {
 
@@ -392,6 +401,18 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<TimeRewardUI>();
     registry.Register<ReplayCountdownPanel>();
     registry.Register<ReviveNoticeMgr>();
+
+    // Skins outside the levels (game/skins): the home skin preview and offer, the skin shop and
+    // its tiles, the new-skin popup, the preview showcases, and the personal shop's cards.
+    registry.Register<HomeSkinUI>();
+    registry.Register<HomeSpecialSkinOffer>();
+    registry.Register<NewSkinUI>();
+    registry.Register<PersonalShopCard>();
+    registry.Register<PersonalShopMgr>();
+    registry.Register<RandomAnim>();
+    registry.Register<RandomAnimPlayer>();
+    registry.Register<SkinShopItem>();
+    registry.Register<SkinShopMgr>();
 }
 
 }  // namespace ef::game

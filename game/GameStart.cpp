@@ -53,6 +53,7 @@
 #include "game/services/Dialog.hpp"
 #include "game/services/LocalNotifications.hpp"
 #include "game/services/ServicesConfig.hpp"
+#include "game/skins/PersonalShopMgr.hpp"
 
 namespace ef::game {
 namespace {
@@ -174,6 +175,8 @@ void ResetGameStatics() {
     // The home screen.
     RandomTipLabel::Instance = {};
     LevelProgressData::ResetShipped();
+    // Skins and the personal shop.
+    PersonalShopMgr::ResetStatics();
     // The elements.
     FallingEnemyTrigger::ResetStatics();
     FireCharacterDoor::openFire = false;

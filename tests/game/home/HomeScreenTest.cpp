@@ -179,7 +179,9 @@ TEST_F(gamehome_Screen, FeaturesStillToComeSayComingSoonAndTheArenaButtonEntersT
     MainMenuFlags::isHome = true;
     LoadHome();
     ASSERT_TRUE(Shown("ArenaButton")) << "past level 5";
-    for (const char* button : {"SkinButton", "LotteryButton", "GiftsButton"}) {
+    // (The skin and gifts buttons open the skin shop and the personal shop: tests/game/skins;
+    // the shop, spin and daily buttons their pages: tests/game/dailies.)
+    for (const char* button : {"LotteryButton"}) {
         SCOPED_TRACE(button);
         Tap(button);
         Seconds(0.4f);
