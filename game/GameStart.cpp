@@ -42,6 +42,8 @@
 #include "game/level/OperatedElements.hpp"
 #include "game/level/SwapTouchButton.hpp"
 #include "game/localization/CustomLocalization.hpp"
+#include "game/pets/PetUIManager.hpp"
+#include "game/pets/PetsData.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
 #include "game/services/AttributionEventToken.hpp"
@@ -163,6 +165,9 @@ void ResetGameStatics() {
     // The home screen.
     RandomTipLabel::Instance = {};
     LevelProgressData::ResetShipped();
+    // Pets.
+    PetUIManager::lastTimes.clear();
+    PetsData::ResetShipped();
     // The elements.
     FallingEnemyTrigger::ResetStatics();
     FireCharacterDoor::openFire = false;

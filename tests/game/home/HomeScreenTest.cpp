@@ -179,8 +179,8 @@ TEST_F(gamehome_Screen, FeaturesStillToComeSayComingSoonAndTheArenaButtonEntersT
     MainMenuFlags::isHome = true;
     LoadHome();
     ASSERT_TRUE(Shown("ArenaButton")) << "past level 5";
-    for (const char* button : {"ShopButton", "SkinButton", "SpinButton", "DailyButton",
-                               "LotteryButton", "GiftsButton"}) {
+    for (const char* button :
+         {"ShopButton", "SkinButton", "SpinButton", "DailyButton", "GiftsButton"}) {
         SCOPED_TRACE(button);
         Tap(button);
         Seconds(0.4f);
@@ -234,8 +234,8 @@ TEST_F(gamehome_Screen, ThePetTutorialLeavesOnlyThePetButtonToPressAndRunsOnce) 
     Seconds(0.5f);
     EXPECT_FALSE(MainMenuFlags::isTutorialPet);
     EXPECT_FALSE(Shown("TutorialBlocker"));
-    EXPECT_EQ(currentPage(), MainMenuManager::kComingSoonPage);  // the pet shop comes later
-    Tap("ComingSoonPage/CloseButton");
+    EXPECT_EQ(currentPage(), MainMenuManager::kPetPage);
+    Tap("PetPage/CloseButton");
     Seconds(0.5f);
     EXPECT_FALSE(Shown("TutorialBlocker"));
     EXPECT_TRUE(Shown("PetButton"));
