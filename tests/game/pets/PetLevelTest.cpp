@@ -1,6 +1,8 @@
 // The pet egg and the following pets as a player meets them: the shipped level 9 with the
 // shipped characters.
 #include "engine/anim/AnimationSystem.hpp"
+#include "engine/platform/Paths.hpp"
+#include "engine/scene/SceneFile.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/time/WallClock.hpp"
 #include "game/dailies/StoredTime.hpp"
@@ -111,7 +113,7 @@ TEST_F(PetLevelTest, AScriptedRunIntoAWallEndsAfterItsTime) {
     EXPECT_GT(fire->transform().position().x, 0) << "stopped by the wall";
 }
 
-TEST_F(PetLevelTest, TheSelectedPetFollowsInLevelsAndOnlyTheMagnetPetPullsCoins) {
+TEST_F(PetLevelTest, TheSelectedPetFollowsInLevelsAndOnlyTheMagnetPetCarriesTheZone) {
     const struct {
         int pet;
         bool shown;
@@ -134,6 +136,30 @@ TEST_F(PetLevelTest, TheSelectedPetFollowsInLevelsAndOnlyTheMagnetPetPullsCoins)
             }
         }
         EXPECT_EQ(logs.Contains(ef::log::Level::Warning, "pet 7 has no skeleton here"), !c.shown);
+    }
+}
+
+// A coin 1.8 beside the magnet pet, out of the character's reach: the pet's zone draws it in.
+TEST_F(PetLevelTest, TheMagnetPetsZoneDrawsCoinsIn) {
+    for (int pet : {0, GameConfig::idPetMagnet}) {
+        SCOPED_TRACE(pet);
+        GameConfig::SetSelectedPet(pet);
+        Play(R"([{"wait": 30}])");
+        Seconds(1);
+        FollowingPet* follower = PetOf(FireController::Instance());
+        follower->SetPetMove(false);
+        follower->SetPetMoveRandom(false);
+        follower->timeDelayFollowToPlayer = 100;  // it stays where it is
+        follower->transform().SetPosition({4, 13, 0});
+        ef::SceneFileOptions options;
+        options.prefabRoot = ef::paths::Content("prefabs");
+        auto coin = ef::InstantiatePrefab("elements/Coin", *rt->scenes().activeScene(), options);
+        ASSERT_TRUE(coin) << coin.error();
+        (*coin)->transform().SetPosition({5.8f, 13, 0});
+        const int before = GameManager::Existing()->coinCollectOfLevel;
+        Seconds(2);
+        EXPECT_EQ(GameManager::Existing()->coinCollectOfLevel > before,
+                  pet == GameConfig::idPetMagnet);
     }
 }
 
