@@ -788,7 +788,7 @@ void PlayerController::VisitFields(ef::FieldVisitor& v) {
     v.Field("normalSpeed", normalSpeed, {0, 10000});
     v.Reference(
         "pet", pet, [](ef::Object* o) { return dynamic_cast<CharacterPet*>(o) != nullptr; },
-        "PetsMove");
+        "FollowingPet");
     v.Field("posPet", posPet);
     v.Field("posPets", posPets);
     v.Field("pushOffset", pushOffset);
