@@ -62,6 +62,7 @@ const PetsData& PetUIManager::Data() const {
 }
 
 void PetUIManager::Awake() {
+    if (!CheckInstance()) return;
     Bind(btn_Ads, this, &PetUIManager::ClickBtnAds);
     Bind(btn_Select, this, &PetUIManager::ClickBtnSelect);
     Bind(btn_UnSelect, this, &PetUIManager::ClickBtnUnSelect);
@@ -105,7 +106,8 @@ void PetUIManager::DressCharacters() {
         // The page wakes before its children: the preview may not have loaded its data yet.
         if (s && !s->data()) s->Load(s->skeletonName);
         if (!s || !s->data()) return;
-        if (auto composed = MixSkinManager::ComposeSkin(*s->data(), nameChar, skin, skill, false))
+        if (auto composed = MixSkinManager::ComposeSkin(*s->data(), nameChar, skin, skill,
+                                                        GameConfig::UnlockUseSwordSkill()))
             s->SetSkin(*composed);
     };
     dress(skeletonPlayerFire, "boy");
