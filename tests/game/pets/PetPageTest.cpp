@@ -157,13 +157,19 @@ TEST_F(PetPageTest, ThePageDrawsWithAllItsArt) {
         (bin && *bin ? std::filesystem::path(bin) : std::filesystem::temp_directory_path()) /
         "pets";
     std::filesystem::create_directories(dir);
-    rt->AddSystem(render.get(), ef::RenderSystem::kSystemOrder);
-    render->RequestScreenshot((dir / "pet_page.png").string());
+    auto shot = [&](const char* name) {
+        rt->AddSystem(render.get(), ef::RenderSystem::kSystemOrder);
+        render->RequestScreenshot((dir / name).string());
+        Frames(1);
+        rt->RemoveSystem(render.get());
+        EXPECT_TRUE(std::filesystem::exists(dir / name));
+    };
+    shot("pet_page.png");
+    Tap("PetPage/Tile1");  // a pet still locked: its progress and video button
     Frames(1);
-    rt->RemoveSystem(render.get());
+    shot("pet_page_locked.png");
     ui->SetPainter(nullptr);
     EXPECT_FALSE(logs.Contains(ef::log::Level::Error, "")) << logs.Texts().back();
-    EXPECT_TRUE(std::filesystem::exists(dir / "pet_page.png"));
 }
 
 }  // namespace
