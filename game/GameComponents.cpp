@@ -67,6 +67,7 @@
 #include "game/elements/LetterInGameController.hpp"
 #include "game/elements/LiquidPool.hpp"
 #include "game/elements/MagnetItem.hpp"
+#include "game/elements/PetEgg.hpp"
 #include "game/elements/PinwheelFixedPoint.hpp"
 #include "game/elements/PinwheelPositionLock.hpp"
 #include "game/elements/RotatingHazard.hpp"
@@ -139,6 +140,7 @@
 #include "game/level/EffectStar.hpp"
 #include "game/level/FireController.hpp"
 #include "game/level/FirstLevelTutorial.hpp"
+#include "game/level/FollowingPet.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/GameTutorial.hpp"
@@ -164,6 +166,12 @@
 #include "game/level/WordCompletedController.hpp"
 #include "game/localization/LanguageManager.hpp"
 #include "game/localization/UICustomLocalize.hpp"
+#include "game/lottery/LotteryController.hpp"
+#include "game/lottery/LotterySlotController.hpp"
+#include "game/pets/PetInfoPanel.hpp"
+#include "game/pets/PetItemUI.hpp"
+#include "game/pets/PetTutorial.hpp"
+#include "game/pets/PetUIManager.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AdMediationManager.hpp"
 #include "game/services/AppOpenAdManager.hpp"
@@ -413,6 +421,19 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<RandomAnimPlayer>();
     registry.Register<SkinShopItem>();
     registry.Register<SkinShopMgr>();
+
+    // Pets: the egg that gives the first one and the pet following each character in levels,
+    // the level's pet page, and the home screen's pet page (game/pets).
+    registry.Register<PetEgg>();
+    registry.Register<FollowingPet>();
+    registry.Register<PetInfoPanel>();
+    registry.Register<PetItemUI>();
+    registry.Register<PetTutorial>();
+    registry.Register<PetUIManager>();
+
+    // The lottery boxes of the home screen (game/lottery).
+    registry.Register<LotteryController>();
+    registry.Register<LotterySlotController>();
 }
 
 }  // namespace ef::game

@@ -45,6 +45,8 @@
 #include "game/level/OperatedElements.hpp"
 #include "game/level/SwapTouchButton.hpp"
 #include "game/localization/CustomLocalization.hpp"
+#include "game/pets/PetUIManager.hpp"
+#include "game/pets/PetsData.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
 #include "game/services/AttributionEventToken.hpp"
@@ -177,6 +179,9 @@ void ResetGameStatics() {
     LevelProgressData::ResetShipped();
     // Skins and the personal shop.
     PersonalShopMgr::ResetStatics();
+    // Pets.
+    PetUIManager::lastTimes.clear();
+    PetsData::ResetShipped();
     // The elements.
     FallingEnemyTrigger::ResetStatics();
     FireCharacterDoor::openFire = false;

@@ -13,7 +13,7 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr std::string_view kActions[] = {"hold", "jump", "swap", "run_to", "wait"};
+constexpr std::string_view kActions[] = {"hold", "jump", "swap", "run_to", "wait", "close_page"};
 
 // Far beyond any level's proof (the longest has a few dozen steps and lasts about a minute), so
 // a damaged file cannot keep the checker busy for hours.
@@ -56,17 +56,20 @@ Result<SolutionStep> ParseStep(const json& step, const std::string& where) {
         if (action != std::end(kActions)) {
             actions.push_back(*action);
         } else if (key != "t" && key != "for" && key != "jump_at" && key != "comment") {
-            return Fail(fmt::format(
-                "{}: unknown key \"{}\" (a step has one of hold, jump, swap, run_to, wait; "
-                "and may have t, for, jump_at)",
-                where, key));
+            return Fail(
+                fmt::format("{}: unknown key \"{}\" (a step has one of hold, jump, swap, run_to, "
+                            "wait, close_page; "
+                            "and may have t, for, jump_at)",
+                            where, key));
         }
     }
     if (actions.size() != 1)
-        return Fail(fmt::format(
-            "{}: a step does exactly one thing (hold, jump, swap, run_to or wait); this one has "
-            "{}",
-            where, actions.size()));
+        return Fail(
+            fmt::format("{}: a step does exactly one thing (hold, jump, swap, run_to, wait or "
+                        "close_page); this "
+                        "one has "
+                        "{}",
+                        where, actions.size()));
 
     SolutionStep s;
     if (step.contains("t")) {
@@ -118,6 +121,12 @@ Result<SolutionStep> ParseStep(const json& step, const std::string& where) {
                 s.jumpAt.push_back(j.get<float>());
             }
         }
+    } else if (action == "close_page") {
+        const json& page = step.at("close_page");
+        if (!page.is_string() || page.get<std::string>().empty())
+            return Fail(fmt::format("{}: \"close_page\" names a page, not {}", where, page.dump()));
+        s.kind = SolutionStep::Kind::ClosePage;
+        s.page = page.get<std::string>();
     } else {
         Result<float> w = Number(step, "wait", where);
         if (!w) return Fail(w.error());

@@ -320,7 +320,10 @@ void PlayerController::StepScriptedRun() {
     const ef::Vec3 p = transform().position();
     const float x = ef::MoveTowards(p.x, posX, kScriptedRunSpeed * ef::Time::FixedDeltaTime());
     transform().SetPosition({x, p.y, 0});
-    if (x != posX) return;
+    runToSecondsLeft_ -= ef::Time::FixedDeltaTime();
+    // A wall between the character and x would keep it running forever with the controls
+    // hidden: after its time the run ends where the character stands.
+    if (x != posX && runToSecondsLeft_ > 0) return;
     moveToPos = false;
     Play(CharacterState::Idle, true);
     canJump = true;
@@ -328,7 +331,7 @@ void PlayerController::StepScriptedRun() {
     if (callBackMoveToPos) callBackMoveToPos();
 }
 
-void PlayerController::RunToPos(float x, std::function<void()> callBack, float /*timeMove*/) {
+void PlayerController::RunToPos(float x, std::function<void()> callBack, float timeMove) {
     if (isDead) return;
     if (GamePlayCanvasController* hud = GamePlayCanvasController::Live())
         hud->SetActiveControlUIGameplay(false);
@@ -342,6 +345,7 @@ void PlayerController::RunToPos(float x, std::function<void()> callBack, float /
     Play(CharacterState::Run, true);
     posX = x;
     callBackMoveToPos = std::move(callBack);
+    runToSecondsLeft_ = timeMove;
     moveToPos = true;
 }
 
@@ -784,7 +788,7 @@ void PlayerController::VisitFields(ef::FieldVisitor& v) {
     v.Field("normalSpeed", normalSpeed, {0, 10000});
     v.Reference(
         "pet", pet, [](ef::Object* o) { return dynamic_cast<CharacterPet*>(o) != nullptr; },
-        "PetsMove");
+        "FollowingPet");
     v.Field("posPet", posPet);
     v.Field("posPets", posPets);
     v.Field("pushOffset", pushOffset);

@@ -143,6 +143,8 @@ class PlayerController : public ef::Component {
     void MoveCenterDoor();
     void SetWinAnimation();
     void Revive();
+    // Runs to x (controls hidden), then calls callBack; gives up where it stands after
+    // timeMove seconds (scaled), calling callBack all the same.
     void RunToPos(float posX, std::function<void()> callBack, float timeMove);
     void SetShowOnEgg(float x, float y, float z);
     void PetOutEgg();
@@ -201,9 +203,10 @@ class PlayerController : public ef::Component {
 
     const PlayerTraits& traits_;
     SafeGround safeGround_;
-    bool jumpHeld_ = false;  // the jump button was held last frame
-    float jumpBuffer_ = 0;   // seconds a fresh press is still remembered
-    float coyote_ = 0;       // seconds a jump is still allowed after leaving the ground
+    bool jumpHeld_ = false;       // the jump button was held last frame
+    float jumpBuffer_ = 0;        // seconds a fresh press is still remembered
+    float coyote_ = 0;            // seconds a jump is still allowed after leaving the ground
+    float runToSecondsLeft_ = 0;  // of the scripted run (RunToPos), then it ends where it is
     ef::RoutineHandle audioJumpReset_;
 };
 

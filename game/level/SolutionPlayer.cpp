@@ -28,6 +28,8 @@ constexpr const char* kVictoryPage = "VictoryPage";
 // A death with no heart and no revive pet left opens this page and stops the game clock: a
 // player would have to choose there, and a solution never does, so the run is over.
 constexpr const char* kRevivePage = "RevivePage";
+// What close_page presses on its page.
+constexpr const char* kCloseButtonName = "CloseButton";
 constexpr std::uintptr_t kDeadTag = 1;
 
 }  // namespace
@@ -154,8 +156,33 @@ bool SolutionPlayer::StartStep(const SolutionStep& step) {
                 jumpsTaken_ = 0;
             }
             return StepRunTo(step);
+        case SolutionStep::Kind::ClosePage:
+            return StepClosePage(step);
     }
     return true;
+}
+
+bool SolutionPlayer::StepClosePage(const SolutionStep& step) {
+    const UIManager* ui = gameObject().scene()->FindObjectOfType<UIManager>(true);
+    if (ui && ui->GetCurrentPage() == step.page) {
+        ef::ui::Button* close = nullptr;
+        if (ef::GameObject* o = gameObject().scene()->Find(step.page))
+            for (ef::ui::Button* b : o->GetComponentsInChildren<ef::ui::Button>())
+                if (b->gameObject().name == kCloseButtonName && b->IsInteractable()) close = b;
+        if (!close) {
+            run->outcome.error = fmt::format("step {}: page {} has no \"{}\" to press", cursor_ + 1,
+                                             step.page, kCloseButtonName);
+            return false;
+        }
+        close->onClick.Invoke();
+        return true;
+    }
+    if (time_ - stepStart_ > kRunToTimeout) {
+        run->outcome.error = fmt::format("step {}: page {} did not open in {:.0f} s", cursor_ + 1,
+                                         step.page, kRunToTimeout);
+        return false;
+    }
+    return false;
 }
 
 bool SolutionPlayer::StepRunTo(const SolutionStep& step) {

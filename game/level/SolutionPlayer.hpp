@@ -88,6 +88,7 @@ class SolutionPlayer final : public ef::Component {
     void StartDueSteps();
     bool StartStep(const SolutionStep& step);  // false: the step is still running
     bool StepRunTo(const SolutionStep& step);
+    bool StepClosePage(const SolutionStep& step);
     void ApplyAxes();
     void Score();
     void PressSwap();

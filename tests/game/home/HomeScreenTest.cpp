@@ -1,8 +1,10 @@
 // The home screen as a player meets it: coming back after a win, a loss or the home button,
 // the popup first shown, the play buttons and what they start, the review request, settings.
 #include <array>
+#include <utility>
 
 #include "engine/ui/Image.hpp"
+#include "game/core/UIManager.hpp"
 #include "game/home/HomeLabels.hpp"
 #include "game/home/ThemeImage.hpp"
 #include "game/localization/CustomLocalization.hpp"
@@ -173,23 +175,26 @@ TEST_F(gamehome_Screen, AWordCompletedInTheLevelOpensItsPopupAndThePlainScreenFo
     EXPECT_EQ(GameConfig::CurrentLevel(), 3);
 }
 
-TEST_F(gamehome_Screen, FeaturesStillToComeSayComingSoonAndTheArenaButtonEntersTheArena) {
+TEST_F(gamehome_Screen, EveryFeatureButtonOpensItsPageAndTheArenaButtonEntersTheArena) {
     GameConfig::SetLevelUnlocked(8);
     GameConfig::SetCurrentLevel(9);  // as the splash leaves it
     MainMenuFlags::isHome = true;
     LoadHome();
     ASSERT_TRUE(Shown("ArenaButton")) << "past level 5";
-    // (The skin and gifts buttons open the skin shop and the personal shop: tests/game/skins;
-    // the shop, spin and daily buttons their pages: tests/game/dailies.)
-    for (const char* button : {"LotteryButton"}) {
+    // No button of the shipped home is left on the coming-soon page (each page's own behaviour is
+    // tested in its feature's suite).
+    const std::pair<const char*, const char*> buttons[] = {
+        {"ShopButton", "ShopPage"},       {"SkinButton", "SkinPage"},
+        {"SpinButton", "SpinPage"},       {"DailyButton", "DailyPage"},
+        {"GiftsButton", "PersonalShop"},  {"LotteryButton", "LotteryPage"},
+    };
+    for (const auto& [button, page] : buttons) {
         SCOPED_TRACE(button);
         Tap(button);
         Seconds(0.4f);
-        EXPECT_EQ(currentPage(), MainMenuManager::kComingSoonPage);
-        EXPECT_TRUE(Shown("PlayButtonBig")) << "the home screen stays under the page";
-        Tap(Find("ComingSoonPage") ? Find(*Find("ComingSoonPage"), "CloseButton") : nullptr);
+        EXPECT_EQ(currentPage(), page);
+        UIManager::Existing()->ShowPage("HomePage");
         Seconds(0.4f);
-        EXPECT_EQ(currentPage(), "HomePage");
     }
     // The arena is a scene of its own: its button goes into it.
     Tap("ArenaButton");
@@ -235,8 +240,8 @@ TEST_F(gamehome_Screen, ThePetTutorialLeavesOnlyThePetButtonToPressAndRunsOnce) 
     Seconds(0.5f);
     EXPECT_FALSE(MainMenuFlags::isTutorialPet);
     EXPECT_FALSE(Shown("TutorialBlocker"));
-    EXPECT_EQ(currentPage(), MainMenuManager::kComingSoonPage);  // the pet shop comes later
-    Tap("ComingSoonPage/CloseButton");
+    EXPECT_EQ(currentPage(), MainMenuManager::kPetPage);
+    Tap("PetPage/CloseButton");
     Seconds(0.5f);
     EXPECT_FALSE(Shown("TutorialBlocker"));
     EXPECT_TRUE(Shown("PetButton"));

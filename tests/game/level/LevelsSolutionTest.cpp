@@ -18,10 +18,11 @@ TEST(LevelsSolution, EveryStepKindParses) {
         {"jump": true, "for": 0.3},
         {"swap": true},
         {"run_to": -2.5, "jump_at": [1, 0.5]},
-        {"wait": 2}]})",
+        {"wait": 2},
+        {"close_page": "PetInfoPage"}]})",
                                   "a.solution.json");
     ASSERT_TRUE(s) << s.error();
-    ASSERT_EQ(s->steps.size(), 6u);
+    ASSERT_EQ(s->steps.size(), 7u);
     EXPECT_EQ(s->steps[0].kind, Kind::Hold);
     EXPECT_EQ(*s->steps[0].t, 0.5f);
     EXPECT_EQ(s->steps[0].direction, -1.0f);
@@ -33,11 +34,13 @@ TEST(LevelsSolution, EveryStepKindParses) {
     EXPECT_EQ(s->steps[4].x, -2.5f);
     EXPECT_EQ(s->steps[4].jumpAt, (std::vector<float>{1, 0.5f}));
     EXPECT_EQ(s->steps[5].duration, 2.0f);
+    EXPECT_EQ(s->steps[6].kind, Kind::ClosePage);
+    EXPECT_EQ(s->steps[6].page, "PetInfoPage");
 
     EXPECT_TRUE(s->HasSwap());
     const LevelSolution alone = s->WithoutSwaps();
     EXPECT_FALSE(alone.HasSwap());
-    EXPECT_EQ(alone.steps.size(), 5u);
+    EXPECT_EQ(alone.steps.size(), 6u);
 }
 
 TEST(LevelsSolution, MistakesNameTheFileTheStepAndTheKey) {
@@ -57,6 +60,7 @@ TEST(LevelsSolution, MistakesNameTheFileTheStepAndTheKey) {
         {"{\"steps\": [{\"t\": -1, \"swap\": true}]}", "\"t\" must not be negative"},
         {"{\"steps\": [{\"t\": \"soon\", \"swap\": true}]}", "\"t\" must be a number of seconds"},
         {"{\"steps\": [{\"swap\": false}]}", "\"swap\" must be true"},
+        {"{\"steps\": [{\"close_page\": 3}]}", "\"close_page\" names a page, not 3"},
         {"{\"steps\": [{\"wait\": 1, \"for\": 2}]}", "\"for\" belongs to hold and jump"},
         {"{\"steps\": [{\"jump\": true, \"jump_at\": [1]}]}", "\"jump_at\" belongs to run_to"},
         {"{\"steps\": [{\"run_to\": 3, \"jump_at\": [\"a\"]}]}",
