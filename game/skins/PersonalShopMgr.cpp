@@ -89,6 +89,18 @@ void PersonalShopMgr::Awake() {
     CheckTut();
 }
 
+void PersonalShopMgr::OnEnable() {
+    if (!built_) {
+        built_ = true;
+        return;
+    }
+    const bool anyCard = std::any_of(
+        personalItems.begin(), personalItems.end(),
+        [](const Ref<PersonalShopCard>& c) { return c.Get() && c.Get()->skinIndex != 0; });
+    if (!anyCard)
+        SkinCatalogue::Tell("PersonalAllOwned", "Every skin of the personal shop is yours already");
+}
+
 void PersonalShopMgr::OnDisable() {
     OnUpdateData();
 }

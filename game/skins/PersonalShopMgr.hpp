@@ -11,7 +11,8 @@
 // Bad lists are never dealt from: a skin list and a count list of different lengths, an empty
 // list, a skin outside 0 ... 29 or a negative count fall back to the built-in list, with one
 // warning. A card whose stored skin left the list is dealt again; with fewer than five locked
-// skins at the first deal, that many cards are dealt and the other slots stay hidden.
+// skins at the first deal, that many cards are dealt and the other slots stay hidden; a visit
+// with no card at all says that every skin of the list is owned.
 #include <array>
 #include <vector>
 
@@ -49,6 +50,7 @@ class PersonalShopMgr final : public SceneSingleton<PersonalShopMgr> {
     void Close();
 
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     void VisitFields(ef::FieldVisitor& v) override;
@@ -58,6 +60,7 @@ class PersonalShopMgr final : public SceneSingleton<PersonalShopMgr> {
   private:
     void OnUpdateData();
     bool bound_ = false;
+    bool built_ = false;  // the enable of the scene's build has passed; later ones are visits
 };
 
 }  // namespace ef::game

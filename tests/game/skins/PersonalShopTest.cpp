@@ -5,6 +5,7 @@
 
 #include "engine/store/Prefs.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/services/ToastMgr.hpp"
 #include "game/skins/PersonalShopCard.hpp"
 #include "game/skins/PersonalShopMgr.hpp"
 #include "tests/game/home/HomeFixture.hpp"
@@ -153,6 +154,15 @@ TEST_F(PersonalShop, FewerThanFiveLockedSkinsAreDealtOnFewerCardsAndTheRestHidde
     std::vector<int> again = Dealt();
     std::sort(again.begin(), again.end());
     EXPECT_EQ(again, dealt);
+}
+
+TEST_F(PersonalShop, WithEverySkinOfTheListOwnedNoCardIsDealtAndThePageSaysSo) {
+    for (int skin : {10, 12}) GameConfig::UnlockSkin(skin);
+    Open({10, 12}, {1, 1});
+    Frames(1);
+    EXPECT_TRUE(Dealt().empty());
+    ASSERT_NE(ToastMgr::Existing(), nullptr);
+    EXPECT_EQ(ToastMgr::Existing()->text(), "个人商店的皮肤你都已拥有");
 }
 
 TEST_F(PersonalShop, ACardWhoseSkinLeftTheListIsDealtAgain) {
