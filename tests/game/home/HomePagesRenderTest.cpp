@@ -1,5 +1,5 @@
 // The home scene drawn in software on the two landscape phone screens it is laid out for: the
-// plain screen, a win with coins flying in, the level list, settings, the coming-soon page and
+// plain screen, a win with coins flying in, the level list, settings, the skin shop and
 // the rating panel. All of its art loads (no error line) and the top bar sits inside the
 // screen. The PNGs are left in the build folder (home/*.png, or the temporary folder) for a
 // person to look at.
@@ -8,6 +8,7 @@
 #include "engine/render/Image.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/ui/DrawListPainter.hpp"
+#include "game/core/UIManager.hpp"
 #include "tests/game/home/HomeFixture.hpp"
 
 namespace ef::game::test {
@@ -95,8 +96,8 @@ TEST_F(HomePagesRender, TheHomeScreenItsPagesAndAFlyInDrawOnBothScreens) {
 
     Tap("SkinButton");
     Seconds(0.5f);
-    Shot("coming_soon");
-    Tap(Find("ComingSoonPage/CloseButton"));
+    Shot("skin_page");
+    UIManager::Existing()->ShowPage("HomePage");
     Seconds(0.5f);
 
     Tap("TopBar/RateButton");
