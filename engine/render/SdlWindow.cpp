@@ -30,7 +30,9 @@ bool SdlWindow::VideoAvailable(std::string* why) {
         if (why) *why = std::string("video driver '") + driver + "' sees no display";
         ok = false;
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // A display that is there is about to be opened: video stays started, so the window does not
+    // connect to the display server a second time (SDL counts the starts; SDL_Quit ends them).
+    if (!ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return ok;
 }
 

@@ -30,7 +30,7 @@ struct SdlPumpResult {
 class SdlWindow {
   public:
     // SDL video starts with a real driver (not "dummy" or "offscreen") and sees a display.
-    // `why` receives the reason when it does not.
+    // `why` receives the reason when it does not. When it does, video stays started for Create.
     static bool VideoAvailable(std::string* why = nullptr);
     static Result<std::unique_ptr<SdlWindow>> Create(const SdlWindowOptions& options);
     ~SdlWindow();
