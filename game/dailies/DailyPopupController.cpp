@@ -13,8 +13,8 @@
 #include "game/dailies/DailyMissionRules.hpp"
 #include "game/dailies/DailyScreen.hpp"
 #include "game/dailies/DailyTexts.hpp"
-#include "game/dailies/ShopPageController.hpp"
 #include "game/dailies/LoginStreak.hpp"
+#include "game/dailies/ShopPageController.hpp"
 #include "game/services/API.hpp"
 
 namespace ef::game {

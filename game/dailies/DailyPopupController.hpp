@@ -46,7 +46,7 @@ class DailyPopupController final : public ef::Component {
     ef::Ref<ef::ui::Button> okOutStaminaButton, xOutStaminaButton;
     // The shop shortcuts: hearts, coins and level skips.
     ef::Ref<ef::ui::Button> buyStaminaButton, buyGoldButton, buyItemSkipButton;
-    std::vector<ef::Ref<ef::ui::Text>> dayName;     // one per streak step: "天 " + step
+    std::vector<ef::Ref<ef::ui::Text>> dayName;         // one per streak step: "天 " + step
     std::vector<ef::Ref<ef::ui::Text>> textCoinsQuest;  // each tier's coins
     // Mission tab: progress texts of the easy, normal and hard missions, and their claim
     // buttons (hidden until done) and "cleared" marks.

@@ -91,7 +91,8 @@ void DailyRewards::ShowDailyReward() {
             if (ef::ui::Text* t = countReward[i].Get()) {
                 const DailyGift::Gift g = DailyGift::GiftOf(d, false);
                 const int amount = g.coins > 0 ? g.coins : g.hearts;
-                t->text = amount > 0 ? fmt::format("+ {}", amount) : DailyTexts::Get(DailyTexts::kSkin);
+                t->text =
+                    amount > 0 ? fmt::format("+ {}", amount) : DailyTexts::Get(DailyTexts::kSkin);
             }
         }
         if (i < iconReward.size()) {

@@ -10,18 +10,18 @@ namespace ef::game {
 
 class DailyTexts {
   public:
-    static constexpr std::string_view kDayName = "DailyDayName";            // 天 {0}
-    static constexpr std::string_view kSkin = "DailySkin";                  // 皮肤
-    static constexpr std::string_view kGiftToday = "DailyGiftToday";        // 今天: {0}
+    static constexpr std::string_view kDayName = "DailyDayName";      // 天 {0}
+    static constexpr std::string_view kSkin = "DailySkin";            // 皮肤
+    static constexpr std::string_view kGiftToday = "DailyGiftToday";  // 今天: {0}
     static constexpr std::string_view kGiftAllTaken = "DailyGiftAllTaken";
     static constexpr std::string_view kGiftTomorrow = "DailyGiftTomorrow";
     static constexpr std::string_view kGiftNewSkin = "DailyGiftNewSkin";
     static constexpr std::string_view kGiftCoins = "DailyGiftCoins";    // + {0} 金币
     static constexpr std::string_view kGiftHearts = "DailyGiftHearts";  // + {0} 生命
     static constexpr std::string_view kGiftSkinByVideo = "DailyGiftSkinByVideo";
-    static constexpr std::string_view kSpinCoins = "SpinPrizeCoins";    // {0} 金币!
-    static constexpr std::string_view kSpinHearts = "SpinPrizeHearts";  // {0} 生命!
-    static constexpr std::string_view kSpinMagnet = "SpinPrizeMagnet";  // {0} Magnet!
+    static constexpr std::string_view kSpinCoins = "SpinPrizeCoins";      // {0} 金币!
+    static constexpr std::string_view kSpinHearts = "SpinPrizeHearts";    // {0} 生命!
+    static constexpr std::string_view kSpinMagnet = "SpinPrizeMagnet";    // {0} Magnet!
     static constexpr std::string_view kSpinNewSkin = "SpinPrizeNewSkin";  // 新皮肤!!!
     static constexpr std::string_view kMissionWin = "MissionWin";
     static constexpr std::string_view kMissionWatchAds = "MissionWatchAds";

@@ -24,7 +24,8 @@ bool Showing(const ef::Ref<ef::GameObject>& o) {
 }
 
 void ShowAt(const std::vector<ef::Ref<ef::GameObject>>& list, int index, bool on) {
-    if (index >= 0 && static_cast<size_t>(index) < list.size()) Show(list[static_cast<size_t>(index)], on);
+    if (index >= 0 && static_cast<size_t>(index) < list.size())
+        Show(list[static_cast<size_t>(index)], on);
 }
 
 int CoinVideoReward() {

@@ -97,8 +97,8 @@ void SpinManager::LabelSlots() {
         ef::ui::Text* t = listItemSpin[i].Get();
         if (!t) continue;
         const SpinRules::Prize p = SpinRules::PrizeOf(wheel_, static_cast<int>(i));
-        t->text = p.skin >= 0 ? DailyTexts::Get(DailyTexts::kSkin)
-                              : fmt::format("+{}", wheel_.values[i]);
+        t->text =
+            p.skin >= 0 ? DailyTexts::Get(DailyTexts::kSkin) : fmt::format("+{}", wheel_.values[i]);
         if (i < listIconSpin.size()) {
             if (ef::ui::Image* icon = listIconSpin[i].Get()) {
                 icon->sprite = p.skin >= 0 ? kSkinIcon : p.hearts > 0 ? kHeartIcon : kCoinIcon;

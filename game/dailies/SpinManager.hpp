@@ -69,8 +69,8 @@ class SpinManager final : public ef::Component {
     ef::Ref<ef::GameObject> nothanksBtn;
     ef::Ref<ef::ui::Text> progressText;
     ef::Ref<ef::ui::Button> closeButton;
-    ef::Ref<ef::GameObject> btnget2;             // collects a milestone
-    ef::Ref<ef::GameObject> process;             // the progress bar and its markers
+    ef::Ref<ef::GameObject> btnget2;                  // collects a milestone
+    ef::Ref<ef::GameObject> process;                  // the progress bar and its markers
     ef::Ref<ef::ui::RectTransform> imgSlideProgress;  // the bar's fill
     std::vector<ef::Ref<SpinMilestoneMarker>> listItemProgress;
 

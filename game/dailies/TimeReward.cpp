@@ -51,11 +51,11 @@ void TimeRewardTimer::Update() {
 
 void TimeRewardTimer::Tick() {
     // A clock moved back would otherwise hold the reward for as long as it moved.
-    timeCountDown = std::clamp<ef::EpochSeconds>(startTime - ef::WallClock::UtcNow(), 0,
-                                                 kPeriodSeconds);
+    timeCountDown =
+        std::clamp<ef::EpochSeconds>(startTime - ef::WallClock::UtcNow(), 0, kPeriodSeconds);
     if (ef::ui::Text* t = buttonText.Get())
-        t->text = Ready() ? DailyTexts::Get(DailyTexts::kTimeRewardReady)
-                          : CountdownText(timeCountDown);
+        t->text =
+            Ready() ? DailyTexts::Get(DailyTexts::kTimeRewardReady) : CountdownText(timeCountDown);
 }
 
 void TimeRewardTimer::VisitFields(ef::FieldVisitor& v) {
@@ -80,9 +80,9 @@ void TimeRewardUI::Update() {
     if (ef::ui::Button* b = watchAdsBtn.Get()) b->interactable = ready && !videoUp_;
     if (ef::ui::Text* t = timeCountDownText.Get()) {
         t->text = ready ? DailyTexts::Get(DailyTexts::kTimeRewardReady)
-                        : DailyTexts::Format(DailyTexts::kTimeRewardNext,
-                                             TimeRewardTimer::CountdownText(
-                                                 timer ? timer->timeCountDown : 0));
+                        : DailyTexts::Format(
+                              DailyTexts::kTimeRewardNext,
+                              TimeRewardTimer::CountdownText(timer ? timer->timeCountDown : 0));
     }
     if (ef::ui::Text* t = rewardText.Get()) t->text = fmt::format("+{}", CoinVideoReward());
 }

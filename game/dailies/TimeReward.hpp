@@ -24,7 +24,7 @@ class TimeRewardTimer final : public SceneSingleton<TimeRewardTimer> {
   public:
     static constexpr ef::EpochSeconds kPeriodSeconds = 5 * 60;  // GameConfig's TimeReward
 
-    ef::Ref<ef::ui::Text> buttonText;  // the home button's read-out
+    ef::Ref<ef::ui::Text> buttonText;    // the home button's read-out
     ef::EpochSeconds startTime = 0;      // when the countdown ends (epoch seconds)
     ef::EpochSeconds timeCountDown = 0;  // seconds left, never below 0
 

@@ -121,7 +121,8 @@ TEST_F(DailyHome, TheSpinButtonOpensTheWheelWhoseMilestoneAndPrizeArePaidOnce) {
     EXPECT_FALSE(Find("SpinPopup/CloseButton")->GetComponent<ef::ui::Button>()->interactable);
     Seconds(10.5f);
     ASSERT_TRUE(Shown("SpinPopup/Collect"));
-    const SpinRules::Prize prize = SpinRules::PrizeOf(SpinRules::Wheel{}, *SpinRules::PendingSlot());
+    const SpinRules::Prize prize =
+        SpinRules::PrizeOf(SpinRules::Wheel{}, *SpinRules::PendingSlot());
     const float hearts = GameConfig::Heart();
     Tap("SpinPopup/Collect");
     EXPECT_EQ(Coins(), 3000.0f + static_cast<float>(prize.coins));

@@ -26,9 +26,9 @@ std::string ReadText(const std::filesystem::path& p) {
 }
 
 // Window points of the 1280x720 home screen (the canvas is 1920x1080 scaled by 2/3).
-constexpr const char* kSpinButton = "73 277";   // the home's spin button
-constexpr const char* kFreeSpin = "927 320";    // the wheel page's free spin
-constexpr const char* kCollect = "760 447";     // the prize panel's collect
+constexpr const char* kSpinButton = "73 277";  // the home's spin button
+constexpr const char* kFreeSpin = "927 320";   // the wheel page's free spin
+constexpr const char* kCollect = "760 447";    // the prize panel's collect
 
 // A shell line that starts the game, waits for its first frame, then clicks each of `clicks`
 // one second apart (a click waits up to 20 s for the window).
@@ -37,7 +37,8 @@ std::string Session(const std::string& save, const std::filesystem::path& out,
     return std::string(EF_GAME_EXE) + " --home --frames 3000 --save-dir " + save + " > " +
            out.string() + " 2>&1 & pid=$!; for i in $(seq 150); do grep -q \"First frame drawn\" " +
            out.string() + " && break; sleep 0.2; done; sleep 1; for p in " + clicks +
-           "; do sleep 1; " + EF_XCLICK_EXE + " \"Ember & Frost\" $(echo $p | tr , \" \") 20; done; ";
+           "; do sleep 1; " + EF_XCLICK_EXE +
+           " \"Ember & Frost\" $(echo $p | tr , \" \") 20; done; ";
 }
 
 TEST(SpinKillRun, AWheelKilledMidTurnPaysItsPrizeOnceAfterTheRestart) {
@@ -53,8 +54,8 @@ TEST(SpinKillRun, AWheelKilledMidTurnPaysItsPrizeOnceAfterTheRestart) {
     // The first run: the wheel starts (its slot is logged as "Index:N") and the game is killed
     // a second into the ten-second turn.
     const auto game1 = dir / "game1.txt", log1 = dir / "log1.txt";
-    const std::string first = "sh -c '" + Session(save, game1, comma(kSpinButton) + " " +
-                                                                   comma(kFreeSpin)) +
+    const std::string first = "sh -c '" +
+                              Session(save, game1, comma(kSpinButton) + " " + comma(kFreeSpin)) +
                               "for i in $(seq 50); do grep -q \"Index:\" " + game1.string() +
                               " && break; sleep 0.2; done; sleep 1; kill -9 $pid; wait $pid; " +
                               "cat " + game1.string() + "; exit 0'";
@@ -75,11 +76,10 @@ TEST(SpinKillRun, AWheelKilledMidTurnPaysItsPrizeOnceAfterTheRestart) {
     // The second run: the wheel page shows the waiting prize; it is collected, and the free
     // spin stays used.
     const auto game2 = dir / "game2.txt", log2 = dir / "log2.txt";
-    const std::string second = "sh -c '" + Session(save, game2, comma(kSpinButton) + " " +
-                                                                    comma(kCollect) + " " +
-                                                                    comma(kCollect)) +
-                               "sleep 2; kill $pid; wait $pid; cat " + game2.string() +
-                               "; exit 0'";
+    const std::string second =
+        "sh -c '" +
+        Session(save, game2, comma(kSpinButton) + " " + comma(kCollect) + " " + comma(kCollect)) +
+        "sleep 2; kill $pid; wait $pid; cat " + game2.string() + "; exit 0'";
     ASSERT_EQ(ef::test::RunUnderXvfb(second, log2.string()), 0) << ReadText(log2);
     auto store = ef::SettingsStore::Open(std::filesystem::path(save) / "settings.db").take();
     ef::Prefs::Install(store.get());
@@ -87,7 +87,8 @@ TEST(SpinKillRun, AWheelKilledMidTurnPaysItsPrizeOnceAfterTheRestart) {
     EXPECT_FALSE(ef::game::SpinRules::PendingSlot()) << ReadText(game2);
     EXPECT_EQ(GameConfig::CountSpin(), 1);
     const ef::game::SpinRules::Wheel wheel;
-    const auto kind = static_cast<ef::game::SpinRules::Kind>(wheel.kinds[static_cast<size_t>(slot)]);
+    const auto kind =
+        static_cast<ef::game::SpinRules::Kind>(wheel.kinds[static_cast<size_t>(slot)]);
     const int value = wheel.values[static_cast<size_t>(slot)];
     switch (kind) {
         case ef::game::SpinRules::Kind::Hearts:
