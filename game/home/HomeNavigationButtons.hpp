@@ -2,8 +2,8 @@
 // HomeNavigationButtons: the home screen's plain navigation buttons and the update check.
 // When created it sets the time scale to 1; when it starts and this build's versionCode is below
 // the remote app record's, it shows "UpdatePage" (the one update prompt of the game: its button
-// opens the store page). Each button shows its page; a feature whose page is not built yet shows
-// the coming-soon page instead (MainMenuManager::ShowPage).
+// opens the store page). Each button shows its page; a page missing from the canvas shows the
+// coming-soon page instead of nothing (MainMenuManager::ShowPage).
 #include <vector>
 
 #include "engine/scene/Component.hpp"
@@ -28,7 +28,6 @@ class HomeNavigationButtons final : public SceneSingleton<HomeNavigationButtons>
     static constexpr const char* kRatePage = "RatePage";
     static constexpr const char* kSettingPage = "SettingPage";
     static constexpr const char* kUpdatePage = "UpdatePage";
-    // Pages of the features later work brings; until then the coming-soon page shows.
     static constexpr const char* kSpinPage = "SpinPage";
     static constexpr const char* kLotteryPage = "LotteryPage";
     static constexpr const char* kDailyPage = "DailyPage";

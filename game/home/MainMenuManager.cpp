@@ -612,8 +612,13 @@ void MainMenuManager::ShowPage(const std::string& page) {
         log::Warningf("Home: no page manager to show \"{}\"", page);
         return;
     }
-    // A feature whose page is not built yet says so instead of doing nothing.
-    ui->ShowPage(HasPage(page) ? page : std::string(kComingSoonPage));
+    // A canvas without the page says so on screen instead of doing nothing.
+    if (!HasPage(page)) {
+        log::Warningf("Home: the canvas has no page \"{}\"", page);
+        ui->ShowPage(kComingSoonPage);
+        return;
+    }
+    ui->ShowPage(page);
 }
 
 void MainMenuManager::Bind(const Ref<ui::Button>& button, void (MainMenuManager::*handler)()) {

@@ -17,8 +17,8 @@
 // after a win or a loss too: it is the way to replay a level.
 //
 // Rewarded-video buttons are not interactable from the request until its answer, so a double
-// tap asks (and pays) once. Popups the scene does not have yet are passed over, and pages it
-// does not have yet show "ComingSoonPage" (ShowPage).
+// tap asks (and pays) once. Popups the scene does not have are passed over, and pages it
+// does not have show "ComingSoonPage" with a warning (ShowPage).
 #include <array>
 #include <functional>
 #include <string>
@@ -115,8 +115,8 @@ class MainMenuManager final : public SceneSingleton<MainMenuManager> {
     void PlayButtonTutorial(int number);
     // Writes every label built in code again (after a change of language).
     void RefreshTexts();
-    // Whether the home scene's page manager has `page`; ShowPage shows it, or the coming-soon
-    // page for a feature not built yet.
+    // Whether the home scene's page manager has `page`; ShowPage shows it, or (with a warning)
+    // the coming-soon page when the canvas lacks it.
     static bool HasPage(const std::string& page);
     static void ShowPage(const std::string& page);
 
