@@ -648,7 +648,11 @@ TEST_F(LevelsScene, TheProofsTakeThePickupsPlacedOnTheirPaths) {
                          Case{3, 2, true, false, 0}, Case{4, 2, false, false, 1},
                          Case{5, 2, false, false, 1}, Case{6, 1, false, false, 0},
                          Case{10, 1, false, false, 0}, Case{11, 1, false, false, 0},
-                         Case{12, 1, false, false, 0}}) {
+                         Case{12, 1, false, false, 0}, Case{13, 1, false, true, 0},
+                         Case{14, 1, false, false, 0}, Case{15, 1, false, false, 0},
+                         Case{16, 1, false, false, 0}, Case{19, 1, false, false, 0},
+                         Case{21, 1, false, false, 0}, Case{22, 1, false, false, 0},
+                         Case{24, 1, false, false, 0}}) {
         SCOPED_TRACE(c.level);
         GameConfig::SetCurrentIDWordIngame(0);
         GameConfig::SetCurrentLetterIngameCollected("");
