@@ -46,8 +46,8 @@
 #include "game/services/AnalyticsService.hpp"
 #include "game/services/AttributionEventToken.hpp"
 #include "game/services/CanvasDetechBanner.hpp"
-#include "game/services/InGameAdService.hpp"
 #include "game/services/Dialog.hpp"
+#include "game/services/InGameAdService.hpp"
 #include "game/services/LocalNotifications.hpp"
 #include "game/services/ServicesConfig.hpp"
 

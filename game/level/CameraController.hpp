@@ -35,8 +35,8 @@ class CameraController final : public ef::Component {
   public:
     static constexpr float kBackFollowSmoothness = 0.2f;  // seconds, back on the character
     static constexpr ef::Key kToggleKey = ef::Key::Z;
-    static constexpr ef::Key kLookUp = ef::Key::I, kLookLeft = ef::Key::J,
-                             kLookDown = ef::Key::K, kLookRight = ef::Key::L;
+    static constexpr ef::Key kLookUp = ef::Key::I, kLookLeft = ef::Key::J, kLookDown = ef::Key::K,
+                             kLookRight = ef::Key::L;
 
     ef::Ref<ef::CameraFollower2D> _numericBoundaries;  // the follower carrying the boundaries
     float amountOfChangeCameraSize = 4;                // camera size in free look (half height)

@@ -36,10 +36,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Layout of the level-wide objects; the level's own values live in its map.
-constexpr float kCameraSize = 5.5f;        // half the view height, world units
+constexpr float kCameraSize = 5.5f;          // half the view height, world units
 constexpr float kFreeLookCameraSize = 7.0f;  // free look sees more of the level
 constexpr float kFreeLookSpeed = 8.0f;       // world units per second at full deflection
-constexpr float kCameraSmoothness = 0.2f;  // seconds, before the first swap
+constexpr float kCameraSmoothness = 0.2f;    // seconds, before the first swap
 // The on-screen controls cover the bottom quarter of the screen (2.75 of the view's 11 units).
 // The camera centre stands kFollowRaise above the steered character's feet, so the feet and
 // the ground under them are drawn about 4 units above the view's bottom, over the controls;
@@ -145,7 +145,8 @@ ef::SpriteRenderer* AddCamera(ef::Scene& scene, const ef::TiledMap& map,
     follower->leftBoundary = 0;
     follower->rightBoundary = static_cast<float>(map.width);
     follower->bottomBoundary = -kBelowMapUnits;
-    follower->topBoundary = design.cameraTop > 0 ? design.cameraTop : static_cast<float>(map.height);
+    follower->topBoundary =
+        design.cameraTop > 0 ? design.cameraTop : static_cast<float>(map.height);
     follower->offset = {0, kFollowRaise};
     follower->orthoSize = size;
     auto* freeLook = cam->AddComponent<CameraController>();

@@ -15,7 +15,7 @@
 namespace ef::ui {
 class Button;
 class Text;
-}
+}  // namespace ef::ui
 
 namespace ef::game {
 

@@ -47,15 +47,15 @@
 #include "game/core/TransitionFX.hpp"
 #include "game/core/UIManager.hpp"
 #include "game/core/pool/PoolingManager.hpp"
-#include "game/level/BoxDetector.hpp"
-#include "game/level/CameraController.hpp"
-#include "game/level/FireController.hpp"
-#include "game/level/FirstLevelTutorial.hpp"
 #include "game/elements/HeartInGame.hpp"
 #include "game/elements/HintOfItem.hpp"
 #include "game/elements/LetterInGameController.hpp"
 #include "game/elements/MagnetItem.hpp"
 #include "game/elements/SkinInGame.hpp"
+#include "game/level/BoxDetector.hpp"
+#include "game/level/CameraController.hpp"
+#include "game/level/FireController.hpp"
+#include "game/level/FirstLevelTutorial.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/IceController.hpp"
@@ -644,15 +644,13 @@ TEST_F(LevelsScene, TheProofsTakeThePickupsPlacedOnTheirPaths) {
         bool freeSkin, hint;
         int rewarded;
     };
-    for (const Case c : {Case{1, 2, false, false, 0}, Case{2, 2, false, true, 1},
-                         Case{3, 2, true, false, 0}, Case{4, 2, false, false, 1},
-                         Case{5, 2, false, false, 1}, Case{6, 1, false, false, 0},
-                         Case{10, 1, false, false, 0}, Case{11, 1, false, false, 0},
-                         Case{12, 1, false, false, 0}, Case{13, 1, false, true, 0},
-                         Case{14, 1, false, false, 0}, Case{15, 1, false, false, 0},
-                         Case{16, 1, false, false, 0}, Case{19, 1, false, false, 0},
-                         Case{21, 1, false, false, 0}, Case{22, 1, false, false, 0},
-                         Case{24, 1, false, false, 0}}) {
+    for (const Case c :
+         {Case{1, 2, false, false, 0}, Case{2, 2, false, true, 1}, Case{3, 2, true, false, 0},
+          Case{4, 2, false, false, 1}, Case{5, 2, false, false, 1}, Case{6, 1, false, false, 0},
+          Case{10, 1, false, false, 0}, Case{11, 1, false, false, 0}, Case{12, 1, false, false, 0},
+          Case{13, 1, false, true, 0}, Case{14, 1, false, false, 0}, Case{15, 1, false, false, 0},
+          Case{16, 1, false, false, 0}, Case{19, 1, false, false, 0}, Case{21, 1, false, false, 0},
+          Case{22, 1, false, false, 0}, Case{24, 1, false, false, 0}}) {
         SCOPED_TRACE(c.level);
         GameConfig::SetCurrentIDWordIngame(0);
         GameConfig::SetCurrentLetterIngameCollected("");

@@ -64,7 +64,8 @@ TEST_F(AdPopupsTest, CountdownPopupCountsDownInRealTimeAndAnswersOnce) {
 }
 
 TEST_F(AdPopupsTest, LayoutMakesRoomForTheBannerAndFollowsIt) {
-    ef::GameObject* insetGo = &ui::RectTransform::Create("Inset", static_cast<ef::Transform*>(nullptr))->gameObject();
+    ef::GameObject* insetGo =
+        &ui::RectTransform::Create("Inset", static_cast<ef::Transform*>(nullptr))->gameObject();
     auto* insetRect = insetGo->GetComponent<ui::RectTransform>();
     insetRect->Stretch();
     insetGo->SetActive(false);
@@ -76,7 +77,8 @@ TEST_F(AdPopupsTest, LayoutMakesRoomForTheBannerAndFollowsIt) {
     EXPECT_FLOAT_EQ(BottomOffset(*insetRect), 110);
     EXPECT_FLOAT_EQ(TopOffset(*insetRect), -20);
 
-    ef::GameObject* movedGo = &ui::RectTransform::Create("Moved", static_cast<ef::Transform*>(nullptr))->gameObject();
+    ef::GameObject* movedGo =
+        &ui::RectTransform::Create("Moved", static_cast<ef::Transform*>(nullptr))->gameObject();
     auto* moved = movedGo->AddComponent<CanvasDetechBanner>();
     moved->useForAnchor = true;
     moved->anchorPosBanner = {0, 135};
@@ -105,8 +107,8 @@ TEST_F(AdPopupsTest, APanelHidesTheBannerWhileOpenAndShowsItAtItsEdgeWhenClosed)
         bool showTop;
         AdViewPosition after;
     };
-    for (const Case c : {Case{true, AdViewPosition::TopCenter},
-                         Case{false, AdViewPosition::BottomCenter}}) {
+    for (const Case c :
+         {Case{true, AdViewPosition::TopCenter}, Case{false, AdViewPosition::BottomCenter}}) {
         ef::GameObject* panel = ef::GameObject::Create("Panel");
         panel->SetActive(false);
         panel->AddComponent<CheckPanelBannerAds>()->showTopAfterDisabled = c.showTop;
