@@ -45,7 +45,7 @@
 #include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
 #include "game/services/AttributionEventToken.hpp"
-#include "game/services/CanvasDetechBanner.hpp"
+#include "game/services/BannerAwareCanvas.hpp"
 #include "game/services/Dialog.hpp"
 #include "game/services/InGameAdService.hpp"
 #include "game/services/LocalNotifications.hpp"
@@ -153,7 +153,7 @@ void ResetGameStatics() {
     ServicesConfig::Install(ServicesConfig{});
     LocalNotifications::Install(nullptr);
     InGameAdService::ResetStatics();
-    CanvasDetechBanner::isShowBanner = false;
+    BannerAwareCanvas::isShowBanner = false;
     MainThreadQueue::Clear();
     // Audio and translations.
     AudioManager::mixBuffer.clear();
