@@ -175,13 +175,12 @@
 #include "game/services/API.hpp"
 #include "game/services/AdMediationManager.hpp"
 #include "game/services/AppOpenAdManager.hpp"
-#include "game/services/CanvasDetechBanner.hpp"
-#include "game/services/CheckPanelBannerAds.hpp"
-#include "game/services/InGameAdInitializer.hpp"
-#include "game/services/RewardInterMessage.hpp"
+#include "game/services/BannerAwareCanvas.hpp"
+#include "game/services/BannerHidingPanel.hpp"
 #include "game/services/Dialog.hpp"
 #include "game/services/HouseAdBanner.hpp"
 #include "game/services/HouseAdOverlay.hpp"
+#include "game/services/InGameAdInitializer.hpp"
 #include "game/services/MobileNotificationManager.hpp"
 #include "game/services/MoreGamesFullScreenPromo.hpp"
 #include "game/services/MoreGamesIconSlot.hpp"
@@ -189,6 +188,7 @@
 #include "game/services/PromoManager.hpp"
 #include "game/services/PromoPlayer.hpp"
 #include "game/services/RegionGate.hpp"
+#include "game/services/RewardInterstitialCountdown.hpp"
 #include "game/services/SaveNotice.hpp"
 #include "game/services/ToastMgr.hpp"
 #include "game/skins/HomeSkinUI.hpp"
@@ -239,10 +239,10 @@ void RegisterGameComponents(ef::ComponentRegistry& registry) {
     registry.Register<API>();
     registry.Register<AdMediationManager>();
     registry.Register<AppOpenAdManager>();
-    registry.Register<CanvasDetechBanner>();
-    registry.Register<CheckPanelBannerAds>();
+    registry.Register<BannerAwareCanvas>();
+    registry.Register<BannerHidingPanel>();
     registry.Register<InGameAdInitializer>();
-    registry.Register<RewardInterMessage>();
+    registry.Register<RewardInterstitialCountdown>();
     registry.Register<Dialog>();
     registry.Register<HouseAdBanner>();
     registry.Register<HouseAdOverlay>();

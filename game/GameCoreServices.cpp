@@ -9,8 +9,8 @@
 #include "game/core/Utilities.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AllowedLinks.hpp"
-#include "game/services/AppOpenAdManager.hpp"
 #include "game/services/AnalyticsService.hpp"
+#include "game/services/AppOpenAdManager.hpp"
 #include "game/services/MoreGamesManager.hpp"
 
 namespace ef::game {

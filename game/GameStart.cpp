@@ -50,9 +50,9 @@
 #include "game/services/API.hpp"
 #include "game/services/AnalyticsService.hpp"
 #include "game/services/AttributionEventToken.hpp"
-#include "game/services/CanvasDetechBanner.hpp"
-#include "game/services/InGameAdService.hpp"
+#include "game/services/BannerAwareCanvas.hpp"
 #include "game/services/Dialog.hpp"
+#include "game/services/InGameAdService.hpp"
 #include "game/services/LocalNotifications.hpp"
 #include "game/services/ServicesConfig.hpp"
 #include "game/skins/PersonalShopMgr.hpp"
@@ -163,7 +163,7 @@ void ResetGameStatics() {
     ServicesConfig::Install(ServicesConfig{});
     LocalNotifications::Install(nullptr);
     InGameAdService::ResetStatics();
-    CanvasDetechBanner::isShowBanner = false;
+    BannerAwareCanvas::isShowBanner = false;
     MainThreadQueue::Clear();
     // Audio and translations.
     AudioManager::mixBuffer.clear();

@@ -2,6 +2,7 @@
 
 #include "engine/camera2d/CameraFollower2D.hpp"
 #include "engine/camera2d/CameraWindow2D.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Fields.hpp"
 #include "engine/scene/Scene.hpp"
@@ -129,6 +130,20 @@ void CameraController::OnButtonCameraSizeClick() {
     }
     StopRoutine(camSizeCor);
     camSizeCor = StartRoutine(ChangeSize(goal));
+    ShowControls();
+}
+
+void CameraController::ShowControls() {
+    if (ef::GameObject* c = freeLookControls.Get()) c->SetActive(FreeLookOn());
+}
+
+ef::Vec2 CameraController::LookInput() const {
+    const ef::ui::Joystick* stick = singleJoystick.Get();
+    const ef::Vec2 s = stick && stick->isActiveAndEnabled() ? stick->value() : ef::Vec2{};
+    if (s.x != 0 || s.y != 0) return s;
+    if (!FreeLookOn()) return {};
+    const auto key = [](ef::Key k) { return ef::Input::GetKey(k) ? 1.0f : 0.0f; };
+    return {key(kLookRight) - key(kLookLeft), key(kLookUp) - key(kLookDown)};
 }
 
 ef::Routine CameraController::ChangeSize(float target) {
@@ -157,11 +172,11 @@ ef::Vec2 CameraController::ClampToFreeLook(ef::Vec2 p) const {
 }
 
 void CameraController::Update() {
+    if (ef::Input::GetKeyDown(kToggleKey) && ef::Time::TimeScale() > 0) ToggleFreeLook();
     if (!isIncrease) return;
     ef::GameObject* point = go.Get();
     if (!point) return;
-    const ef::ui::Joystick* stick = singleJoystick.Get();
-    const ef::Vec2 input = stick ? stick->value() : ef::Vec2{};
+    const ef::Vec2 input = LookInput();
     const ef::Vec3 at = point->transform().position();
     const float step = moveCamZoom * ef::Time::DeltaTime();
     const ef::Vec2 moved = ClampToFreeLook({at.x + input.x * step, at.y + input.y * step});
@@ -178,6 +193,7 @@ void CameraController::VisitFields(ef::FieldVisitor& v) {
     v.Field("followCamera", followCamera);
     v.Field("singleJoystick", singleJoystick);
     v.Field("speedMove", speedMove);
+    v.Field("freeLookControls", freeLookControls);
 }
 
 }  // namespace ef::game

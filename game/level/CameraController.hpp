@@ -10,9 +10,14 @@
 // with the defaults). Free look and the size change run on scaled time, so both stop while the
 // game is paused.
 //
+// The level interface's zoom button toggles free look (ToggleFreeLook; the key Z does the same)
+// and, while it is on, shows `freeLookControls` (the free-look stick, dragged with a finger or
+// the mouse); the keys I, J, K and L look up, left, down and right as the stick does.
+//
 // Boundaries: a margin applies only to a boundary the follower uses; where the margins leave no
 // room between two boundaries, the point is held midway between them.
 #include "engine/core/Math.hpp"
+#include "engine/input/Key.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/time/Routine.hpp"
 
@@ -29,6 +34,9 @@ class CameraController final : public ef::Component {
     EF_COMPONENT(CameraController)
   public:
     static constexpr float kBackFollowSmoothness = 0.2f;  // seconds, back on the character
+    static constexpr ef::Key kToggleKey = ef::Key::Z;
+    static constexpr ef::Key kLookUp = ef::Key::I, kLookLeft = ef::Key::J, kLookDown = ef::Key::K,
+                             kLookRight = ef::Key::L;
 
     ef::Ref<ef::CameraFollower2D> _numericBoundaries;  // the follower carrying the boundaries
     float amountOfChangeCameraSize = 4;                // camera size in free look (half height)
@@ -49,8 +57,12 @@ class CameraController final : public ef::Component {
     float speedMove = 0.1f;                      // pace of a size change
     bool stopCam = false;                        // stops a running size change
     ef::Ref<ef::GameObject> TargetTransform;     // the steered character at the last button use
+    ef::Ref<ef::GameObject> freeLookControls;    // layout: shown while free look is on
 
     void ButtonZoomSetCameraSize(bool value);
+    // Whether the camera follows the free-look point (the zoom button was used and not undone).
+    bool FreeLookOn() const { return !isEndBack && !isBackSize; }
+    void ToggleFreeLook() { ButtonZoomSetCameraSize(!FreeLookOn()); }
     void OnButtonCameraSizeClick();
     // The free-look point's allowed rectangle's clamp of `p` (margins inside the boundaries).
     ef::Vec2 ClampToFreeLook(ef::Vec2 p) const;
@@ -65,6 +77,9 @@ class CameraController final : public ef::Component {
 
   private:
     void OnRevivePlayer();
+    void ShowControls();
+    // The stick's deflection, or the look keys' when the stick rests.
+    ef::Vec2 LookInput() const;
     void SetCameraSize(float size);
     ef::Routine ChangeSize(float target);
     ef::CameraFollower2D* Follower() const;

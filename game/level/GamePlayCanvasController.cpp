@@ -13,6 +13,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Joystick.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/audio/AudioManager.hpp"
@@ -25,6 +26,7 @@
 #include "game/core/TransitionFX.hpp"
 #include "game/core/UIManager.hpp"
 #include "game/core/pool/PoolingManager.hpp"
+#include "game/level/CameraController.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/LetterSlotController.hpp"
 #include "game/level/LevelSceneLoader.hpp"
@@ -139,6 +141,21 @@ void GamePlayCanvasController::Start() {
     // At Start rather than at creation, so that every character and animation of the scene
     // has registered for ActiveMagnet / DeActiveMagnet before the first post.
     ActiveMagnet(false);
+    // The level camera's free look takes its stick from this interface.
+    if (CameraController* look = FreeLook()) {
+        look->singleJoystick = freeLookStick;
+        if (ef::ui::Joystick* stick = freeLookStick.Get())
+            look->freeLookControls = &stick->gameObject();
+    }
+}
+
+CameraController* GamePlayCanvasController::FreeLook() const {
+    ef::Scene* s = gameObject().scene();
+    return s ? s->FindObjectOfType<CameraController>(true) : nullptr;
+}
+
+void GamePlayCanvasController::ZoomBtnClick() {
+    if (CameraController* look = FreeLook()) look->ToggleFreeLook();
 }
 
 bool GamePlayCanvasController::PlayShowing() {
@@ -181,6 +198,7 @@ void GamePlayCanvasController::OnDestroy() {
 
 void GamePlayCanvasController::BindButtons() {
     Bind(pauseButton, this, &GamePlayCanvasController::PauseBtnClick);
+    Bind(zoomButton, this, &GamePlayCanvasController::ZoomBtnClick);
     Bind(resumeButton, this, &GamePlayCanvasController::ResumeBtnClick);
     Bind(skipButton, this, &GamePlayCanvasController::SkipLevelAdsBtnClick);
     Bind(homeButton, this, &GamePlayCanvasController::HomeBtnClick);
@@ -653,6 +671,8 @@ void GamePlayCanvasController::VisitFields(ef::FieldVisitor& v) {
     v.Field("textlv", textlv);
     v.Field("gamePanel", gamePanel);
     v.Field("pauseButton", pauseButton);
+    v.Field("zoomButton", zoomButton);
+    v.Field("freeLookStick", freeLookStick);
     v.Field("resumeButton", resumeButton);
     v.Field("skipButton", skipButton);
     v.Field("homeButton", homeButton);

@@ -27,12 +27,14 @@
 
 namespace ef::ui {
 class Button;
+class Joystick;
 class RectTransform;
 class Text;
 }  // namespace ef::ui
 
 namespace ef::game {
 
+class CameraController;
 class OnScreenControlsLink;
 class LetterSlotController;
 
@@ -62,6 +64,8 @@ class GamePlayCanvasController final : public SceneSingleton<GamePlayCanvasContr
     ef::Ref<ef::ui::Button> pauseButton, resumeButton, skipButton, homeButton, replayButton,
         replayRevivePopupButton, skipLevelCoinButton, reviveAdsButton, noReviveButton;
     ef::Ref<ef::GameObject> controlUIGameplayObject;  // the on-screen controls
+    ef::Ref<ef::ui::Button> zoomButton;               // free look on and off (CameraController)
+    ef::Ref<ef::ui::Joystick> freeLookStick;          // shown while free look is on
     ef::Ref<ef::GameObject> revivePanelObject;        // its TweenAnimation restarts when shown
     ef::Ref<ef::ui::RectTransform> keyFireRect, keyIceRect, heartRect, magnetRect;
     ef::Ref<ef::ui::Button> musicButton;
@@ -117,6 +121,7 @@ class GamePlayCanvasController final : public SceneSingleton<GamePlayCanvasContr
 
     // --- buttons -----------------------------------------------------------------------------
     void PauseBtnClick();
+    void ZoomBtnClick();
     void ResumeBtnClick();
     void ReplayBtnClick();
     void HomeBtnClick();
@@ -148,6 +153,7 @@ class GamePlayCanvasController final : public SceneSingleton<GamePlayCanvasContr
     void VisitFields(ef::FieldVisitor& v) override;
 
   private:
+    CameraController* FreeLook() const;
     void BindButtons();
     void UpdateChecks();
     void HideControls();

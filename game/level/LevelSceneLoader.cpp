@@ -36,8 +36,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Layout of the level-wide objects; the level's own values live in its map.
-constexpr float kCameraSize = 5.5f;        // half the view height, world units
-constexpr float kCameraSmoothness = 0.2f;  // seconds, before the first swap
+constexpr float kCameraSize = 5.5f;          // half the view height, world units
+constexpr float kFreeLookCameraSize = 7.0f;  // free look sees more of the level
+constexpr float kFreeLookSpeed = 8.0f;       // world units per second at full deflection
+constexpr float kCameraSmoothness = 0.2f;    // seconds, before the first swap
 // The on-screen controls cover the bottom quarter of the screen (2.75 of the view's 11 units).
 // The camera centre stands kFollowRaise above the steered character's feet, so the feet and
 // the ground under them are drawn about 4 units above the view's bottom, over the controls;
@@ -126,12 +128,14 @@ ef::SpriteRenderer* AddBackground(ef::GameObject& cam, const ef::TiledMap& map) 
     return bg;
 }
 
-ef::SpriteRenderer* AddCamera(ef::Scene& scene, const ef::TiledMap& map) {
+ef::SpriteRenderer* AddCamera(ef::Scene& scene, const ef::TiledMap& map,
+                              const LevelDesign& design) {
+    const float size = design.cameraSize > 0 ? design.cameraSize : kCameraSize;
     ef::GameObject* cam = scene.CreateGameObject("Main Camera");
     cam->tag = "MainCamera";
     cam->transform().SetLocalPosition({map.width * 0.5f, map.height * 0.5f, -10});
     auto* camera = cam->AddComponent<ef::Camera>();
-    camera->orthographicSize = kCameraSize;
+    camera->orthographicSize = size;
     camera->backgroundColor = kSkyColor;
     auto* follower = cam->AddComponent<ef::CameraFollower2D>();
     follower->horizontalFollowSmoothness = kCameraSmoothness;
@@ -141,12 +145,15 @@ ef::SpriteRenderer* AddCamera(ef::Scene& scene, const ef::TiledMap& map) {
     follower->leftBoundary = 0;
     follower->rightBoundary = static_cast<float>(map.width);
     follower->bottomBoundary = -kBelowMapUnits;
-    follower->topBoundary = static_cast<float>(map.height);
+    follower->topBoundary =
+        design.cameraTop > 0 ? design.cameraTop : static_cast<float>(map.height);
     follower->offset = {0, kFollowRaise};
-    follower->orthoSize = kCameraSize;
+    follower->orthoSize = size;
     auto* freeLook = cam->AddComponent<CameraController>();
     freeLook->followCamera = follower;
     freeLook->_numericBoundaries = follower;
+    freeLook->moveCamZoom = kFreeLookSpeed;
+    freeLook->amountOfChangeCameraSize = kFreeLookCameraSize;
     return AddBackground(*cam, map);
 }
 
@@ -304,6 +311,12 @@ ef::Result<LevelDesign> LevelSceneLoader::DesignOf(const ef::TiledMap& map) {
     d.fireFirst = *fireFirst;
     d.needsBoth = *needsBoth;
     d.tutorial = *tutorial;
+    ef::Result<float> cameraSize = map.properties.GetFloat("cameraSize", 0);
+    if (!cameraSize) return ef::Fail(cameraSize.error());
+    ef::Result<float> cameraTop = map.properties.GetFloat("cameraTop", 0);
+    if (!cameraTop) return ef::Fail(cameraTop.error());
+    d.cameraSize = *cameraSize;
+    d.cameraTop = *cameraTop;
     ef::Result<std::string> teaches = map.properties.GetString("teaches", "");
     if (!teaches) return ef::Fail(teaches.error());
     std::string_view rest = *teaches;
@@ -353,7 +366,7 @@ ef::Status LevelSceneLoader::Build(ef::Scene& scene, int level, const fs::path& 
     if (ef::PhysicsSystem* physics = ef::PhysicsSystem::Instance())
         physics->IgnoreLayerCollision(kPlayerLayer, kPlayerLayer);
     AddGameAudio(scene);
-    ef::SpriteRenderer* background = AddCamera(scene, *map);
+    ef::SpriteRenderer* background = AddCamera(scene, *map, *design);
     scene.CreateGameObject("MixSkinManager")->AddComponent<MixSkinManager>();
     AddEffectPool(scene);
     scene.CreateGameObject("LevelManager")->AddComponent<LevelManager>();

@@ -62,6 +62,11 @@ struct LevelDesign {
     // The element kinds the level introduces (class names, comma-separated in the map); its
     // solution must operate each of them.
     std::vector<std::string> teaches;
+    // The camera's size (half the view height, world units) and the highest point the view may
+    // show; 0: the standard size, the map's top. A level whose two characters start far apart
+    // vertically frames both with them.
+    float cameraSize = 0;
+    float cameraTop = 0;
 };
 
 class LevelSceneLoader {

@@ -28,8 +28,8 @@ class AppOpenAdManager final : public SceneSingleton<AppOpenAdManager>, public A
     EF_COMPONENT(AppOpenAdManager)
   public:
     static constexpr EpochSeconds kMaxAdAgeSeconds = 4 * 3600;
-    static constexpr double kSpacingSeconds = 20;     // scaled game seconds after any ad
-    static constexpr float kLoadRetrySeconds = 60;    // real seconds
+    static constexpr double kSpacingSeconds = 20;   // scaled game seconds after any ad
+    static constexpr float kLoadRetrySeconds = 60;  // real seconds
     static constexpr const char* kImpressionEvent = "AppOpen_Impression";
 
     std::string AD_UNIT_ID;  // services.json ads.appOpenID, read at Awake

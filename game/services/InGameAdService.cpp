@@ -13,7 +13,8 @@ void InGameAdService::SetMainCamera(ef::Camera* camera) {
 
 void InGameAdService::Initialize(const InGameAdUserData& user) {
     user_ = user;
-    if (!initialized_) log::Info("in-game ads: initialized (no placement network on this platform)");
+    if (!initialized_)
+        log::Info("in-game ads: initialized (no placement network on this platform)");
     initialized_ = true;
 }
 

@@ -35,6 +35,7 @@
 #include "engine/tween/Tween.hpp"
 #include "engine/tween/TweenSystem.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Joystick.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/GameComponents.hpp"
@@ -46,13 +47,15 @@
 #include "game/core/TransitionFX.hpp"
 #include "game/core/UIManager.hpp"
 #include "game/core/pool/PoolingManager.hpp"
-#include "game/level/BoxDetector.hpp"
-#include "game/level/FireController.hpp"
-#include "game/level/FirstLevelTutorial.hpp"
 #include "game/elements/HeartInGame.hpp"
 #include "game/elements/HintOfItem.hpp"
 #include "game/elements/LetterInGameController.hpp"
+#include "game/elements/MagnetItem.hpp"
 #include "game/elements/SkinInGame.hpp"
+#include "game/level/BoxDetector.hpp"
+#include "game/level/CameraController.hpp"
+#include "game/level/FireController.hpp"
+#include "game/level/FirstLevelTutorial.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/GamePlayCanvasController.hpp"
 #include "game/level/IceController.hpp"
@@ -531,11 +534,18 @@ TEST_F(LevelsScene, EveryLevelOpensWithTheSteeredCharacterAboveTheControls) {
         ASSERT_NE(steered, nullptr);
         ASSERT_TRUE(steered->m_Grounded);
         const ef::Rect view = cam->viewRect();
-        const ef::Vec2 feet = steered->transform().position().xy();
-        EXPECT_GT(feet.y, view.y + view.height * kControlsBand) << "feet over the controls";
-        EXPECT_LT(feet.y + 1.1f, view.y + view.height * (1 - kHudBand)) << "head under the HUD";
-        EXPECT_GT(feet.x, view.x);
-        EXPECT_LT(feet.x, view.x + view.width);
+        std::vector<const PlayerController*> shown{steered};
+        // Levels 7 and 8 start the other character on a floor far below: framed too.
+        if (level == 7 || level == 8)
+            shown.push_back(gm->fire ? static_cast<const PlayerController*>(gm->iceController())
+                                     : static_cast<const PlayerController*>(gm->fireController()));
+        for (const PlayerController* c : shown) {
+            const ef::Vec2 feet = c->transform().position().xy();
+            EXPECT_GT(feet.y, view.y + view.height * kControlsBand) << "feet over the controls";
+            EXPECT_LT(feet.y + 1.1f, view.y + view.height * (1 - kHudBand)) << "head under the HUD";
+            EXPECT_GT(feet.x, view.x);
+            EXPECT_LT(feet.x, view.x + view.width);
+        }
     }
     std::vector<ef::TileLayerRenderer*> layers;
     scene().FindObjectsOfType(layers, true);
@@ -626,15 +636,21 @@ TEST_F(LevelsScene, TheAlphabetTableHasEveryLetterOfEveryHiddenWord) {
 }
 
 // The levels' own proofs take the letters, the free trial skin and the hint sign placed on their
-// paths; a rewarded heart waits on safe ground off the path, where its prompt may stay open.
+// paths; the rewarded items wait on safe ground off the paths, where their prompt may stay open.
 TEST_F(LevelsScene, TheProofsTakeThePickupsPlacedOnTheirPaths) {
     struct Case {
         int level;
         int letters;
-        bool skin, hint, rewardedHeart;
+        bool freeSkin, hint;
+        int rewarded;
     };
-    for (const Case c : {Case{1, 2, false, false, false}, Case{2, 2, false, true, true},
-                         Case{3, 2, true, false, false}}) {
+    for (const Case c :
+         {Case{1, 2, false, false, 0}, Case{2, 2, false, true, 1}, Case{3, 2, true, false, 0},
+          Case{4, 2, false, false, 1}, Case{5, 2, false, false, 1}, Case{6, 1, false, false, 0},
+          Case{10, 1, false, false, 0}, Case{11, 1, false, false, 0}, Case{12, 1, false, false, 0},
+          Case{13, 1, false, true, 0}, Case{14, 1, false, false, 0}, Case{15, 1, false, false, 0},
+          Case{16, 1, false, false, 0}, Case{19, 1, false, false, 0}, Case{21, 1, false, false, 0},
+          Case{22, 1, false, false, 0}, Case{24, 1, false, false, 0}}) {
         SCOPED_TRACE(c.level);
         GameConfig::SetCurrentIDWordIngame(0);
         GameConfig::SetCurrentLetterIngameCollected("");
@@ -650,46 +666,107 @@ TEST_F(LevelsScene, TheProofsTakeThePickupsPlacedOnTheirPaths) {
         GameConfig::SetCurrentLevel(c.level);
         ASSERT_TRUE(rt->scenes().LoadSceneImmediate(c.level + 1));
         Frames(2);
-        std::vector<ef::Ref<ef::GameObject>> letters;
-        std::vector<LetterInGameController*> found;
-        scene().FindObjectsOfType(found, true);
-        for (LetterInGameController* l : found) {
+        std::vector<ef::Ref<ef::GameObject>> letters, rewarded;
+        std::vector<LetterInGameController*> foundLetters;
+        scene().FindObjectsOfType(foundLetters, true);
+        for (LetterInGameController* l : foundLetters) {
             EXPECT_TRUE(l->gameObject().activeInHierarchy()) << "offered on a first play";
             letters.emplace_back(&l->gameObject());
         }
         EXPECT_EQ(static_cast<int>(letters.size()), c.letters);
-        SkinInGame* skin = scene().FindObjectOfType<SkinInGame>(true);
+        ef::Ref<ef::GameObject> freeSkin;
+        std::vector<SkinInGame*> skins;
+        scene().FindObjectsOfType(skins, true);
+        for (SkinInGame* k : skins)
+            (k->isFreeTrySkin ? freeSkin : rewarded.emplace_back()) = &k->gameObject();
+        std::vector<HeartInGame*> hearts;
+        scene().FindObjectsOfType(hearts, true);
+        for (HeartInGame* h : hearts)
+            if (h->isAds) rewarded.emplace_back(&h->gameObject());
+        std::vector<MagnetItem*> magnets;
+        scene().FindObjectsOfType(magnets, true);
+        for (MagnetItem* m : magnets)
+            if (m->isAds) rewarded.emplace_back(&m->gameObject());
+        EXPECT_EQ(static_cast<int>(rewarded.size()), c.rewarded);
+        EXPECT_EQ(static_cast<bool>(freeSkin), c.freeSkin);
         HintOfItem* hint = scene().FindObjectOfType<HintOfItem>(true);
-        HeartInGame* heart = scene().FindObjectOfType<HeartInGame>(true);
-        const ef::Ref<ef::GameObject> skinObject(skin ? &skin->gameObject() : nullptr);
         const ef::Ref<HintOfItem> hintRef(hint);
-        const ef::Ref<ef::GameObject> heartObject(heart && heart->isAds ? &heart->gameObject()
-                                                                        : nullptr);
         bool tried = false, hinted = false;
         for (int i = 0; i < 4000 && !run->outcome.Finished(); ++i) {
             Frames(1);
             tried = tried || GameConfig::SelectedSkin() == 12;
             hinted = hinted || (hintRef && hintRef->active);
-            if (heartObject) {
-                EXPECT_TRUE(heartObject->activeSelf()) << "never touched";
+            for (const auto& r : rewarded) {
+                ASSERT_TRUE(r && r->activeSelf()) << "a rewarded item is never touched";
             }
         }
         ASSERT_TRUE(run->outcome.won) << run->outcome.Describe(c.level);
-        for (const auto& l : letters)
-            EXPECT_TRUE(!l || !l->activeSelf()) << "every letter taken";
+        for (const auto& l : letters) EXPECT_TRUE(!l || !l->activeSelf()) << "every letter taken";
         EXPECT_EQ(static_cast<int>(
                       GameManager::ParseCollectedLetters(GameConfig::CurrentLetterIngameCollected())
                           .size()),
                   c.letters);
-        EXPECT_EQ(static_cast<bool>(skinObject), c.skin);
-        if (c.skin) {
+        if (c.freeSkin) {
+            EXPECT_FALSE(freeSkin->activeSelf());
             EXPECT_TRUE(tried) << "the trial was worn";
             EXPECT_EQ(GameConfig::SelectedSkin(), 0) << "and taken off at the victory";
         }
         EXPECT_EQ(hinted, c.hint);
-        EXPECT_EQ(static_cast<bool>(heartObject), c.rewardedHeart);
         rt->scenes().UnloadAll();
     }
+}
+
+// The level interface's zoom button (or the key Z) gives the camera to the free-look point,
+// which the look keys move only inside the level's boundaries less their margins; the button
+// again gives it back to the steered character.
+TEST_F(LevelsScene, FreeLookFromTheInterfaceStaysInsideTheMarginsAndReturns) {
+    GameConfig::SetCurrentLevel(1);
+    ASSERT_TRUE(rt->scenes().LoadSceneImmediate(2));
+    Frames(30);
+    GamePlayCanvasController* hud = scene().FindObjectOfType<GamePlayCanvasController>(true);
+    CameraController* look = scene().FindObjectOfType<CameraController>(true);
+    ASSERT_TRUE(hud && look);
+    ASSERT_TRUE(hud->zoomButton && hud->freeLookStick);
+    ef::CameraFollower2D* follower = look->followCamera.Get();
+    ASSERT_NE(follower, nullptr);
+    EXPECT_FALSE(hud->freeLookStick->gameObject().activeInHierarchy());
+
+    hud->zoomButton->onClick.Invoke();
+    EXPECT_TRUE(look->FreeLookOn());
+    EXPECT_TRUE(hud->freeLookStick->gameObject().activeInHierarchy()) << "the stick shows";
+    EXPECT_EQ(follower->targets[0].Get(), look->go.Get());
+    const float left = follower->leftBoundary + look->offsetHorizontal.x;
+    const float right = follower->rightBoundary - look->offsetHorizontal.y;
+    const float bottom = follower->bottomBoundary + look->offsetVertical.x;
+    const float top = follower->topBoundary - look->offsetVertical.y;
+    for (const ef::Key key : {CameraController::kLookRight, CameraController::kLookUp,
+                              CameraController::kLookLeft, CameraController::kLookDown}) {
+        ef::Input::Feed(ef::InputEvent::KeyPress(key));
+        for (int i = 0; i < 360; ++i) {
+            Frames(1);
+            const ef::Vec3 p = look->go->transform().position();
+            ASSERT_TRUE(p.x >= left - 1e-4f && p.x <= right + 1e-4f && p.y >= bottom - 1e-4f &&
+                        p.y <= top + 1e-4f)
+                << p.x << "," << p.y;
+        }
+        ef::Input::Feed(ef::InputEvent::KeyRelease(key));
+        Frames(1);
+    }
+    const ef::Vec3 corner = look->go->transform().position();
+    EXPECT_NEAR(corner.x, left, 1e-3f) << "the point reached the margins";
+    EXPECT_NEAR(corner.y, bottom, 1e-3f);
+    EXPECT_GT(look->CameraSize(), 5.5f) << "looking around shows more of the level";
+
+    ef::Input::Feed(ef::InputEvent::KeyPress(CameraController::kToggleKey));
+    Frames(1);
+    ef::Input::Feed(ef::InputEvent::KeyRelease(CameraController::kToggleKey));
+    EXPECT_FALSE(look->FreeLookOn());
+    EXPECT_FALSE(hud->freeLookStick->gameObject().activeInHierarchy());
+    FireController* fire = scene().FindObjectOfType<FireController>(true);
+    EXPECT_EQ(follower->targets[0].Get(), &fire->gameObject());
+    Frames(240);
+    const float cameraX = ef::Camera::main()->transform().position().x;
+    EXPECT_NEAR(cameraX, fire->transform().position().x, 0.5f) << "back on the character";
 }
 
 }  // namespace

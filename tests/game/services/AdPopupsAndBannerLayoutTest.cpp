@@ -5,9 +5,9 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/localization/CustomLocalization.hpp"
-#include "game/services/CanvasDetechBanner.hpp"
-#include "game/services/CheckPanelBannerAds.hpp"
-#include "game/services/RewardInterMessage.hpp"
+#include "game/services/BannerAwareCanvas.hpp"
+#include "game/services/BannerHidingPanel.hpp"
+#include "game/services/RewardInterstitialCountdown.hpp"
 
 namespace ef::game::test {
 namespace {
@@ -25,7 +25,7 @@ float TopOffset(const ui::RectTransform& r) {
 TEST_F(AdPopupsTest, CountdownPopupCountsDownInRealTimeAndAnswersOnce) {
     CustomLocalization::SetLanguage("English");
     ef::GameObject* go = ef::GameObject::Create("RewardInter");
-    auto* popup = go->AddComponent<RewardInterMessage>();
+    auto* popup = go->AddComponent<RewardInterstitialCountdown>();
     popup->WaitingTime = 3;
     popup->content = ef::GameObject::Create("Content");
     popup->heartItem = ef::GameObject::Create("Heart");
@@ -37,7 +37,7 @@ TEST_F(AdPopupsTest, CountdownPopupCountsDownInRealTimeAndAnswersOnce) {
 
     // Paused game: the countdown runs on real time all the same.
     ef::Time::SetTimeScale(0);
-    popup->ShowPopup("Watch for a magnet", RewardInterItemType::Magnet, answer);
+    popup->ShowPopup("Watch for a magnet", RewardInterstitialItemType::Magnet, answer);
     EXPECT_TRUE(popup->content->activeSelf());
     EXPECT_TRUE(popup->magnetItem->activeSelf());
     EXPECT_FALSE(popup->heartItem->activeSelf());
@@ -54,30 +54,32 @@ TEST_F(AdPopupsTest, CountdownPopupCountsDownInRealTimeAndAnswersOnce) {
     ef::Time::SetTimeScale(1);
 
     // Closed by the player: false, and the countdown stops; denied: no answer at all.
-    popup->ShowPopup("", RewardInterItemType::Heart, answer);
+    popup->ShowPopup("", RewardInterstitialItemType::Heart, answer);
     EXPECT_TRUE(popup->heartItem->activeSelf());
     popup->ClosePopup(false);
-    popup->ShowPopup("", RewardInterItemType::Heart, answer);
+    popup->ShowPopup("", RewardInterstitialItemType::Heart, answer);
     popup->ClosePopup(true);
     RunSeconds(4);
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));
 }
 
 TEST_F(AdPopupsTest, LayoutMakesRoomForTheBannerAndFollowsIt) {
-    ef::GameObject* insetGo = &ui::RectTransform::Create("Inset", static_cast<ef::Transform*>(nullptr))->gameObject();
+    ef::GameObject* insetGo =
+        &ui::RectTransform::Create("Inset", static_cast<ef::Transform*>(nullptr))->gameObject();
     auto* insetRect = insetGo->GetComponent<ui::RectTransform>();
     insetRect->Stretch();
     insetGo->SetActive(false);
-    auto* inset = insetGo->AddComponent<CanvasDetechBanner>();
+    auto* inset = insetGo->AddComponent<BannerAwareCanvas>();
     inset->bottom = 110;
     inset->top = 20;
-    CanvasDetechBanner::isShowBanner = true;  // a banner was up before this screen opened
+    BannerAwareCanvas::isShowBanner = true;  // a banner was up before this screen opened
     insetGo->SetActive(true);
     EXPECT_FLOAT_EQ(BottomOffset(*insetRect), 110);
     EXPECT_FLOAT_EQ(TopOffset(*insetRect), -20);
 
-    ef::GameObject* movedGo = &ui::RectTransform::Create("Moved", static_cast<ef::Transform*>(nullptr))->gameObject();
-    auto* moved = movedGo->AddComponent<CanvasDetechBanner>();
+    ef::GameObject* movedGo =
+        &ui::RectTransform::Create("Moved", static_cast<ef::Transform*>(nullptr))->gameObject();
+    auto* moved = movedGo->AddComponent<BannerAwareCanvas>();
     moved->useForAnchor = true;
     moved->anchorPosBanner = {0, 135};
     moved->anchorPosNormal = {0, 40};
@@ -89,7 +91,7 @@ TEST_F(AdPopupsTest, LayoutMakesRoomForTheBannerAndFollowsIt) {
     EXPECT_FLOAT_EQ(BottomOffset(*insetRect), 0);
     EXPECT_FLOAT_EQ(TopOffset(*insetRect), 0);
     EXPECT_EQ(movedGo->GetComponent<ui::RectTransform>()->anchoredPosition, (Vec2{0, 40}));
-    EXPECT_FALSE(CanvasDetechBanner::isShowBanner);
+    EXPECT_FALSE(BannerAwareCanvas::isShowBanner);
     // Disabled, it no longer follows.
     movedGo->SetActive(false);
     EventDispatcher::PostEvent(EventID::BannerShowing, nullptr, std::any(true));
@@ -105,11 +107,11 @@ TEST_F(AdPopupsTest, APanelHidesTheBannerWhileOpenAndShowsItAtItsEdgeWhenClosed)
         bool showTop;
         AdViewPosition after;
     };
-    for (const Case c : {Case{true, AdViewPosition::TopCenter},
-                         Case{false, AdViewPosition::BottomCenter}}) {
+    for (const Case c :
+         {Case{true, AdViewPosition::TopCenter}, Case{false, AdViewPosition::BottomCenter}}) {
         ef::GameObject* panel = ef::GameObject::Create("Panel");
         panel->SetActive(false);
-        panel->AddComponent<CheckPanelBannerAds>()->showTopAfterDisabled = c.showTop;
+        panel->AddComponent<BannerHidingPanel>()->showTopAfterDisabled = c.showTop;
         api->ShowBanner(BannerPosition::Bottom);
         ASSERT_TRUE(net->bannerVisible);
         panel->SetActive(true);

@@ -1,4 +1,4 @@
-#include "game/services/RewardInterMessage.hpp"
+#include "game/services/RewardInterstitialCountdown.hpp"
 
 #include "engine/scene/Fields.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -15,7 +15,7 @@ void Show(const ef::Ref<ef::GameObject>& object, bool on) {
 
 }  // namespace
 
-void RewardInterMessage::VisitFields(ef::FieldVisitor& v) {
+void RewardInterstitialCountdown::VisitFields(ef::FieldVisitor& v) {
     v.Field("WaitingTime", WaitingTime);
     v.Field("textContent", textContent);
     v.Field("textCountDown", textCountDown);
@@ -25,31 +25,32 @@ void RewardInterMessage::VisitFields(ef::FieldVisitor& v) {
     v.Field("closeButton", closeButton);
 }
 
-void RewardInterMessage::Start() {
+void RewardInterstitialCountdown::Start() {
     if (ef::ui::Button* b = closeButton.Get())
-        b->onClick.AddListener([self = ef::Ref<RewardInterMessage>(this)] {
-            if (RewardInterMessage* m = self.Get()) m->ClosePopup(false);
+        b->onClick.AddListener([self = ef::Ref<RewardInterstitialCountdown>(this)] {
+            if (RewardInterstitialCountdown* m = self.Get()) m->ClosePopup(false);
         });
 }
 
-bool RewardInterMessage::IsOpen() const {
+bool RewardInterstitialCountdown::IsOpen() const {
     const ef::GameObject* c = content.Get();
     return c && c->activeSelf();
 }
 
-void RewardInterMessage::ShowPopup(const std::string& message, RewardInterItemType itemType,
-                                   std::function<void(bool)> callback) {
+void RewardInterstitialCountdown::ShowPopup(const std::string& message,
+                                            RewardInterstitialItemType itemType,
+                                            std::function<void(bool)> callback) {
     PlayAds = std::move(callback);
     countTime = WaitingTime;
     if (ef::ui::Text* t = textContent.Get()) t->text = message;
     Show(content, true);
-    Show(heartItem, itemType == RewardInterItemType::Heart);
-    Show(magnetItem, itemType == RewardInterItemType::Magnet);
+    Show(heartItem, itemType == RewardInterstitialItemType::Heart);
+    Show(magnetItem, itemType == RewardInterstitialItemType::Magnet);
     StopRoutine(countdown_);
     countdown_ = StartRoutine(CountDown());
 }
 
-ef::Routine RewardInterMessage::CountDown() {
+ef::Routine RewardInterstitialCountdown::CountDown() {
     while (true) {
         if (ef::ui::Text* t = textCountDown.Get())
             t->text = LanguageManager::Format(kCountdownText, countTime);
@@ -66,13 +67,13 @@ ef::Routine RewardInterMessage::CountDown() {
     }
 }
 
-void RewardInterMessage::Hide() {
+void RewardInterstitialCountdown::Hide() {
     Show(content, false);
     Show(heartItem, false);
     Show(magnetItem, false);
 }
 
-void RewardInterMessage::ClosePopup(bool isDenyAds) {
+void RewardInterstitialCountdown::ClosePopup(bool isDenyAds) {
     std::function<void(bool)> play = std::move(PlayAds);
     PlayAds = nullptr;
     Hide();

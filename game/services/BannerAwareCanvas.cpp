@@ -1,4 +1,4 @@
-#include "game/services/CanvasDetechBanner.hpp"
+#include "game/services/BannerAwareCanvas.hpp"
 
 #include <any>
 
@@ -17,7 +17,7 @@ void SetVerticalOffsets(ui::RectTransform& r, float bottomOffset, float topOffse
 
 }  // namespace
 
-void CanvasDetechBanner::VisitFields(ef::FieldVisitor& v) {
+void BannerAwareCanvas::VisitFields(ef::FieldVisitor& v) {
     v.Field("rectTransform", rectTransform);
     v.Field("top", top);
     v.Field("bottom", bottom);
@@ -26,23 +26,23 @@ void CanvasDetechBanner::VisitFields(ef::FieldVisitor& v) {
     v.Field("useForAnchor", useForAnchor);
 }
 
-void CanvasDetechBanner::Awake() {
+void BannerAwareCanvas::Awake() {
     if (!rectTransform) rectTransform = gameObject().GetComponent<ui::RectTransform>();
     listener_ = MakeListener(this, 1, [this](ef::Component*, const std::any& shown) {
         if (const bool* b = std::any_cast<bool>(&shown)) CheckBanner(*b);
     });
 }
 
-void CanvasDetechBanner::OnEnable() {
+void BannerAwareCanvas::OnEnable() {
     EventDispatcher::RegisterListener(EventID::BannerShowing, listener_);
     CheckBanner(isShowBanner);
 }
 
-void CanvasDetechBanner::OnDisable() {
+void BannerAwareCanvas::OnDisable() {
     EventDispatcher::RemoveListener(EventID::BannerShowing, listener_);
 }
 
-void CanvasDetechBanner::CheckBanner(bool isShow) {
+void BannerAwareCanvas::CheckBanner(bool isShow) {
     isShowBanner = isShow;
     ui::RectTransform* r = rectTransform.Get();
     if (!r) return;

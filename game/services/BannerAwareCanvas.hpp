@@ -1,5 +1,5 @@
 #pragma once
-// CanvasDetechBanner: an interface rectangle that makes room for the banner ad. While a banner
+// BannerAwareCanvas: an interface rectangle that makes room for the banner ad. While a banner
 // is up it either moves to `anchorPosBanner` (useForAnchor) or keeps `bottom` canvas units free
 // at its bottom edge and `top` at its top edge; without a banner it goes back to
 // `anchorPosNormal` or to no insets. It follows the bus event "BannerShowing" while enabled and
@@ -15,8 +15,8 @@ class RectTransform;
 
 namespace ef::game {
 
-class CanvasDetechBanner final : public ef::Component {
-    EF_COMPONENT(CanvasDetechBanner)
+class BannerAwareCanvas final : public ef::Component {
+    EF_COMPONENT(BannerAwareCanvas)
   public:
     ef::Ref<ef::ui::RectTransform> rectTransform;  // defaults to this object's
     float top = 0;                                 // canvas units

@@ -1,12 +1,12 @@
 #pragma once
-// CheckPanelBannerAds: a panel that hides the banner ad while it is open; when it closes the
+// BannerHidingPanel: a panel that hides the banner ad while it is open; when it closes the
 // banner comes back at the bottom, or at the top with showTopAfterDisabled.
 #include "engine/scene/Component.hpp"
 
 namespace ef::game {
 
-class CheckPanelBannerAds final : public ef::Component {
-    EF_COMPONENT(CheckPanelBannerAds)
+class BannerHidingPanel final : public ef::Component {
+    EF_COMPONENT(BannerHidingPanel)
   public:
     bool showTopAfterDisabled = false;
 

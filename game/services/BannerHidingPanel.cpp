@@ -1,20 +1,20 @@
-#include "game/services/CheckPanelBannerAds.hpp"
+#include "game/services/BannerHidingPanel.hpp"
 
 #include "engine/scene/Fields.hpp"
 #include "game/services/API.hpp"
 
 namespace ef::game {
 
-void CheckPanelBannerAds::VisitFields(ef::FieldVisitor& v) {
+void BannerHidingPanel::VisitFields(ef::FieldVisitor& v) {
     v.Field("showTopAfterDisabled", showTopAfterDisabled);
 }
 
-void CheckPanelBannerAds::OnEnable() {
+void BannerHidingPanel::OnEnable() {
     // Without a facade (a scene tried on its own) there is no banner to hide.
     if (API* api = API::Live()) api->HideBanner();
 }
 
-void CheckPanelBannerAds::OnDisable() {
+void BannerHidingPanel::OnDisable() {
     API::ShowBannerIfLive(showTopAfterDisabled ? BannerPosition::Top : BannerPosition::Bottom);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// RewardInterMessage: the countdown popup before a rewarded interstitial: a message, the heart
-// or magnet picture and "Video starting in {0}s ", counting down in real seconds from
+// RewardInterstitialCountdown: the countdown popup before a rewarded interstitial: a message, the
+// heart or magnet picture and "Video starting in {0}s ", counting down in real seconds from
 // WaitingTime (a layout value). At zero the callback hears true and the popup closes; closed
 // earlier by the player (ClosePopup(false)) it hears false. ClosePopup(true) closes without an
 // answer. The facade's rewarded-interstitial entry does nothing in this build, so nothing opens
@@ -15,14 +15,14 @@
 namespace ef::ui {
 class Button;
 class Text;
-}
+}  // namespace ef::ui
 
 namespace ef::game {
 
-enum class RewardInterItemType : int { Heart = 0, Magnet = 1 };
+enum class RewardInterstitialItemType : int { Heart = 0, Magnet = 1 };
 
-class RewardInterMessage final : public SceneSingleton<RewardInterMessage> {
-    EF_COMPONENT(RewardInterMessage)
+class RewardInterstitialCountdown final : public SceneSingleton<RewardInterstitialCountdown> {
+    EF_COMPONENT(RewardInterstitialCountdown)
   public:
     static constexpr const char* kCountdownText = "Video starting in {0}s ";
 
@@ -36,7 +36,7 @@ class RewardInterMessage final : public SceneSingleton<RewardInterMessage> {
     std::function<void(bool)> PlayAds;
     ef::Ref<ef::ui::Button> closeButton;  // the player declines: ClosePopup(false)
 
-    void ShowPopup(const std::string& message, RewardInterItemType itemType,
+    void ShowPopup(const std::string& message, RewardInterstitialItemType itemType,
                    std::function<void(bool)> callback);
     void ClosePopup(bool isDenyAds);
     bool IsOpen() const;
