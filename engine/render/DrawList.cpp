@@ -85,7 +85,12 @@ bool DrawList::Begin(const Texture* texture, int vertexCount, const TexturePtr* 
     if (texture != texture_ || int(vertices_.size()) + vertexCount > kMaxBatchVertices) {
         Flush();
         texture_ = texture;
+    } else if (texture && texture->height() != textureHeight_ && textureHeight_ > 0) {
+        // Pages grow downwards only, so a texel keeps its row: renormalise what is queued.
+        const float scale = float(textureHeight_) / float(texture->height());
+        for (Vertex& v : vertices_) v.uv.y *= scale;
     }
+    textureHeight_ = texture ? texture->height() : 0;
     if (owner && !textureOwner_) textureOwner_ = *owner;
     return true;
 }

@@ -99,6 +99,10 @@ class DrawList {
     RenderBackend& backend_;
     bool drawsPixels_;
     const Texture* texture_ = nullptr;
+    // The batch texture's height when its vertices were normalised: an atlas page that grows
+    // while the batch is open (a label laid out after another rasterised new glyphs) would
+    // otherwise draw the earlier vertices from the wrong rows.
+    int textureHeight_ = 0;
     TexturePtr textureOwner_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;

@@ -90,6 +90,34 @@ TEST(render_DrawList, AnAtlasPageGrowsWithoutMovingItsPictures) {
     EXPECT_EQ(drawn().At(10, 10), kRed);
 }
 
+// A page that grows between two draws of one batch (the second label rasterised new glyphs onto
+// it) still draws the first from its own rows.
+TEST(render_DrawList, APageGrownInTheMiddleOfABatchDrawsEarlierPicturesRight) {
+    TextureAtlas atlas("test", 1024, 512);
+    const std::optional<AtlasSlot> first = atlas.Add(Image(100, 100, kRed));
+    ASSERT_TRUE(first);
+    const TexturePtr page = first->texture;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = page;
+    sprite->textureRect = first->rect;
+    SoftwareCanvas canvas(40, 20);
+    canvas.backend->BeginFrame(Color::Black());
+    canvas.list->DrawSprite(*sprite, {0, 0, 20, 20}, Color::White(), {});
+    const int rows = page->height();
+    std::optional<AtlasSlot> grown;
+    for (int i = 0; i < 40 && page->height() == rows; ++i)
+        grown = atlas.Add(Image(500, 100, kGreen));
+    ASSERT_GT(page->height(), rows);
+    ASSERT_EQ(grown->texture, page);
+    auto second = std::make_shared<Sprite>();
+    second->texture = page;
+    second->textureRect = grown->rect;
+    canvas.list->DrawSprite(*second, {20, 0, 20, 20}, Color::White(), {});
+    const Image frame = canvas.Pixels();
+    EXPECT_EQ(frame.At(10, 10), kRed);
+    EXPECT_EQ(frame.At(30, 10), kGreen);
+}
+
 TEST(render_DrawList, FillsCutTheSprite) {
     const SpritePtr white = Sprite::FromImage(Image(8, 8, kWhite));
     struct Case {
