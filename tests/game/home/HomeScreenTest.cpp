@@ -184,9 +184,9 @@ TEST_F(gamehome_Screen, EveryFeatureButtonOpensItsPageAndTheArenaButtonEntersThe
     // No button of the shipped home is left on the coming-soon page (each page's own behaviour is
     // tested in its feature's suite).
     const std::pair<const char*, const char*> buttons[] = {
-        {"ShopButton", "ShopPage"},       {"SkinButton", "SkinPage"},
-        {"SpinButton", "SpinPage"},       {"DailyButton", "DailyPage"},
-        {"GiftsButton", "PersonalShop"},  {"LotteryButton", "LotteryPage"},
+        {"ShopButton", "ShopPage"},      {"SkinButton", "SkinPage"},
+        {"SpinButton", "SpinPage"},      {"DailyButton", "DailyPage"},
+        {"GiftsButton", "PersonalShop"}, {"LotteryButton", "LotteryPage"},
     };
     for (const auto& [button, page] : buttons) {
         SCOPED_TRACE(button);
