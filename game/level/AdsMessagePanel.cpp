@@ -45,6 +45,9 @@ void AdsMessagePanel::ShowAds(AdPromptItemType type, int id, std::function<void(
     Show(playerObject, false);
     Show(heartObject, false);
     Show(magnetObject, false);
+    // Open first: a preview first woken by this showing loads its skeleton as it wakes, and a
+    // skin put on before that would be replaced by the skeleton's bare default (heads only).
+    Show(content, true);
     switch (type) {
         case AdPromptItemType::Magnet:
             Show(magnetObject, true);
@@ -62,7 +65,6 @@ void AdsMessagePanel::ShowAds(AdPromptItemType type, int id, std::function<void(
             SetText(adsButtonText, kTrySkinText);
             break;
     }
-    Show(content, true);
     m_Action = std::move(onReward);
 }
 

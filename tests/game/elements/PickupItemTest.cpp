@@ -5,6 +5,7 @@
 #include "engine/platform/Paths.hpp"
 #include "engine/scene/SceneFile.hpp"
 #include "engine/skeleton/Skeleton2D.hpp"
+#include "engine/skeleton/SkeletonImage.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
@@ -194,6 +195,10 @@ TEST_F(PickupItemTest, ShippedAdPromptOffersTheMagnetUntilItsVideoIsWatched) {
     EXPECT_TRUE(panel->playerObject->activeSelf());
     EXPECT_FALSE(panel->magnetObject->activeSelf());
     EXPECT_EQ(panel->adsButtonText->text, AdsMessagePanel::kTrySkinText);
+    // Both previews wear the offered skin, though this showing is the first to wake them.
+    ASSERT_TRUE(panel->playerFire && panel->playerIce);
+    EXPECT_EQ(panel->playerFire->player().skin().name(), "Char/B3");
+    EXPECT_EQ(panel->playerIce->player().skin().name(), "Char/G3");
     panel->closeButton->onClick.Invoke();
     EXPECT_FALSE(panel->IsOpen());
     panel->adsButton->onClick.Invoke();
