@@ -7,6 +7,7 @@
 #include "engine/content/LevelBuilder.hpp"
 #include "engine/platform/Paths.hpp"
 #include "engine/render/SpriteLibrary.hpp"
+#include "engine/render/SortingLayers.hpp"
 #include "engine/render/SpriteMask.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/SceneFile.hpp"
@@ -176,6 +177,26 @@ TEST_F(ContentTest, LevelBuilderPlacesTheGoalsByClassName) {
     EXPECT_FALSE(cage->fireKey->activeSelf());
     const LevelGoal goal = LevelElements::Get().GoalOf(true);
     EXPECT_TRUE(goal.present && goal.needsKey);
+}
+
+TEST_F(ContentTest, KeysDrawOverThePoolsSnowAndIceTheyLieIn) {
+    // A key placed in a pool or frozen into snow must still show: it draws in front of every
+    // sprite of those prefabs, the ice and water they grow or leave included.
+    auto drawKey = [](const ef::Renderer* r) {
+        return std::pair{ef::SortingLayers::IndexOf(r->sortingLayerName), r->sortingOrder};
+    };
+    for (const char* key : {"FireCharacterKey", "IceCharacterKey"}) {
+        ef::GameObject* placed = Place(key);
+        ASSERT_TRUE(placed);
+        const auto* keySprite = placed->GetComponent<ef::SpriteRenderer>();
+        ASSERT_TRUE(keySprite);
+        for (const char* under : {"Fire", "Water", "Poison", "MeltableSnow", "FreezableWater"}) {
+            ef::GameObject* cover = Place(under);
+            ASSERT_TRUE(cover);
+            for (const auto* r : cover->GetComponentsInChildren<ef::Renderer>(true))
+                EXPECT_GT(drawKey(keySprite), drawKey(r)) << key << " under " << under;
+        }
+    }
 }
 
 }  // namespace
