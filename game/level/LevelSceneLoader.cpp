@@ -11,6 +11,7 @@
 #include "engine/content/TileLayerRenderer.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
+#include "engine/platform/ContentFile.hpp"
 #include "engine/platform/Paths.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -37,6 +38,9 @@ namespace fs = std::filesystem;
 
 // Layout of the level-wide objects; the level's own values live in its map.
 constexpr float kCameraSize = 5.5f;        // half the view height, world units
+// What a map may ask for instead: closer than this the characters fill the view, farther the
+// level's things are too small to read on a phone.
+constexpr float kSmallestCameraSize = 3.0f, kLargestCameraSize = 10.0f;
 constexpr float kCameraSmoothness = 0.2f;  // seconds, before the first swap
 // The on-screen controls cover the bottom quarter of the screen (2.75 of the view's 11 units).
 // The camera centre stands kFollowRaise above the steered character's feet, so the feet and
@@ -125,12 +129,12 @@ ef::SpriteRenderer* AddBackground(ef::GameObject& cam, const ef::TiledMap& map) 
     return bg;
 }
 
-ef::SpriteRenderer* AddCamera(ef::Scene& scene, const ef::TiledMap& map) {
+ef::SpriteRenderer* AddCamera(ef::Scene& scene, const ef::TiledMap& map, float size) {
     ef::GameObject* cam = scene.CreateGameObject("Main Camera");
     cam->tag = "MainCamera";
     cam->transform().SetLocalPosition({map.width * 0.5f, map.height * 0.5f, -10});
     auto* camera = cam->AddComponent<ef::Camera>();
-    camera->orthographicSize = kCameraSize;
+    camera->orthographicSize = size;
     camera->backgroundColor = kSkyColor;
     auto* follower = cam->AddComponent<ef::CameraFollower2D>();
     follower->horizontalFollowSmoothness = kCameraSmoothness;
@@ -142,7 +146,7 @@ ef::SpriteRenderer* AddCamera(ef::Scene& scene, const ef::TiledMap& map) {
     follower->bottomBoundary = -kBelowMapUnits;
     follower->topBoundary = static_cast<float>(map.height);
     follower->offset = {0, kFollowRaise};
-    follower->orthoSize = kCameraSize;
+    follower->orthoSize = size;
     auto* freeLook = cam->AddComponent<CameraController>();
     freeLook->followCamera = follower;
     freeLook->_numericBoundaries = follower;
@@ -274,6 +278,36 @@ bool LevelSceneLoader::HasMap(int level) {
     return fs::exists(fs::symlink_status(MapPath(level), ec));
 }
 
+ef::Result<fs::path> LevelSceneLoader::NamedMapPath(std::string_view name) {
+    if (name.empty()) return ef::Fail("a map name is needed (a file of content/levels, without .tmj)");
+    const fs::path levels = ef::paths::Content("levels");
+    ef::Result<fs::path> map =
+        ef::ContentFile::Resolve(ef::paths::ContentRoot(), levels, std::string(name) + ".tmj");
+    if (!map)
+        return ef::Fail(fmt::format("the map \"{}\" is not a map of {}: {}", name,
+                                    levels.string(), map.error()));
+    std::error_code ec;
+    if (!fs::is_regular_file(*map, ec))
+        return ef::Fail(fmt::format("there is no map {}", map->string()));
+    return map;
+}
+
+fs::path LevelSceneLoader::NamedSolutionPath(const fs::path& map) {
+    fs::path solution = map;
+    solution.replace_extension(".solution.json");
+    return solution;
+}
+
+std::string LevelSceneLoader::NamedMapScene(std::string_view name) {
+    return fmt::format("Map {}", name);
+}
+
+ef::SceneBuilder LevelSceneLoader::NamedMapBuilder(fs::path map) {
+    return [map = std::move(map)](ef::Scene& scene) -> ef::Status {
+        return Build(scene, kNamedMapLevel, map);
+    };
+}
+
 ef::LevelBuildOptions LevelSceneLoader::BuildOptions() {
     ef::LevelBuildOptions o;
     // "elements" before "characters": the fire pool is "Fire", the fire character
@@ -295,6 +329,13 @@ ef::Result<LevelDesign> LevelSceneLoader::DesignOf(const ef::TiledMap& map) {
     d.fireFirst = *fireFirst;
     d.needsBoth = *needsBoth;
     d.tutorial = *tutorial;
+    ef::Result<float> cameraSize = map.properties.GetFloat("cameraSize", kCameraSize);
+    if (!cameraSize) return ef::Fail(cameraSize.error());
+    if (!(*cameraSize >= kSmallestCameraSize && *cameraSize <= kLargestCameraSize))
+        return ef::Fail(fmt::format("map property \"cameraSize\" is {}, not from {} to {} (half "
+                                    "the view's height, world units)",
+                                    *cameraSize, kSmallestCameraSize, kLargestCameraSize));
+    d.cameraSize = *cameraSize;
     ef::Result<std::string> teaches = map.properties.GetString("teaches", "");
     if (!teaches) return ef::Fail(teaches.error());
     std::string_view rest = *teaches;
@@ -344,7 +385,7 @@ ef::Status LevelSceneLoader::Build(ef::Scene& scene, int level, const fs::path& 
     if (ef::PhysicsSystem* physics = ef::PhysicsSystem::Instance())
         physics->IgnoreLayerCollision(kPlayerLayer, kPlayerLayer);
     AddGameAudio(scene);
-    ef::SpriteRenderer* background = AddCamera(scene, *map);
+    ef::SpriteRenderer* background = AddCamera(scene, *map, design->cameraSize);
     scene.CreateGameObject("MixSkinManager")->AddComponent<MixSkinManager>();
     AddEffectPool(scene);
     scene.CreateGameObject("LevelManager")->AddComponent<LevelManager>();
