@@ -60,7 +60,9 @@ void HazardProbe::FindHazards(ef::Scene& scene) {
 }
 
 PlayerController* HazardProbe::Character(bool isFire) const {
-    return PlayerController::Find(isFire);
+    ef::Ref<PlayerController>& c = characters_[isFire ? 0 : 1];
+    if (!c) c = PlayerController::Find(isFire);
+    return c.Get();
 }
 
 void HazardProbe::NotePasses(ef::Scene& scene, std::vector<HazardPass>& passes) {
