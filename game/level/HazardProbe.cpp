@@ -74,8 +74,10 @@ void HazardProbe::NotePasses(ef::Scene& scene, std::vector<HazardPass>& passes) 
         const ef::Rect body = SafeGround::BodyRect(Feet(*c), c->Body());
         for (size_t i = 0; i < hazards_.size(); ++i) {
             const ef::Collider2D* h = hazards_[i].Get();
-            if (!h || !h->enabled() || SafeGround::Gap(body, h->bounds()) > kPassDistance) continue;
-            if (std::find(deadly.begin(), deadly.end(), h->gameObject().tag) == deadly.end())
+            // The tag first: it is cheaper than the collider's bounds.
+            if (!h || !h->enabled() ||
+                std::find(deadly.begin(), deadly.end(), h->gameObject().tag) == deadly.end() ||
+                SafeGround::Gap(body, h->bounds()) > kPassDistance)
                 continue;
             HazardPass pass{isFire, static_cast<int>(i), names_[i]};
             if (std::find(passes.begin(), passes.end(), pass) == passes.end())
