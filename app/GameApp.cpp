@@ -264,8 +264,8 @@ struct GameHost {
             const std::string scene = game::LevelSceneLoader::NamedMapScene(options.map);
             rt.scenes().RegisterNamed(scene, game::LevelSceneLoader::NamedMapBuilder(*map));
             if (Status built = rt.scenes().LoadSceneImmediate(scene); !built)
-                return Fail("the map \"" + options.map + "\" could not be loaded: " +
-                            built.error());
+                return Fail("the map \"" + options.map +
+                            "\" could not be loaded: " + built.error());
         } else if (!options.scene.empty()) {
             if (Status named = rt.scenes().LoadSceneImmediate(options.scene); !named)
                 return Fail("the scene \"" + options.scene +

@@ -37,7 +37,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Layout of the level-wide objects; the level's own values live in its map.
-constexpr float kCameraSize = 5.5f;        // half the view height, world units
+constexpr float kCameraSize = 5.5f;  // half the view height, world units
 // What a map may ask for instead: closer than this the characters fill the view, farther the
 // level's things are too small to read on a phone.
 constexpr float kSmallestCameraSize = 3.0f, kLargestCameraSize = 10.0f;
@@ -279,13 +279,14 @@ bool LevelSceneLoader::HasMap(int level) {
 }
 
 ef::Result<fs::path> LevelSceneLoader::NamedMapPath(std::string_view name) {
-    if (name.empty()) return ef::Fail("a map name is needed (a file of content/levels, without .tmj)");
+    if (name.empty())
+        return ef::Fail("a map name is needed (a file of content/levels, without .tmj)");
     const fs::path levels = ef::paths::Content("levels");
     ef::Result<fs::path> map =
         ef::ContentFile::Resolve(ef::paths::ContentRoot(), levels, std::string(name) + ".tmj");
     if (!map)
-        return ef::Fail(fmt::format("the map \"{}\" is not a map of {}: {}", name,
-                                    levels.string(), map.error()));
+        return ef::Fail(fmt::format("the map \"{}\" is not a map of {}: {}", name, levels.string(),
+                                    map.error()));
     std::error_code ec;
     if (!fs::is_regular_file(*map, ec))
         return ef::Fail(fmt::format("there is no map {}", map->string()));
@@ -332,9 +333,10 @@ ef::Result<LevelDesign> LevelSceneLoader::DesignOf(const ef::TiledMap& map) {
     ef::Result<float> cameraSize = map.properties.GetFloat("cameraSize", kCameraSize);
     if (!cameraSize) return ef::Fail(cameraSize.error());
     if (!(*cameraSize >= kSmallestCameraSize && *cameraSize <= kLargestCameraSize))
-        return ef::Fail(fmt::format("map property \"cameraSize\" is {}, not from {} to {} (half "
-                                    "the view's height, world units)",
-                                    *cameraSize, kSmallestCameraSize, kLargestCameraSize));
+        return ef::Fail(
+            fmt::format("map property \"cameraSize\" is {}, not from {} to {} (half "
+                        "the view's height, world units)",
+                        *cameraSize, kSmallestCameraSize, kLargestCameraSize));
     d.cameraSize = *cameraSize;
     ef::Result<std::string> teaches = map.properties.GetString("teaches", "");
     if (!teaches) return ef::Fail(teaches.error());

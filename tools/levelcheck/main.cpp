@@ -329,7 +329,8 @@ int main(int argc, char** argv) {
     }
     if (!args.solution.empty() && args.level == 0 && args.map.empty())
         return Usage("--solution needs --level N or --map NAME");
-    if (args.level && !args.map.empty()) return Usage("--level and --map each name one check; give one");
+    if (args.level && !args.map.empty())
+        return Usage("--level and --map each name one check; give one");
     if (!args.content.empty()) ef::paths::SetContentRoot(args.content);
     ef::log::SetConsoleEnabled(args.verbose);
 
@@ -351,8 +352,8 @@ int main(int argc, char** argv) {
     } else {
         for (int level : ShippedLevels()) targets.push_back(Target::Level(level));
         // The showcases are drawn with the levels; each is checked on its own (--map NAME).
-        for (const std::string& name : args.gallery.empty() ? std::vector<std::string>{}
-                                                            : Showcases()) {
+        for (const std::string& name :
+             args.gallery.empty() ? std::vector<std::string>{} : Showcases()) {
             auto map = Target::Map(name);
             if (!map) {
                 std::printf("map %s: NOT WON (%s)\n", name.c_str(), map.error().c_str());

@@ -10,9 +10,9 @@
 #include "engine/render/SpriteLibrary.hpp"
 
 #include "engine/audio/AudioSource.hpp"
-#include "engine/render/Renderer.hpp"
 #include "engine/physics/CapsuleCollider2D.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/render/Renderer.hpp"
 #include "game/audio/AudioManager.hpp"
 #include "game/audio/SwitchableElementAudio.hpp"
 #include "game/core/EventDispatcher.hpp"
