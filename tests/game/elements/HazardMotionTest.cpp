@@ -3,6 +3,8 @@
 // moving one gives the same result at 30 and at 60 frames per second.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/anim/Animator.hpp"
 #include "engine/content/LevelBuilder.hpp"
 #include "engine/content/LevelMap.hpp"
@@ -14,8 +16,10 @@
 #include "game/elements/PinwheelFixedPoint.hpp"
 #include "game/elements/PinwheelPositionLock.hpp"
 #include "game/elements/RotatingHazard.hpp"
+#include "game/elements/SceneElements.hpp"
 #include "game/elements/SpiderPatrol.hpp"
 #include "game/elements/SpikeWave.hpp"
+#include "game/elements/Torch.hpp"
 #include "game/elements/Updraft.hpp"
 #include "game/elements/WaypointSaw.hpp"
 #include "game/level/OperatedElements.hpp"
@@ -266,6 +270,27 @@ TEST_F(HazardMotionTest, HazardsACharacterOnlyMeetsCountAsOperatedWhenItComesNea
         ef::GameObject::Destroy(o);
         Steps(1);
     }
+}
+
+// Where a revive may stand: a wave's spikes count down to their drop, a torch's flame while out.
+TEST_F(HazardMotionTest, ASpikeWavesDropAndAnOutTorchCountWhereARevivePointMayBe) {
+    auto* wave = Place("SpikeWave", {0, 4})->GetComponent<SpikeWave>();
+    auto* torch = Place("Torch", {6, 0})->GetComponent<Torch>();
+    torch->isAuto = true;
+    Steps(1);
+    ASSERT_TRUE(torch->bodyCollider);
+    torch->bodyCollider->SetEnabled(false);  // the flame is out
+    const std::vector<HazardReach> reach = SceneElements().MovingHazards();
+    const ef::Collider2D* spike =
+        wave->animators[0]->gameObject().GetComponentInChildren<ef::Collider2D>();
+    ASSERT_TRUE(spike);
+    auto of = [&](const ef::Collider2D* c) {
+        return std::find_if(reach.begin(), reach.end(),
+                            [c](const HazardReach& h) { return h.collider == c; });
+    };
+    ASSERT_NE(of(spike), reach.end());
+    EXPECT_NEAR(of(spike)->region.y, spike->bounds().y - SpikeWave::kDrop, 1e-4f);
+    EXPECT_NE(of(torch->bodyCollider.Get()), reach.end()) << "it comes back on";
 }
 
 }  // namespace
