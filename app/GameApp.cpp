@@ -249,20 +249,25 @@ struct GameHost {
             // Straight into the level, as the splash would have sent a player there.
             game::GameConfig::SetCurrentLevel(*options.level);
             if (!options.solution.empty()) {
-                auto solution = game::LevelSolution::Load(options.solution);
-                if (!solution) return Fail(solution.error());
-                run = std::make_shared<game::SolutionRun>();
-                run->solution =
-                    options.solutionWithoutSwaps ? solution->WithoutSwaps() : solution.take();
-                run->level = *options.level;
-                run->jumpDelay = options.solutionJumpDelay;
-                run->kill = options.killAt;
-                game::LevelSceneLoader::SetSolutionRun(run);
+                if (Status s = StartSolution(options, *options.level); !s) return s;
             }
             Status level = rt.scenes().LoadSceneImmediate(*options.level + 1);
             if (!level)
                 return Fail("level " + std::to_string(*options.level) +
                             " could not be loaded: " + level.error());
+        } else if (!options.map.empty()) {
+            auto map = game::LevelSceneLoader::NamedMapPath(options.map);
+            if (!map) return Fail(map.error());
+            game::GameConfig::SetCurrentLevel(game::LevelSceneLoader::kNamedMapLevel);
+            if (!options.solution.empty()) {
+                if (Status s = StartSolution(options, game::LevelSceneLoader::kNamedMapLevel); !s)
+                    return s;
+            }
+            const std::string scene = game::LevelSceneLoader::NamedMapScene(options.map);
+            rt.scenes().RegisterNamed(scene, game::LevelSceneLoader::NamedMapBuilder(*map));
+            if (Status built = rt.scenes().LoadSceneImmediate(scene); !built)
+                return Fail("the map \"" + options.map +
+                            "\" could not be loaded: " + built.error());
         } else if (!options.scene.empty()) {
             if (Status named = rt.scenes().LoadSceneImmediate(options.scene); !named)
                 return Fail("the scene \"" + options.scene +
@@ -285,6 +290,19 @@ struct GameHost {
         // The app-open ad belongs to the app's own start, on the splash; the developer's
         // entry points (a level, a scene, the home screen) go straight to their screen.
         if (startsOnSplash) api->AddComponent<game::AppOpenAdManager>();
+        return {};
+    }
+
+    // Plays --solution's steps in the next load of `level`.
+    Status StartSolution(const Options& options, int level) {
+        auto solution = game::LevelSolution::Load(options.solution);
+        if (!solution) return Fail(solution.error());
+        run = std::make_shared<game::SolutionRun>();
+        run->solution = options.solutionWithoutSwaps ? solution->WithoutSwaps() : solution.take();
+        run->level = level;
+        run->jumpDelay = options.solutionJumpDelay;
+        run->kill = options.killAt;
+        game::LevelSceneLoader::SetSolutionRun(run);
         return {};
     }
 
@@ -402,7 +420,14 @@ int RunGame(const Options& options, game::SolutionOutcome* outcome) {
         return 1;
     }
 
-    OpenedStore opened = OpenStore();
+    // A named map is a developer's map, not a level of the game: its run keeps the player's
+    // progress out of it (the level flow would record it as a level won).
+    OpenedStore opened;
+    if (options.map.empty()) {
+        opened = OpenStore();
+    } else {
+        opened.store = SettingsStore::OpenInMemory();
+    }
     Prefs::Install(opened.store.get());
     int code = 0;
     {
@@ -420,7 +445,10 @@ int RunGame(const Options& options, game::SolutionOutcome* outcome) {
         // A level that could not even start was not lost: its failure is the error above.
         if (host.run && started) {
             if (options.printSolutionOutcome) {
-                std::printf("%s\n", host.run->outcome.Describe(host.run->level).c_str());
+                std::string line = host.run->outcome.Describe(host.run->level);
+                // "level 000: won ..." reads "map NAME: won ..." for a named map.
+                if (!options.map.empty()) line = "map " + options.map + line.substr(9);
+                std::printf("%s\n", line.c_str());
                 std::fflush(stdout);
             }
             if (outcome) *outcome = host.run->outcome;

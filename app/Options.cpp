@@ -19,7 +19,7 @@ bool ParseInt(const std::string& s, int& out) {
 std::string Usage() {
     return "usage: emberfrost [--headless] [--frames N] [--save-dir DIR] [--content DIR] "
            "[--screenshot FILE] [--analytics [--page N]] [--dev] [--stats] [--home] [--level N "
-           "[--solution FILE [--late-jumps S]]] [--scene NAME] "
+           "[--solution FILE [--late-jumps S]]] [--map NAME [--solution FILE]] [--scene NAME] "
            "[--help]\n"
            "  --headless       run without a window or sound (deterministic, never sleeps)\n"
            "  --frames N       stop after N frames (a frame is 1/60 s of game time, in a window "
@@ -41,7 +41,10 @@ std::string Usage() {
            "                   memory\n"
            "  --home           start on the home screen instead of the splash\n"
            "  --level N        start in level N (1 .. 150) instead of the splash\n"
-           "  --solution FILE  play FILE's steps in --level's level: in the window to watch (it "
+           "  --map NAME       start in the map content/levels/NAME.tmj (a showcase), on a "
+           "temporary store\n"
+           "  --solution FILE  play FILE's steps in --level's level (or --map's map): in the "
+           "window to watch (it "
            "closes 3 s\n"
            "                   after the level ends), or with --headless (it stops when the level "
            "ends);\n"
@@ -133,6 +136,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             const std::string* v = needValue(i, a);
             if (!v) return r;
             r.options.scene = *v;
+        } else if (a == "--map") {
+            const std::string* v = needValue(i, a);
+            if (!v) return r;
+            if (v->empty()) {
+                r.error = "--map needs a map's name (a file of content/levels without .tmj)";
+                return r;
+            }
+            r.options.map = *v;
         } else if (a == "--solution") {
             const std::string* v = needValue(i, a);
             if (!v) return r;
@@ -155,8 +166,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (r.options.home && r.options.level) r.error = "--home and --level exclude each other";
-    if (!r.options.solution.empty() && !r.options.level)
-        r.error = "--solution needs --level N (the level it solves)";
+    if (!r.options.map.empty() && (r.options.level || !r.options.scene.empty() || r.options.home))
+        r.error = "--map names the first scene, as --level, --scene and --home do; give one";
+    else if (!r.options.solution.empty() && !r.options.level && r.options.map.empty())
+        r.error = "--solution needs --level N or --map NAME (what it solves)";
     else if (r.options.solutionJumpDelay > 0 && r.options.solution.empty())
         r.error = "--late-jumps needs --solution FILE (the jumps it delays)";
     else if (r.options.level && !r.options.scene.empty())

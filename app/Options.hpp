@@ -20,8 +20,11 @@ struct Options {
     bool stats = false;         // print frame costs and peak memory at exit
     std::optional<int> level;   // start in this level (1 .. 150) instead of the splash
     std::string scene;          // start in this scene (by name) instead of the splash
-    bool home = false;          // start on the home screen instead of the splash
-    std::string solution;       // play this solution file in --level's level
+    // Start in the map content/levels/NAME.tmj (a showcase, not one of the numbered levels),
+    // played on a store of its own in memory, so the saved progress is left as it is.
+    std::string map;
+    bool home = false;     // start on the home screen instead of the splash
+    std::string solution;  // play this solution file in --level's level or --map's map
     // Set by the level checker, not flags: play the solution without its swap steps, and leave
     // the outcome line to the caller; play every jump late; kill a character at a hazard.
     bool solutionWithoutSwaps = false;

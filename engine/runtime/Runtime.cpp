@@ -52,6 +52,7 @@ void Runtime::Snapshot(std::vector<Component*>& out) {
 }
 
 void Runtime::RunPendingStarts() {
+    if (!Component::startsMaybePending_ && scenes_.loadCount() == loadsAtLastStartScan_) return;
     // A Start may enable or create further components; they start in the same pass.
     for (int guard = 0; guard < 8; ++guard) {
         Snapshot(scratch_);
@@ -61,7 +62,11 @@ void Runtime::RunPendingStarts() {
             any = true;
             c->RunStart();
         }
-        if (!any) break;
+        if (!any) {
+            Component::startsMaybePending_ = false;
+            loadsAtLastStartScan_ = scenes_.loadCount();
+            break;
+        }
     }
 }
 

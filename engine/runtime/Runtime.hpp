@@ -104,6 +104,9 @@ class Runtime {
     double fixedAccumulator_ = 0;
     FrameCost cost_;
     uint64_t loadsAtLastDraw_ = 0;
+    // The scene loads when RunPendingStarts last found nothing to start: a scene loaded since
+    // brings components of its own.
+    uint64_t loadsAtLastStartScan_ = ~uint64_t{0};
     bool paused_ = false;
     bool quitRequested_ = false;
 };

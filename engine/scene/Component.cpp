@@ -48,6 +48,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (enabled) startsMaybePending_ = true;
     if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_) return;
     if (gameObject_->scene() && gameObject_->scene()->isBuilding()) return;
     if (enabled) {
@@ -61,6 +62,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::RunAwakeAndEnable() {
+    startsMaybePending_ = true;
     if (!awoken_) {
         awoken_ = true;
         Awake();

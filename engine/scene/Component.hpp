@@ -114,6 +114,9 @@ class Component : public Object {
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyCalled_ = false;
+    // Some component may have become ready to start (woken, enabled, or its object activated)
+    // since the runtime last found none: it looks for them only then, not on every pass.
+    static inline bool startsMaybePending_ = true;
 };
 
 }  // namespace ef

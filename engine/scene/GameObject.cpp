@@ -25,15 +25,20 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+    if (activeGeneration_ == hierarchyGeneration_) return activeInHierarchy_;
+    bool active = activeSelf_;
+    if (active)
+        if (const Transform* p = transform_.parent()) active = p->gameObject().activeInHierarchy();
+    activeInHierarchy_ = active;
+    activeGeneration_ = hierarchyGeneration_;
+    return active;
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    HierarchyChanged();
     OnHierarchyActiveMaybeChanged(wasActive);
 }
 

@@ -108,6 +108,12 @@ class GameObject final : public Object {
     Component* Attach(std::unique_ptr<Component> c);
     void OnHierarchyActiveMaybeChanged(bool wasActive);
     void PropagateActivation(bool nowActive, bool isTop);
+    // An object's activeSelf or a parent link changed somewhere: every cached
+    // activeInHierarchy is to be worked out again.
+    static void HierarchyChanged() {
+        ++hierarchyGeneration_;
+        Component::startsMaybePending_ = true;
+    }
     int RootIndex() const;
     void SetRootIndex(int index);
 
@@ -117,6 +123,11 @@ class GameObject final : public Object {
     bool destroyProcessed_ = false;  // unlinked and its handlers ran; freed by the flush
     std::vector<std::unique_ptr<Component>> components_;
     static inline uint64_t attachCount_ = 0;
+    // activeInHierarchy walks the parents; the frame loop asks it of every component several
+    // times a frame, so the answer is kept until the hierarchy changes.
+    static inline uint64_t hierarchyGeneration_ = 1;
+    mutable uint64_t activeGeneration_ = 0;
+    mutable bool activeInHierarchy_ = true;
 };
 
 }  // namespace ef

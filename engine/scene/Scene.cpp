@@ -167,6 +167,7 @@ size_t Scene::FlushDestroyed() {
             auto& sib = p->children_;
             sib.erase(std::remove(sib.begin(), sib.end(), &top->transform_), sib.end());
             top->transform_.parent_ = nullptr;
+            GameObject::HierarchyChanged();
         } else {
             RemoveRoot(top);
         }

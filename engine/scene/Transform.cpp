@@ -52,6 +52,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             auto& sib = parent_->children_;
             sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
             parent_ = nullptr;
+            GameObject::HierarchyChanged();
         }
         scene->MoveSubtreeTo(&owner_, *parent->owner_.scene());
     } else if (parent_) {
@@ -61,6 +62,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         scene->RemoveRoot(&owner_);
     }
     parent_ = parent;
+    GameObject::HierarchyChanged();
     if (parent_)
         parent_->children_.push_back(this);
     else

@@ -78,8 +78,17 @@ UiSystem* UiSystem::Current() {
 }
 
 void UiSystem::CollectCanvases() {
+    bool stale = GameObject::componentAttachCount() != knownAttachCount_;
+    for (const Ref<Canvas>& c : known_) stale = stale || !c;
+    if (stale) {
+        known_.clear();
+        for (Canvas* c : runtime_.scenes().FindObjectsOfType<Canvas>(/*includeInactive=*/true))
+            known_.emplace_back(c);
+        knownAttachCount_ = GameObject::componentAttachCount();
+    }
     canvases_.clear();
-    for (Canvas* c : runtime_.scenes().FindObjectsOfType<Canvas>()) {
+    for (const Ref<Canvas>& known : known_) {
+        Canvas* c = known.Get();
         if (!c->isActiveAndEnabled() || c->IsDestroyRequested()) continue;
         bool nested = false;
         for (Transform* p = c->transform().parent(); p && !nested; p = p->parent())

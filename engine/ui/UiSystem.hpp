@@ -89,6 +89,11 @@ class UiSystem final : public EngineSystem {
     PaintPass paintPass_;
     UiPainter* painter_ = nullptr;
     std::vector<Canvas*> canvases_;
+    // Every canvas of the loaded scenes, shown or not, in hierarchy order. Finding them walks
+    // every object, so the walk is redone only when a component was attached somewhere (an
+    // object made, a scene loaded) or one of them is gone; which are shown is checked each frame.
+    std::vector<Ref<Canvas>> known_;
+    uint64_t knownAttachCount_ = ~uint64_t{0};
     std::vector<Pointer> pointers_;
 };
 

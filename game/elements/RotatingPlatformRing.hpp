@@ -4,8 +4,8 @@
 // of game time, and each platform `ground[i]` is placed 0.14 world units above the point
 // `point[i]` the wheel carries round, so the platforms go round and stay upright. The lists are
 // the prefab's; only their common length counts (a shorter `ground` leaves the last points
-// without a platform). Its sound (SwitchableElementAudio on the same object) follows the
-// effects setting and whether the ring is on screen.
+// without a platform). Its loop (an AudioSource and SwitchableElementAudio on the hub, the part
+// that is seen) follows the effects setting and whether the ring is on screen.
 #include <vector>
 
 #include "engine/scene/Component.hpp"

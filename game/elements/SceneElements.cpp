@@ -11,6 +11,8 @@
 #include "game/elements/LetterInGameController.hpp"
 #include "game/elements/Saw.hpp"
 #include "game/elements/SharedDoor.hpp"
+#include "game/elements/SpikeWave.hpp"
+#include "game/elements/Torch.hpp"
 
 namespace ef::game {
 namespace {
@@ -88,6 +90,21 @@ std::vector<HazardReach> SceneElements::MovingHazards() const {
             out.push_back({c, r});
         }
     }
+    // A wave's spikes drop out of their sheaths and back: each reaches its drop below where it
+    // hangs now.
+    for (SpikeWave* wave : sm->FindObjectsOfType<SpikeWave>(false))
+        for (const ef::Ref<ef::Animator>& spike : wave->animators)
+            if (ef::Animator* a = spike.Get())
+                for (ef::Collider2D* c :
+                     a->gameObject().GetComponentsInChildren<ef::Collider2D>()) {
+                    ef::Rect r = c->bounds();
+                    r.y -= SpikeWave::kDrop;
+                    r.height += SpikeWave::kDrop;
+                    out.push_back({c, r});
+                }
+    // A torch's flame comes back on: it counts while it is out too.
+    for (Torch* torch : sm->FindObjectsOfType<Torch>(false))
+        if (const ef::Collider2D* c = torch->bodyCollider.Get()) out.push_back({c, c->bounds()});
     return out;
 }
 

@@ -48,7 +48,8 @@ void SlidingBox::FixedUpdate() {
         if (input != 0) OperatedElements::Note(TypeName());
     }
     if (ef::AudioSource* source = audioSource.Get()) {
-        const bool sounding = AudioManager::sfxVolume() != 0 && isPlayerCollision && body;
+        // The stored volume is read only while someone touches the box: it is a store lookup.
+        const bool sounding = isPlayerCollision && body && AudioManager::sfxVolume() != 0;
         source->volume = sounding ? std::min(body->velocity().Length(), 1.0f) : 0.0f;
     }
 }

@@ -19,6 +19,8 @@ class SpikeWave final : public ef::Component {
     static constexpr float kSpikeStep = 0.2f;   // seconds between two spikes of a wave
     // A character passing under a spike (world units from its sheath) has met the wave.
     static constexpr float kMetDistance = 2.5f;
+    // World units a spike drops out of its sheath ("Down", anim/spike_wave.json).
+    static constexpr float kDrop = 0.9f;
 
     std::vector<ef::Ref<ef::Animator>> animators;  // layout: the spikes, in wave order
 

@@ -60,7 +60,9 @@ void HazardProbe::FindHazards(ef::Scene& scene) {
 }
 
 PlayerController* HazardProbe::Character(bool isFire) const {
-    return PlayerController::Find(isFire);
+    ef::Ref<PlayerController>& c = characters_[isFire ? 0 : 1];
+    if (!c) c = PlayerController::Find(isFire);
+    return c.Get();
 }
 
 void HazardProbe::NotePasses(ef::Scene& scene, std::vector<HazardPass>& passes) {
@@ -72,11 +74,11 @@ void HazardProbe::NotePasses(ef::Scene& scene, std::vector<HazardPass>& passes) 
         const ef::Rect body = SafeGround::BodyRect(Feet(*c), c->Body());
         for (size_t i = 0; i < hazards_.size(); ++i) {
             const ef::Collider2D* h = hazards_[i].Get();
-            // A hazard not in play yet (the water a snow block melts into) kills nobody.
+            // A hazard not in play yet (the water a snow block melts into) kills nobody; the tag
+            // is checked before the bounds, which cost more.
             if (!h || !h->isActiveAndEnabled() ||
+                std::find(deadly.begin(), deadly.end(), h->gameObject().tag) == deadly.end() ||
                 SafeGround::Gap(body, h->bounds()) > kPassDistance)
-                continue;
-            if (std::find(deadly.begin(), deadly.end(), h->gameObject().tag) == deadly.end())
                 continue;
             HazardPass pass{isFire, static_cast<int>(i), names_[i]};
             if (std::find(passes.begin(), passes.end(), pass) == passes.end())

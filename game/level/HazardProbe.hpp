@@ -11,6 +11,7 @@
 // character must come back (by a heart, which the probe supplies if the save has none) and,
 // kObserveSeconds later, still be alive, stand on ground and be at least its width away from
 // everything that kills it. The verdict ends the run.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +65,9 @@ class HazardProbe {
     PlayerController* Character(bool isFire) const;
 
     bool found_ = false;
+    // The two characters, found once (a search of the scene each frame costs more than the
+    // level's own frame): fire, then ice.
+    mutable std::array<ef::Ref<PlayerController>, 2> characters_;
     std::vector<ef::Ref<ef::Collider2D>> hazards_;
     std::vector<std::string> names_;
     bool reached_ = false;      // the character came near; running it in

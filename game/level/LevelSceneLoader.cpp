@@ -11,6 +11,7 @@
 #include "engine/content/TileLayerRenderer.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
+#include "engine/platform/ContentFile.hpp"
 #include "engine/platform/Paths.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -36,7 +37,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Layout of the level-wide objects; the level's own values live in its map.
-constexpr float kCameraSize = 5.5f;          // half the view height, world units
+constexpr float kCameraSize = 5.5f;  // half the view height, world units
+// What a map may ask for instead: closer than this the characters fill the view, farther the
+// level's things are too small to read on a phone.
+constexpr float kSmallestCameraSize = 3.0f, kLargestCameraSize = 10.0f;
 constexpr float kFreeLookCameraSize = 7.0f;  // free look sees more of the level
 constexpr float kFreeLookSpeed = 8.0f;       // world units per second at full deflection
 constexpr float kCameraSmoothness = 0.2f;    // seconds, before the first swap
@@ -130,7 +134,7 @@ ef::SpriteRenderer* AddBackground(ef::GameObject& cam, const ef::TiledMap& map) 
 
 ef::SpriteRenderer* AddCamera(ef::Scene& scene, const ef::TiledMap& map,
                               const LevelDesign& design) {
-    const float size = design.cameraSize > 0 ? design.cameraSize : kCameraSize;
+    const float size = design.cameraSize;
     ef::GameObject* cam = scene.CreateGameObject("Main Camera");
     cam->tag = "MainCamera";
     cam->transform().SetLocalPosition({map.width * 0.5f, map.height * 0.5f, -10});
@@ -290,6 +294,37 @@ bool LevelSceneLoader::HasMap(int level) {
     return fs::exists(fs::symlink_status(MapPath(level), ec));
 }
 
+ef::Result<fs::path> LevelSceneLoader::NamedMapPath(std::string_view name) {
+    if (name.empty())
+        return ef::Fail("a map name is needed (a file of content/levels, without .tmj)");
+    const fs::path levels = ef::paths::Content("levels");
+    ef::Result<fs::path> map =
+        ef::ContentFile::Resolve(ef::paths::ContentRoot(), levels, std::string(name) + ".tmj");
+    if (!map)
+        return ef::Fail(fmt::format("the map \"{}\" is not a map of {}: {}", name, levels.string(),
+                                    map.error()));
+    std::error_code ec;
+    if (!fs::is_regular_file(*map, ec))
+        return ef::Fail(fmt::format("there is no map {}", map->string()));
+    return map;
+}
+
+fs::path LevelSceneLoader::NamedSolutionPath(const fs::path& map) {
+    fs::path solution = map;
+    solution.replace_extension(".solution.json");
+    return solution;
+}
+
+std::string LevelSceneLoader::NamedMapScene(std::string_view name) {
+    return fmt::format("Map {}", name);
+}
+
+ef::SceneBuilder LevelSceneLoader::NamedMapBuilder(fs::path map) {
+    return [map = std::move(map)](ef::Scene& scene) -> ef::Status {
+        return Build(scene, kNamedMapLevel, map);
+    };
+}
+
 ef::LevelBuildOptions LevelSceneLoader::BuildOptions() {
     ef::LevelBuildOptions o;
     // "elements" before "characters": the fire pool is "Fire", the fire character
@@ -311,11 +346,16 @@ ef::Result<LevelDesign> LevelSceneLoader::DesignOf(const ef::TiledMap& map) {
     d.fireFirst = *fireFirst;
     d.needsBoth = *needsBoth;
     d.tutorial = *tutorial;
-    ef::Result<float> cameraSize = map.properties.GetFloat("cameraSize", 0);
+    ef::Result<float> cameraSize = map.properties.GetFloat("cameraSize", kCameraSize);
     if (!cameraSize) return ef::Fail(cameraSize.error());
+    if (!(*cameraSize >= kSmallestCameraSize && *cameraSize <= kLargestCameraSize))
+        return ef::Fail(
+            fmt::format("map property \"cameraSize\" is {}, not from {} to {} (half "
+                        "the view's height, world units)",
+                        *cameraSize, kSmallestCameraSize, kLargestCameraSize));
+    d.cameraSize = *cameraSize;
     ef::Result<float> cameraTop = map.properties.GetFloat("cameraTop", 0);
     if (!cameraTop) return ef::Fail(cameraTop.error());
-    d.cameraSize = *cameraSize;
     d.cameraTop = *cameraTop;
     ef::Result<std::string> teaches = map.properties.GetString("teaches", "");
     if (!teaches) return ef::Fail(teaches.error());

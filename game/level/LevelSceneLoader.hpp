@@ -28,8 +28,9 @@
 // Map properties the loader reads: `theme` (LevelTheme, default Theme1: the background, doors
 // and terrain), `fireFirst` (bool, default true: the fire character is steered first),
 // `needsBoth` (bool, default true: the level cannot be won with one character; the level
-// checker proves it) and `tutorial` (string, default none: a prefab of tutorial hints, e.g.
-// "tutorials/FirstLevelTutorial", placed on the interface's "GamePage").
+// checker proves it), `tutorial` (string, default none: a prefab of tutorial hints, e.g.
+// "tutorials/FirstLevelTutorial", placed on the interface's "GamePage") and `cameraSize`
+// (float, default 5.5, from 3 to 10: half the view's height in world units).
 //
 // Building a level also turns the stored "UnlockUseSwordSkill" off, as the splash does, so a
 // level opened directly (--level N) shows the characters as they are from the splash.
@@ -40,6 +41,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/LevelBuilder.hpp"
@@ -59,13 +61,14 @@ struct LevelDesign {
     bool fireFirst = true;
     bool needsBoth = true;
     std::string tutorial;  // prefab name under prefabs/; empty: none
+    // Half the view's height, world units: a level whose idea spans more than the usual view
+    // (two gates at its two ends) frames it all from the first screen.
+    float cameraSize = 5.5f;
     // The element kinds the level introduces (class names, comma-separated in the map); its
     // solution must operate each of them.
     std::vector<std::string> teaches;
-    // The camera's size (half the view height, world units) and the highest point the view may
-    // show; 0: the standard size, the map's top. A level whose two characters start far apart
-    // vertically frames both with them.
-    float cameraSize = 0;
+    // The highest point the view may show; 0: the map's top. A level whose two characters start
+    // far apart vertically frames both with it and a larger `cameraSize`.
     float cameraTop = 0;
 };
 
@@ -76,6 +79,17 @@ class LevelSceneLoader {
     static std::filesystem::path SolutionPath(int level);
     // Whether level N ships a map.
     static bool HasMap(int level);
+
+    // A map played by name (--map NAME): content/levels/NAME.tmj, for maps that are not one of
+    // the numbered levels (the showcases). It plays as level kNamedMapLevel, in the scene of
+    // the name NamedMapScene(NAME); its solution is NAME.solution.json beside it. A name that
+    // leads outside the content folder, or names no map, is refused.
+    static constexpr int kNamedMapLevel = 0;
+    static ef::Result<std::filesystem::path> NamedMapPath(std::string_view name);
+    static std::filesystem::path NamedSolutionPath(const std::filesystem::path& map);
+    static std::string NamedMapScene(std::string_view name);
+    // The builder of a named map's scene: `map` played as level kNamedMapLevel.
+    static ef::SceneBuilder NamedMapBuilder(std::filesystem::path map);
 
     // The builder of level N's scene: its map when the file exists when the scene loads,
     // otherwise `placeholder`.

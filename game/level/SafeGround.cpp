@@ -86,7 +86,8 @@ float SafeGround::HazardDistance(ef::Vec2 feet, const BodyShape& body,
     // A saw far along its track now comes back: measure to everywhere it goes.
     if (LevelElements::Installed())
         for (const HazardReach& h : LevelElements::Get().MovingHazards())
-            if (h.collider && h.collider->enabled() && IsDeadly(*h.collider, deadlyTags))
+            // Where a moving or timed hazard can be counts whether it is out now or not.
+            if (h.collider && IsDeadly(*h.collider, deadlyTags))
                 nearest = std::min(nearest, Gap(self, h.region));
     return nearest;
 }

@@ -70,8 +70,10 @@ void SolutionPlayer::OnPlayerDead() {
 }
 
 GameManager* SolutionPlayer::Flow() const {
+    if (GameManager* gm = flow_.Get()) return gm;
     const ef::Scene* s = gameObject().scene();
-    return s ? s->FindObjectOfType<GameManager>(true) : nullptr;
+    flow_ = s ? s->FindObjectOfType<GameManager>(true) : nullptr;
+    return flow_.Get();
 }
 
 PlayerController* SolutionPlayer::Steered() const {
@@ -275,7 +277,8 @@ void SolutionPlayer::Score() {
         out.won = true;
         out.winFrame = out.frames;
     }
-    const UIManager* ui = gameObject().scene()->FindObjectOfType<UIManager>(true);
+    if (!pages_) pages_ = gameObject().scene()->FindObjectOfType<UIManager>(true);
+    const UIManager* ui = pages_.Get();
     if (out.won && ui) out.victoryPage = out.victoryPage || ui->GetCurrentPage() == kVictoryPage;
     if (!out.won && out.error.empty() && ui && ui->GetCurrentPage() == kRevivePage)
         out.error = "out of hearts: the revive page opened";

@@ -28,6 +28,7 @@ namespace ef::game {
 
 class GameManager;
 class PlayerController;
+class UIManager;
 
 struct SolutionOutcome {
     bool won = false;          // GameManager.win was seen
@@ -111,6 +112,9 @@ class SolutionPlayer final : public ef::Component {
     float autopilot_ = 0;   // the running run_to's horizontal input
     bool listening_ = false;
     HazardProbe probe_;
+    // Found once: a search of the scene every frame would cost more than the level's own frame.
+    mutable ef::Ref<GameManager> flow_;
+    mutable ef::Ref<UIManager> pages_;
 };
 
 }  // namespace ef::game

@@ -24,6 +24,11 @@ TEST(Options, ParsesEveryFlag) {
     EXPECT_TRUE(level.options.analytics);
     EXPECT_TRUE(level.options.stats);
 
+    ParseResult map = ParseOptions({"--map", "showcase_mechanisms", "--solution", "s.json"});
+    ASSERT_EQ(map.error, "");
+    EXPECT_EQ(map.options.map, "showcase_mechanisms");
+    EXPECT_FALSE(map.options.level);
+
     ParseResult arena = ParseOptions({"--scene", "StickClashModeScene"});
     ASSERT_EQ(arena.error, "");
     EXPECT_EQ(arena.options.scene, "StickClashModeScene");
@@ -44,7 +49,13 @@ TEST(Options, RejectsWhatItDoesNotKnow) {
              {{"--content", ""}, "--content needs a folder, not an empty name"},
              {{"--level", "0"}, "--level needs a level number from 1 to 150, not \"0\""},
              {{"--level", "151"}, "--level needs a level number from 1 to 150, not \"151\""},
-             {{"--solution", "s.json"}, "--solution needs --level N (the level it solves)"},
+             {{"--solution", "s.json"},
+              "--solution needs --level N or --map NAME (what it solves)"},
+             {{"--map", ""}, "--map needs a map's name (a file of content/levels without .tmj)"},
+             {{"--map", "showcase", "--level", "3"},
+              "--map names the first scene, as --level, --scene and --home do; give one"},
+             {{"--home", "--map", "showcase"},
+              "--map names the first scene, as --level, --scene and --home do; give one"},
              {{"--level", "3", "--solution", "s.json", "--late-jumps", "1.5"},
               "--late-jumps needs seconds from 0 to 1, not \"1.5\""},
              {{"--level", "3", "--solution", "s.json", "--late-jumps", "soon"},

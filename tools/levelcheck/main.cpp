@@ -16,12 +16,18 @@
 // whose late run is not won fails, since its timings leave no margin a person can hit.
 // Exit status: 0 when every level passed, 1 otherwise, 2 for bad arguments.
 //
-//   levelcheck [--content DIR] [--level N [--solution FILE]] [--repeat R] [--gallery DIR]
-//              [--wins-only] [--verbose]
+// The showcases (content/levels/showcase_*.tmj, maps placing a theme's elements side by side,
+// not numbered levels) are checked one at a time with --map NAME, as "map NAME", and drawn
+// after the levels by --gallery.
+//
+//   levelcheck [--content DIR] [--level N | --map NAME [--solution FILE]] [--repeat R]
+//              [--gallery DIR] [--wins-only] [--verbose]
 //     --level N        check level N only; --solution FILE plays FILE instead of its own
+//     --map NAME       check the map content/levels/NAME.tmj only, with NAME.solution.json
 //     --repeat R       play each solution R times; runs that differ in any way fail
 //     --gallery DIR    instead of checking, draw the first frame of every level to
-//                      DIR/level_NNN.png (software renderer)
+//                      DIR/level_NNN.png, and of every showcase to DIR/NAME.png (software
+//                      renderer)
 //     --wins-only      only the checks of the win (no revive or late-jump runs)
 //     --verbose        show the game's log
 #include <unistd.h>
@@ -52,6 +58,7 @@ using ef::game::SolutionOutcome;
 struct Args {
     std::string content;
     int level = 0;
+    std::string map;
     std::string solution;
     int repeat = 1;
     std::string gallery;
@@ -66,8 +73,8 @@ bool ParseInt(const std::string& s, int& out) {
 
 int Usage(const std::string& error) {
     std::fprintf(stderr,
-                 "levelcheck: %s\nusage: levelcheck [--content DIR] [--level N [--solution FILE]] "
-                 "[--repeat R] [--gallery DIR] [--wins-only] [--verbose]\n",
+                 "levelcheck: %s\nusage: levelcheck [--content DIR] [--level N | --map NAME "
+                 "[--solution FILE]] [--repeat R] [--gallery DIR] [--wins-only] [--verbose]\n",
                  error.c_str());
     return 2;
 }
@@ -85,6 +92,47 @@ std::vector<int> ShippedLevels() {
     std::sort(levels.begin(), levels.end());
     return levels;
 }
+
+// The showcases: every content/levels/showcase_*.tmj, by name (without .tmj), in name order.
+std::vector<std::string> Showcases() {
+    std::vector<std::string> names;
+    const std::regex name(R"((showcase_[A-Za-z0-9_]+)\.tmj)");
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(ef::paths::Content("levels"), ec)) {
+        std::smatch m;
+        const std::string file = entry.path().filename().string();
+        if (std::regex_match(file, m, name)) names.push_back(m[1].str());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// What one check plays: a numbered level, or a map by name (played as level 0).
+struct Target {
+    int level = 0;
+    std::string map;    // empty: the level
+    fs::path mapFile;   // the map's file
+    fs::path solution;  // its own solution
+    std::string label;  // "level 007" or "map showcase_mechanisms"
+
+    static Target Level(int level) {
+        char label[16];
+        std::snprintf(label, sizeof label, "level %03d", level);
+        return {level, "", LevelSceneLoader::MapPath(level), LevelSceneLoader::SolutionPath(level),
+                label};
+    }
+    // A name that leads out of the content folder or names no map: the reason.
+    static ef::Result<Target> Map(const std::string& name) {
+        auto file = LevelSceneLoader::NamedMapPath(name);
+        if (!file) return ef::Fail(file.error());
+        return Target{LevelSceneLoader::kNamedMapLevel, name, *file,
+                      LevelSceneLoader::NamedSolutionPath(*file), "map " + name};
+    }
+    // An outcome's line ("level 000: won ...") under this target's label.
+    std::string Line(const SolutionOutcome& outcome) const {
+        return label + outcome.Describe(level).substr(9);
+    }
+};
 
 // A fresh save folder for one run, removed when the run is over.
 struct TempSave {
@@ -104,10 +152,13 @@ struct TempSave {
 int gRunCount = 0;
 constexpr float kLateJumpSeconds = 0.15f;
 
-ef::app::Options BaseOptions(const Args& args, int level) {
+ef::app::Options BaseOptions(const Args& args, const Target& target) {
     ef::app::Options o;
     o.headless = true;
-    o.level = level;
+    if (target.map.empty())
+        o.level = target.level;
+    else
+        o.map = target.map;
     o.contentDir = args.content;
     o.printSolutionOutcome = false;
     return o;
@@ -119,10 +170,10 @@ struct Variant {
     std::optional<ef::game::HazardKill> kill;
 };
 
-SolutionOutcome Play(const Args& args, int level, const std::string& solution,
+SolutionOutcome Play(const Args& args, const Target& target, const std::string& solution,
                      const Variant& variant = {}) {
     TempSave save(++gRunCount);
-    ef::app::Options o = BaseOptions(args, level);
+    ef::app::Options o = BaseOptions(args, target);
     o.solution = solution;
     o.solutionWithoutSwaps = variant.withoutSwaps;
     o.solutionJumpDelay = variant.jumpDelay;
@@ -142,33 +193,33 @@ bool Same(const SolutionOutcome& a, const SolutionOutcome& b) {
            a.operated == b.operated && a.fireAt == b.fireAt && a.iceAt == b.iceAt;
 }
 
-// One level: its line, and whether it passed.
-bool Check(const Args& args, int level) {
-    const std::string solution =
-        !args.solution.empty() ? args.solution : LevelSceneLoader::SolutionPath(level).string();
+// One level or map: its line, and whether it passed.
+bool Check(const Args& args, const Target& target) {
+    const std::string solution = !args.solution.empty() ? args.solution : target.solution.string();
+    const char* label = target.label.c_str();
     std::error_code ec;
     if (!fs::is_regular_file(solution, ec)) {
-        std::printf("level %03d: NOT WON (no solution: %s)\n", level, solution.c_str());
+        std::printf("%s: NOT WON (no solution: %s)\n", label, solution.c_str());
         return false;
     }
-    auto map = ef::LoadMap(LevelSceneLoader::MapPath(level));
+    auto map = ef::LoadMap(target.mapFile);
     if (!map) {
-        std::printf("level %03d: NOT WON (%s)\n", level, map.error().c_str());
+        std::printf("%s: NOT WON (%s)\n", label, map.error().c_str());
         return false;
     }
     auto design = LevelSceneLoader::DesignOf(*map);
     if (!design) {
-        std::printf("level %03d: NOT WON (%s)\n", level, design.error().c_str());
+        std::printf("%s: NOT WON (%s)\n", label, design.error().c_str());
         return false;
     }
 
-    const SolutionOutcome first = Play(args, level, solution);
-    std::string line = first.Describe(level);
+    const SolutionOutcome first = Play(args, target, solution);
+    std::string line = target.Line(first);
     bool ok = first.won;
     for (int r = 1; r < args.repeat && ok; ++r) {
-        const SolutionOutcome again = Play(args, level, solution);
+        const SolutionOutcome again = Play(args, target, solution);
         if (!Same(first, again)) {
-            line += "; but run " + std::to_string(r + 1) + " differs: " + again.Describe(level);
+            line += "; but run " + std::to_string(r + 1) + " differs: " + target.Line(again);
             ok = false;
         }
     }
@@ -181,7 +232,7 @@ bool Check(const Args& args, int level) {
     }
     if (ok && design->needsBoth) {
         const SolutionOutcome alone =
-            Play(args, level, solution, {.withoutSwaps = true, .jumpDelay = 0, .kill = {}});
+            Play(args, target, solution, {.withoutSwaps = true, .jumpDelay = 0, .kill = {}});
         if (alone.won) {
             line += "; but it is also won without swapping (the map says needsBoth)";
             ok = false;
@@ -193,13 +244,13 @@ bool Check(const Args& args, int level) {
         std::string faults;
         for (const ef::game::HazardPass& pass : first.passes) {
             const SolutionOutcome probe =
-                Play(args, level, solution,
+                Play(args, target, solution,
                      {.withoutSwaps = false,
                       .jumpDelay = 0,
                       .kill = ef::game::HazardKill{pass.isFire, pass.hazard}});
             const std::string verdict =
                 probe.reviveVerdict ? *probe.reviveVerdict
-                                    : "the kill was never made (" + probe.Describe(level) + ")";
+                                    : "the kill was never made (" + target.Line(probe) + ")";
             if (verdict.empty())
                 ++safe;
             else
@@ -212,10 +263,10 @@ bool Check(const Args& args, int level) {
     if (ok && !args.winsOnly) {
         // A player reacts later than the proof: every jump 0.15 s late must still win.
         const SolutionOutcome late =
-            Play(args, level, solution,
+            Play(args, target, solution,
                  {.withoutSwaps = false, .jumpDelay = kLateJumpSeconds, .kill = {}});
         line += late.won ? "; jumps 0.15 s late: won"
-                         : "; but with jumps 0.15 s late: " + late.Describe(level).substr(11);
+                         : "; but with jumps 0.15 s late: " + late.Describe(0).substr(11);
         if (!late.won) ok = false;
     }
     std::printf("%s\n", line.c_str());
@@ -223,19 +274,21 @@ bool Check(const Args& args, int level) {
     return ok;
 }
 
-bool Picture(const Args& args, int level) {
+bool Picture(const Args& args, const Target& target) {
     fs::create_directories(args.gallery);
     TempSave save(++gRunCount);
-    ef::app::Options o = BaseOptions(args, level);
+    ef::app::Options o = BaseOptions(args, target);
     o.saveDir = save.dir.string();
     o.frames = 1;
     char name[32];
-    std::snprintf(name, sizeof name, "level_%03d.png", level);
-    o.screenshot = (fs::path(args.gallery) / name).string();
+    std::snprintf(name, sizeof name, "level_%03d.png", target.level);
+    o.screenshot =
+        (fs::path(args.gallery) / (target.map.empty() ? std::string(name) : target.map + ".png"))
+            .string();
     const int code = ef::app::RunGame(o);
     std::error_code ec;
     const bool written = code == 0 && fs::is_regular_file(o.screenshot, ec);
-    std::printf("level %03d: %s\n", level, written ? o.screenshot.c_str() : "NO PICTURE");
+    std::printf("%s: %s\n", target.label.c_str(), written ? o.screenshot.c_str() : "NO PICTURE");
     return written;
 }
 
@@ -256,6 +309,9 @@ int main(int argc, char** argv) {
         } else if (a[i] == "--level") {
             if (!value(v) || !ParseInt(v, args.level) || args.level < 1 || args.level > 150)
                 return Usage("--level needs a level number from 1 to 150");
+        } else if (a[i] == "--map") {
+            if (!value(args.map) || args.map.empty())
+                return Usage("--map needs a map's name (a file of content/levels without .tmj)");
         } else if (a[i] == "--solution") {
             if (!value(args.solution)) return Usage("--solution needs a file");
         } else if (a[i] == "--repeat") {
@@ -271,23 +327,48 @@ int main(int argc, char** argv) {
             return Usage("unknown option \"" + a[i] + "\"");
         }
     }
-    if (!args.solution.empty() && args.level == 0) return Usage("--solution needs --level N");
+    if (!args.solution.empty() && args.level == 0 && args.map.empty())
+        return Usage("--solution needs --level N or --map NAME");
+    if (args.level && !args.map.empty())
+        return Usage("--level and --map each name one check; give one");
     if (!args.content.empty()) ef::paths::SetContentRoot(args.content);
     ef::log::SetConsoleEnabled(args.verbose);
 
-    std::vector<int> levels = args.level ? std::vector<int>{args.level} : ShippedLevels();
-    if (args.level && !LevelSceneLoader::HasMap(args.level)) {
-        std::printf("level %03d: NOT WON (no map: %s)\n", args.level,
-                    LevelSceneLoader::MapPath(args.level).string().c_str());
-        return 1;
+    std::vector<Target> targets;
+    if (!args.map.empty()) {
+        auto map = Target::Map(args.map);
+        if (!map) {
+            std::printf("map %s: NOT WON (%s)\n", args.map.c_str(), map.error().c_str());
+            return 1;
+        }
+        targets.push_back(*map);
+    } else if (args.level) {
+        if (!LevelSceneLoader::HasMap(args.level)) {
+            std::printf("level %03d: NOT WON (no map: %s)\n", args.level,
+                        LevelSceneLoader::MapPath(args.level).string().c_str());
+            return 1;
+        }
+        targets.push_back(Target::Level(args.level));
+    } else {
+        for (int level : ShippedLevels()) targets.push_back(Target::Level(level));
+        // The showcases are drawn with the levels; each is checked on its own (--map NAME).
+        for (const std::string& name :
+             args.gallery.empty() ? std::vector<std::string>{} : Showcases()) {
+            auto map = Target::Map(name);
+            if (!map) {
+                std::printf("map %s: NOT WON (%s)\n", name.c_str(), map.error().c_str());
+                return 1;
+            }
+            targets.push_back(*map);
+        }
     }
-    if (levels.empty()) {
+    if (targets.empty()) {
         std::printf("levelcheck: no levels in %s\n", ef::paths::Content("levels").string().c_str());
         return 1;
     }
     int failed = 0;
-    for (int level : levels)
-        if (!(args.gallery.empty() ? Check(args, level) : Picture(args, level))) ++failed;
-    if (failed) std::printf("levelcheck: %d of %zu levels failed\n", failed, levels.size());
+    for (const Target& target : targets)
+        if (!(args.gallery.empty() ? Check(args, target) : Picture(args, target))) ++failed;
+    if (failed) std::printf("levelcheck: %d of %zu levels failed\n", failed, targets.size());
     return failed ? 1 : 0;
 }

@@ -3,6 +3,8 @@
 // moving one gives the same result at 30 and at 60 frames per second.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/anim/Animator.hpp"
 #include "engine/content/LevelBuilder.hpp"
 #include "engine/content/LevelMap.hpp"
@@ -14,65 +16,22 @@
 #include "game/elements/PinwheelFixedPoint.hpp"
 #include "game/elements/PinwheelPositionLock.hpp"
 #include "game/elements/RotatingHazard.hpp"
+#include "game/elements/SceneElements.hpp"
 #include "game/elements/SpiderPatrol.hpp"
 #include "game/elements/SpikeWave.hpp"
+#include "game/elements/Torch.hpp"
 #include "game/elements/Updraft.hpp"
 #include "game/elements/WaypointSaw.hpp"
 #include "game/level/OperatedElements.hpp"
-#include "tests/game/elements/ElementFixture.hpp"
+#include "tests/game/elements/HazardFixture.hpp"
 
 namespace ef::game::test {
 namespace {
 
-class HazardMotionTest : public ElementFixture {
-  protected:
-    ef::GameObject* Place(const std::string& prefab, ef::Vec2 at = {}) {
-        ef::SceneFileOptions options;
-        options.prefabRoot = ef::paths::Content("prefabs");
-        auto made = ef::InstantiatePrefab("elements/" + prefab, scene(), options);
-        EXPECT_TRUE(made) << made.error();
-        if (!made) return nullptr;
-        (*made)->transform().SetPosition({at.x, at.y, 0});
-        return *made;
-    }
-    ef::GameObject* Anchor(const char* name, ef::Vec2 at, ef::GameObject* parent = nullptr) {
-        ef::GameObject* a = scene().CreateGameObject(name, parent ? &parent->transform() : nullptr);
-        a->transform().SetPosition({at.x, at.y, 0});
-        return a;
-    }
-    // A fresh scene to run the same set-up at another frame rate.
-    void FreshScene() {
-        rt->scenes().UnloadAll();
-        ASSERT_TRUE(rt->scenes().LoadSceneImmediate(0).ok());
-    }
-    void RunSeconds(double fps, double seconds) {
-        for (int i = 0; i < static_cast<int>(fps * seconds + 0.5); ++i) rt->Frame(1.0 / fps);
-    }
-    // What `make` returns after `seconds` at 30 and at 60 frames per second.
-    template <typename F>
-    std::pair<ef::Vec3, ef::Vec3> At30And60(double seconds, F make) {
-        std::vector<ef::Vec3> out;
-        for (double fps : {30.0, 60.0}) {
-            FreshScene();
-            ef::Transform* t = make();
-            RunSeconds(fps, seconds);
-            out.push_back(t->position());
-        }
-        return {out[0], out[1]};
-    }
-    static void ExpectSame(const std::pair<ef::Vec3, ef::Vec3>& p) {
-        EXPECT_NEAR(p.first.x, p.second.x, 1e-3f);
-        EXPECT_NEAR(p.first.y, p.second.y, 1e-3f);
-    }
-};
+using HazardMotionTest = HazardFixture;
 
 TEST_F(HazardMotionTest, WaypointSawFollowsTheMapsPolylineRound) {
-    ef::LevelBuildOptions options;
-    options.prefabRoot = ef::paths::Content("prefabs");
-    options.prefabFolders = {"elements", "", "engine"};
-    rt->scenes().Register(43, "Hazards",
-                          ef::LevelSceneBuilder(EF_ELEMENT_FIXTURES "/hazards.tmj", options));
-    ASSERT_TRUE(rt->scenes().LoadSceneImmediate(43).ok());
+    ASSERT_TRUE(LoadMap(Fixture(), 43).ok());
     auto* saw = scene().FindObjectOfType<WaypointSaw>();
     ASSERT_TRUE(saw && saw->sawTransform);
     ASSERT_EQ(saw->listPosMove.size(), 4u) << "one waypoint per point";
@@ -311,6 +270,27 @@ TEST_F(HazardMotionTest, HazardsACharacterOnlyMeetsCountAsOperatedWhenItComesNea
         ef::GameObject::Destroy(o);
         Steps(1);
     }
+}
+
+// Where a revive may stand: a wave's spikes count down to their drop, a torch's flame while out.
+TEST_F(HazardMotionTest, ASpikeWavesDropAndAnOutTorchCountWhereARevivePointMayBe) {
+    auto* wave = Place("SpikeWave", {0, 4})->GetComponent<SpikeWave>();
+    auto* torch = Place("Torch", {6, 0})->GetComponent<Torch>();
+    torch->isAuto = true;
+    Steps(1);
+    ASSERT_TRUE(torch->bodyCollider);
+    torch->bodyCollider->SetEnabled(false);  // the flame is out
+    const std::vector<HazardReach> reach = SceneElements().MovingHazards();
+    const ef::Collider2D* spike =
+        wave->animators[0]->gameObject().GetComponentInChildren<ef::Collider2D>();
+    ASSERT_TRUE(spike);
+    auto of = [&](const ef::Collider2D* c) {
+        return std::find_if(reach.begin(), reach.end(),
+                            [c](const HazardReach& h) { return h.collider == c; });
+    };
+    ASSERT_NE(of(spike), reach.end());
+    EXPECT_NEAR(of(spike)->region.y, spike->bounds().y - SpikeWave::kDrop, 1e-4f);
+    EXPECT_NE(of(torch->bodyCollider.Get()), reach.end()) << "it comes back on";
 }
 
 }  // namespace

@@ -25,31 +25,13 @@
 #include "game/elements/Torch.hpp"
 #include "game/level/OperatedElements.hpp"
 #include "game/level/SafeGround.hpp"
-#include "tests/game/elements/ElementFixture.hpp"
+#include "tests/game/elements/HazardFixture.hpp"
 
 namespace ef::game::test {
 namespace {
 
-class HazardTest : public ElementFixture {
+class HazardTest : public HazardFixture {
   protected:
-    ef::GameObject* Place(const std::string& prefab, ef::Vec2 at = {}) {
-        ef::SceneFileOptions options;
-        options.prefabRoot = ef::paths::Content("prefabs");
-        auto made = ef::InstantiatePrefab("elements/" + prefab, scene(), options);
-        EXPECT_TRUE(made) << made.error();
-        if (!made) return nullptr;
-        (*made)->transform().SetPosition({at.x, at.y, 0});
-        return *made;
-    }
-    // Builds `map` as level scene `index`; the load's status.
-    ef::Status LoadMap(const std::filesystem::path& map, int index = 41) {
-        ef::LevelBuildOptions options;
-        options.prefabRoot = ef::paths::Content("prefabs");
-        options.prefabFolders = {"elements", "", "engine"};
-        rt->scenes().Register(index, "Hazards", ef::LevelSceneBuilder(map, options));
-        return rt->scenes().LoadSceneImmediate(index);
-    }
-    static std::filesystem::path Fixture() { return EF_ELEMENT_FIXTURES "/hazards.tmj"; }
     static float BladeX(const Saw* saw) { return saw->saw->transform().position().x; }
 };
 

@@ -12,6 +12,8 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/physics/CapsuleCollider2D.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/render/Renderer.hpp"
+#include "game/audio/AudioManager.hpp"
 #include "game/audio/SwitchableElementAudio.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/elements/BeamReceiverGate.hpp"
@@ -136,13 +138,43 @@ TEST_F(MechanismTest, OnlyTheSteeredCharactersInputSlidesTheBoxUnderIt) {
     ASSERT_TRUE(box->GetComponent<SlidingBox>()->checkUp);
     ASSERT_TRUE(other->GetComponent<SlidingBox>()->checkUp);
     const float x = box->transform().position().x, otherX = other->transform().position().x;
+    ef::AudioSource* scrape = other->GetComponent<SlidingBox>()->audioSource.Get();
+    ASSERT_TRUE(scrape && scrape->clip && scrape->loop);
+    EXPECT_EQ(scrape->volume, 0) << "a box at rest is silent";
     HoldHorizontal(1);
-    Seconds(0.5f);
+    Seconds(0.25f);
+    EXPECT_EQ(box->GetComponent<SlidingBox>()->audioSource->volume, 0) << "a box that stays";
+    Seconds(0.25f);
     HoldHorizontal(0);
     EXPECT_LT(other->transform().position().x, otherX - 0.1f) << "steering right slides it left";
     EXPECT_NEAR(box->transform().position().x, x, 0.02f)
         << "the fire character's box stays: it is not the one steered";
     EXPECT_TRUE(OperatedElements::Has("SlidingBox"));
+}
+
+// The ring's and the belt's loops sound only while they are on screen at full effects volume.
+TEST_F(MechanismTest, TheRingAndTheBeltLoopWhileOnScreenAtFullEffectsVolume) {
+    for (const char* prefab : {"RotatingPlatformRing", "ScrollingBelt"}) {
+        SCOPED_TRACE(prefab);
+        ef::GameObject* o = Place(prefab, {6, 4});
+        auto* audio = o->GetComponentInChildren<SwitchableElementAudio>();
+        ASSERT_TRUE(audio && audio->audioSource && audio->audioSource->clip);
+        ef::AudioSource& loop = *audio->audioSource;
+        EXPECT_TRUE(loop.loop);
+        ASSERT_TRUE(audio->gameObject().GetComponent<ef::Renderer>())
+            << "the sound is where the element is seen, or it never hears it is on screen";
+        Steps(1);
+        EXPECT_FALSE(loop.enabled()) << "silent until shown";
+        audio->OnBecameVisible();
+        EXPECT_TRUE(loop.enabled());
+        EXPECT_TRUE(loop.isPlaying());
+        audio->OnBecameInvisible();
+        EXPECT_FALSE(loop.enabled());
+        AudioManager::SetSfxVolume(0.5f);
+        audio->OnBecameVisible();
+        EXPECT_FALSE(loop.enabled()) << "only at full effects volume";
+        AudioManager::SetSfxVolume(1);
+    }
 }
 
 TEST_F(MechanismTest, TheBeamGateOpensWhileLitAndShowsItsReceiver) {
@@ -179,9 +211,8 @@ TEST_F(MechanismTest, TheBridgeHangsFromItsEndsAndCreaksWhileSomethingMovesIt) {
     ef::GameObject* bridge = Place("ChainBridge", {4, 3});
     Seconds(4);
     auto* plank = bridge->GetComponentInChildren<BridgeChain>();
-    ASSERT_TRUE(plank);
-    // The creak's clip and source are the level's sound set-up; a bare source stands in.
-    plank->audioSource = plank->gameObject().AddComponent<ef::AudioSource>();
+    ASSERT_TRUE(plank && plank->audioSource && plank->audioSource->clip);
+    EXPECT_TRUE(plank->audioSource->loop);
     Steps(1);
     EXPECT_LT(plank->transform().position().y, 3) << "it sags";
     EXPECT_GT(plank->transform().position().y, 2.5f) << "pinned at both ends";
@@ -214,8 +245,8 @@ TEST_F(MechanismTest, TheScrollerScrollsTheSharedMaterialPutsItBackAndStillHears
     belt->SetActive(false);
     EXPECT_EQ(ef::Material::Shared("mechanisms/belt").mainTextureOffset(), (ef::Vec2{0, 0.25f}));
     belt->SetActive(true);
-    auto* source = belt->AddComponent<ef::AudioSource>();
-    belt->GetComponent<SwitchableElementAudio>()->audioSource = source;
+    ef::AudioSource* source = belt->GetComponent<SwitchableElementAudio>()->audioSource.Get();
+    ASSERT_TRUE(source && source->clip);
     EventDispatcher::PostEvent(EventID::SetSound, nullptr, false);
     EXPECT_FALSE(source->enabled()) << "enabled again, it still hears the sound setting";
 }

@@ -302,6 +302,22 @@ TEST_F(LevelsScene, AMapNamesTheElementsItTeachesAndALevelStartsWithNoneOperated
     EXPECT_TRUE(run->outcome.operated.empty()) << "building the level forgets the last level's";
 }
 
+TEST_F(LevelsScene, AMapMayFrameAWiderViewWithinReadableBounds) {
+    ef::Result<ef::TiledMap> map = ef::LoadMap(LevelSceneLoader::MapPath(20));
+    ASSERT_TRUE(map) << map.error();
+    EXPECT_FLOAT_EQ(LevelSceneLoader::DesignOf(*map)->cameraSize, 7.8f);
+    for (double wrong : {0.0, 2.5, 12.0}) {
+        ef::TiledProperty size;
+        size.name = "cameraSize";
+        size.type = ef::TiledPropertyType::Float;
+        size.value = wrong;
+        map->properties.Set(size);
+        ef::Result<LevelDesign> design = LevelSceneLoader::DesignOf(*map);
+        ASSERT_FALSE(design) << wrong;
+        EXPECT_NE(design.error().find("\"cameraSize\""), std::string::npos) << design.error();
+    }
+}
+
 TEST_F(LevelsScene, TheSolutionPlayerWinsLevelOneAsAPlayerWould) {
     std::ifstream in(LevelSceneLoader::SolutionPath(1));
     const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
