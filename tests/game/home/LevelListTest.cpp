@@ -1,10 +1,15 @@
 // The level list page, its tiles and the progress strip of the shipped home scene, and the
 // authored level list behind them.
+#include <filesystem>
 #include <fstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/Paths.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/ScrollRect.hpp"
+#include "game/core/GameConfig.hpp"
 #include "game/home/LevelProgressData.hpp"
 #include "game/home/LevelProgressNotes.hpp"
 #include "game/home/SelectLevelPanel.hpp"
@@ -140,6 +145,35 @@ TEST_F(gamehome_LevelList, AfterAWinTheStripShowsTheLevelOfferedNext) {
     Seconds(0.3f);
     EXPECT_EQ(notes->levelNotes[1]->transform().localScale().x, 1) << "22 no longer pulses";
     EXPECT_GT(notes->levelNotes[2]->transform().localScale().x, 1);
+}
+
+// A rescue level's caged skin is the one the skin shop and the home preview offer for reaching
+// it: the list's record and the map's cage both hold the rescue skin of its place in line.
+TEST_F(gamehome_LevelList, EachRescueLevelCagesTheRescueSkinOfItsPlaceInLine) {
+    auto shipped = LevelProgressData::Load(ef::paths::Content(LevelProgressData::kFile));
+    ASSERT_TRUE(shipped.ok()) << shipped.error();
+    for (size_t i = 0; i < GameConfig::skinRescueDefaults.size(); ++i) {
+        const int level = GameConfig::skinRescueLv[i];
+        SCOPED_TRACE(level);
+        const LevelProgress& record = shipped->levels[static_cast<size_t>(level - 1)];
+        EXPECT_EQ(record.levelType, LevelType::Rescue);
+        EXPECT_EQ(record.idSkinRescue, GameConfig::skinRescueDefaults[i]);
+        const auto map = ef::paths::Content(fmt::format("levels/level_{:03d}.tmj", level));
+        if (!std::filesystem::exists(map)) continue;  // not authored yet
+        const nlohmann::json tmj = nlohmann::json::parse(std::ifstream(map));
+        int cages = 0;
+        for (const auto& layer : tmj["layers"])
+            for (const auto& object : layer.value("objects", nlohmann::json::array())) {
+                if (object.value("type", object.value("class", "")) != "Cage") continue;
+                ++cages;
+                for (const auto& property : object.value("properties", nlohmann::json::array())) {
+                    if (property["name"] == "skinID") {
+                        EXPECT_EQ(property["value"].get<int>(), GameConfig::skinRescueDefaults[i]);
+                    }
+                }
+            }
+        EXPECT_EQ(cages, 1);
+    }
 }
 
 TEST_F(gamehome_LevelList, TheShippedListHoldsEveryLevelAndABadOneFallsBackToTheDefaults) {
