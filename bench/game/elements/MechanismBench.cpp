@@ -1,9 +1,9 @@
 // The mechanisms and hazards at work, in the real game without a window, sound or drawing:
-//   BM_SimulateLevel/N     level N (11 .. 24) played by its solution: game frames simulated per
-//                          second of real time, the level's build left out (target: at least
-//                          20,000 on one core)
-//   BM_SimulateShowcase    the same for the mechanisms' showcase, every element of the theme's
-//                          mechanisms and hazards in one map
+//   BM_SimulateLevel/N     level N (11 .. 49) played by its solution: game frames simulated per
+//                          second of real time, the level's build left out, every beam casting
+//                          each frame (target: at least 20,000 on one core)
+//   BM_SimulateShowcase/S  the same for a showcase: the mechanisms and hazards, or the light
+//                          beams and ice, every element of the family in one map
 //   BM_BuildLevel/N, BM_BuildShowcase
 //                          building the level's scene from its map, with everything the game
 //                          puts around it (target: under 20 ms)
@@ -61,14 +61,15 @@ namespace {
 namespace fs = std::filesystem;
 using namespace ef;
 
-constexpr const char* kShowcase = "showcase_mechanisms";
-constexpr float kStep = 0.02f;  // seconds, the game's fixed step
+constexpr const char* kShowcase = "showcase_mechanisms";  // the one stepped bare below
+constexpr float kStep = game::kGameFrameSeconds;
 
 // The game as the application starts it headless, on a store in memory, in one map.
 class Host {
   public:
-    // `level` 0: the showcase. `withSolution`: its solution plays from the first frame.
-    Host(int level, bool withSolution) : level_(level) {
+    // `level` 0: the showcase `showcase`. `withSolution`: its solution plays from the first frame.
+    Host(int level, bool withSolution, const char* showcase = kShowcase)
+        : level_(level), showcase_(showcase) {
         paths::SetContentRoot(EF_BENCH_CONTENT_DIR);
         paths::SetSaveFolder(fs::temp_directory_path() /
                              ("ef-bench-mechanisms-" + std::to_string(::getpid())));
@@ -86,12 +87,12 @@ class Host {
         game::MainMenuFlags::Reset();
         game::RegisterGameScenes(rt_.scenes());
         const fs::path map = level ? game::LevelSceneLoader::MapPath(level)
-                                   : *game::LevelSceneLoader::NamedMapPath(kShowcase);
+                                   : *game::LevelSceneLoader::NamedMapPath(showcase_);
         if (level) {
             game::GameConfig::SetCurrentLevel(level);
         } else {
             game::GameConfig::SetCurrentLevel(game::LevelSceneLoader::kNamedMapLevel);
-            rt_.scenes().RegisterNamed(game::LevelSceneLoader::NamedMapScene(kShowcase),
+            rt_.scenes().RegisterNamed(game::LevelSceneLoader::NamedMapScene(showcase_),
                                        game::LevelSceneLoader::NamedMapBuilder(map));
         }
         if (withSolution) {
@@ -125,7 +126,7 @@ class Host {
     Status Load() {
         return level_ ? rt_.scenes().LoadSceneImmediate(level_ + 1)
                       : rt_.scenes().LoadSceneImmediate(
-                            game::LevelSceneLoader::NamedMapScene(kShowcase));
+                            game::LevelSceneLoader::NamedMapScene(showcase_));
     }
     void Frame() { rt_.Frame(rt_.headlessFrameTime()); }
     bool finished() const { return run_ && run_->outcome.Finished(); }
@@ -135,6 +136,7 @@ class Host {
 
   private:
     int level_;
+    const char* showcase_;
     std::unique_ptr<SettingsStore> store_;
     Runtime rt_{game::GameRuntimeOptions()};
     std::unique_ptr<game::ServicesSystem> services_;
@@ -150,9 +152,9 @@ class Host {
 };
 
 // Frames of a level played by its solution; a finished run starts again (outside the timing).
-void Simulate(benchmark::State& state, int level) {
+void Simulate(benchmark::State& state, int level, const char* showcase = kShowcase) {
     log::SetConsoleEnabled(false);
-    auto host = std::make_unique<Host>(level, true);
+    auto host = std::make_unique<Host>(level, true, showcase);
     if (!host->error().empty()) {
         state.SkipWithError(host->error().c_str());
         return;
@@ -164,7 +166,7 @@ void Simulate(benchmark::State& state, int level) {
             state.PauseTiming();
             allWon = allWon && host->won();
             host.reset();
-            host = std::make_unique<Host>(level, true);
+            host = std::make_unique<Host>(level, true, showcase);
             state.ResumeTiming();
         }
     }
@@ -176,16 +178,19 @@ void Simulate(benchmark::State& state, int level) {
 void BM_SimulateLevel(benchmark::State& state) {
     Simulate(state, int(state.range(0)));
 }
-BENCHMARK(BM_SimulateLevel)->DenseRange(11, 24)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SimulateLevel)->DenseRange(11, 49)->Unit(benchmark::kMicrosecond);
 
-void BM_SimulateShowcase(benchmark::State& state) {
-    Simulate(state, 0);
+void BM_SimulateShowcase(benchmark::State& state, const char* showcase) {
+    Simulate(state, 0, showcase);
 }
-BENCHMARK(BM_SimulateShowcase)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SimulateShowcase, mechanisms, "showcase_mechanisms")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SimulateShowcase, light_ice, "showcase_light_ice")
+    ->Unit(benchmark::kMicrosecond);
 
-void Build(benchmark::State& state, int level) {
+void Build(benchmark::State& state, int level, const char* showcase = kShowcase) {
     log::SetConsoleEnabled(false);
-    Host host(level, false);
+    Host host(level, false, showcase);
     if (!host.error().empty()) {
         state.SkipWithError(host.error().c_str());
         return;
@@ -201,12 +206,14 @@ void Build(benchmark::State& state, int level) {
 void BM_BuildLevel(benchmark::State& state) {
     Build(state, int(state.range(0)));
 }
-BENCHMARK(BM_BuildLevel)->DenseRange(11, 24)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildLevel)->DenseRange(11, 49)->Unit(benchmark::kMillisecond);
 
-void BM_BuildShowcase(benchmark::State& state) {
-    Build(state, 0);
+void BM_BuildShowcase(benchmark::State& state, const char* showcase) {
+    Build(state, 0, showcase);
 }
-BENCHMARK(BM_BuildShowcase)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildShowcase, mechanisms, "showcase_mechanisms")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildShowcase, light_ice, "showcase_light_ice")->Unit(benchmark::kMillisecond);
 
 // --- The showcase's world, bare ---------------------------------------------------------------
 

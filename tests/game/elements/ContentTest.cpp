@@ -6,8 +6,8 @@
 
 #include "engine/content/LevelBuilder.hpp"
 #include "engine/platform/Paths.hpp"
-#include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SortingLayers.hpp"
+#include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteMask.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/SceneFile.hpp"
