@@ -44,20 +44,34 @@ std::array<Vec2, 4> TileLayerRenderer::CornerUvs(uint32_t flags) {
 }
 
 void TileLayerRenderer::ResolveArt() {
-    if (sprites_.size() == arts_.size()) return;
-    sprites_.clear();
-    sprites_.reserve(arts_.size());
+    if (sprites_.size() != arts_.size()) {
+        sprites_.clear();
+        sprites_.reserve(arts_.size());
+        // A whole number of texture pixels per tile keeps every tile's edge on a pixel edge of
+        // the rasterised sheet, so no tile's edge pixels blend with its neighbour's.
+        const float screenPixels = std::max(1.0f, std::round(SpriteLibrary::ScreenPixelsPerUnit()));
+        for (const TileArt& a : arts_) {
+            SpriteImport import;
+            import.pixelsPerUnit = a.pixelsPerUnit;
+            import.rasterScale = screenPixels / a.pixelsPerUnit;
+            sprites_.push_back(ArtPath::Load(a.art, import));
+        }
+        uvHeights_.clear();
+    }
+    bool current = uvHeights_.size() == sprites_.size();
+    for (size_t i = 0; current && i < sprites_.size(); ++i)
+        current = !sprites_[i]->texture || sprites_[i]->texture->height() == uvHeights_[i];
+    if (!current) ResolveUvs();
+}
+
+void TileLayerRenderer::ResolveUvs() {
     artUvs_.clear();
-    // A whole number of texture pixels per tile keeps every tile's edge on a pixel edge of the
-    // rasterised sheet, so no tile's edge pixels blend with its neighbour's.
-    const float screenPixels = std::max(1.0f, std::round(SpriteLibrary::ScreenPixelsPerUnit()));
-    for (const TileArt& a : arts_) {
-        SpriteImport import;
-        import.pixelsPerUnit = a.pixelsPerUnit;
-        import.rasterScale = screenPixels / a.pixelsPerUnit;
-        sprites_.push_back(ArtPath::Load(a.art, import));
+    uvHeights_.clear();
+    for (size_t i = 0; i < sprites_.size(); ++i) {
+        const TileArt& a = arts_[i];
         // Half a texture pixel inside the tile: smooth sampling then never reaches across.
-        const Sprite& sprite = *sprites_.back();
+        const Sprite& sprite = *sprites_[i];
+        uvHeights_.push_back(sprite.texture ? sprite.texture->height() : 0);
         const Rect suv = sprite.uvRect();
         const float hx = sprite.texture && sprite.texture->width() > 0
                              ? 0.5f / float(sprite.texture->width())

@@ -55,11 +55,16 @@ class TileLayerRenderer : public Renderer {
 
   private:
     void ResolveArt();
+    void ResolveUvs();
 
     std::vector<TileArt> arts_;
     std::vector<TileQuad> quads_;
     std::vector<SpritePtr> sprites_;  // per art, once drawn
     std::vector<Rect> artUvs_;        // per art: its part of the texture, normalised
+    // Per art: the height of its texture when artUvs_ were worked out. Art shares atlas pages
+    // with sprites loaded later; a page that grows since would squash every tile into the top
+    // of its rows.
+    std::vector<int> uvHeights_;
     Rect localBounds_{};
 };
 
