@@ -85,6 +85,7 @@ void SpinManager::OnEnable() {
     LabelSlots();
     Show(RewardPanel, false);
     showingMilestone_ = false;
+    prizeIn_ = collectIn_ = -1;
     // A prize drawn by a turn that never finished (the popup closed, the game killed) is
     // offered now.
     if (SpinRules::PendingSlot()) ShowReward();
@@ -194,6 +195,10 @@ void SpinManager::Spin(bool free) {
 
 void SpinManager::Update() {
     if (!isStarted) {
+        // Both waits run in scaled game time, and only while the popup is open: a popup closed
+        // meanwhile offers the prize again, from the start, when it opens.
+        if (prizeIn_ >= 0 && (prizeIn_ -= ef::Time::DeltaTime()) < 0) ShowReward();
+        if (collectIn_ >= 0 && (collectIn_ -= ef::Time::DeltaTime()) < 0) Show(nothanksBtn, true);
         ShowButtons();
         return;
     }
@@ -205,7 +210,7 @@ void SpinManager::Update() {
     if (currentLerpRotationTime < kTurnSeconds) return;
     isStarted = false;
     startAngle = std::fmod(finalAngle, 360.0f);
-    ShowReward();
+    prizeIn_ = kPrizeDelay;
 }
 
 void SpinManager::ShowReward() {
@@ -216,14 +221,19 @@ void SpinManager::ShowReward() {
     showingMilestone_ = false;
     CoreServices::Get().PlaySound(kWinSound);
     Show(RewardPanel, true);
+    // A prize that can be doubled offers the doubling first; one that cannot (a new skin, the
+    // coins of a skin already owned) is collected at once rather than leave a panel with
+    // nothing to press.
     Show(x2Btn, p.doublable);
-    Show(nothanksBtn, true);
+    Show(nothanksBtn, !p.doublable);
+    collectIn_ = p.doublable ? kCollectDelay : -1;
     Show(btnget2, false);
 }
 
 void SpinManager::Collect(int multiplier) {
     const auto paid = SpinRules::PayPending(wheel_, multiplier);
     Show(RewardPanel, false);
+    collectIn_ = -1;
     if (paid) {
         Fly(*paid);
         if (paid->skin >= 0) LabelSlots();

@@ -12,6 +12,11 @@
 // through the screen (DailyScreen). The close button is off while the wheel turns; the page
 // goes back to the screen's main page.
 //
+// The prize shows half a second after the wheel stops. A prize that can be doubled first offers
+// only the doubling: its plain collect (`nothanksBtn`) comes three seconds later, also when a
+// prize left from an earlier turn is offered again. A new skin is collected with `nothanksBtn`
+// at once.
+//
 // Slot i covers the wheel angles 36 i to 36 i + 36 degrees, counter-clockwise from the pointer
 // at the top; `listItemSpin` holds one label per slot.
 #include <optional>
@@ -50,7 +55,9 @@ class SpinMilestoneMarker final : public ef::Component {
 class SpinManager final : public ef::Component {
     EF_COMPONENT(SpinManager)
   public:
-    static constexpr float kTurnSeconds = 10;  // scaled game time
+    static constexpr float kTurnSeconds = 10;   // scaled game time
+    static constexpr float kPrizeDelay = 0.5f;  // scaled seconds from the stop to the prize
+    static constexpr float kCollectDelay = 3;   // scaled seconds before the plain collect
     static constexpr int kFullCircles = 10;
     static constexpr float kSlotDegrees = 36;
     static constexpr const char* kSpinSound = "Spin";
@@ -105,6 +112,8 @@ class SpinManager final : public ef::Component {
     float barWidth_ = -1;
     bool started_ = false;
     bool showingMilestone_ = false;
+    float prizeIn_ = -1;    // seconds until the stopped wheel's prize shows; < 0: none waiting
+    float collectIn_ = -1;  // seconds until `nothanksBtn` shows; < 0: none waiting
 };
 
 }  // namespace ef::game

@@ -3,10 +3,12 @@
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/Fields.hpp"
 #include "engine/time/Time.hpp"
+#include "engine/time/WallClock.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/CoreServices.hpp"
 #include "game/core/UIManager.hpp"
+#include "game/dailies/LoginStreak.hpp"
 #include "game/home/MainMenuManager.hpp"
 #include "game/services/API.hpp"
 #include "game/services/AllowedLinks.hpp"
@@ -58,6 +60,24 @@ void HomeNavigationButtons::Awake() {
 void HomeNavigationButtons::Start() {
     // After the page manager's start, which shows the default page.
     if (UpdateDue()) MainMenuManager::ShowPage(kUpdatePage);
+    CheckDailyNoti();
+    // A claim opens at UTC midnight and closes when taken on the daily page.
+    StopRoutine(dailyCheck_);
+    dailyCheck_ = StartRoutine([](Ref<HomeNavigationButtons> self) -> Routine {
+        while (true) {
+            co_await WaitSeconds{1};
+            HomeNavigationButtons* n = self.Get();
+            if (!n) co_return;
+            n->CheckDailyNoti();
+        }
+    }(Ref<HomeNavigationButtons>(this)));
+}
+
+void HomeNavigationButtons::CheckDailyNoti() {
+    GameObject* noti = dailyNoti.Get();
+    if (!noti) return;
+    const bool due = LoginStreak::Check(WallClock::UtcNow()).canClaim;
+    if (noti->activeSelf() != due) noti->SetActive(due);
 }
 
 int HomeNavigationButtons::BuildVersion() const {
@@ -135,6 +155,7 @@ void HomeNavigationButtons::VisitFields(FieldVisitor& v) {
     v.Field("settingButton", settingButton);
     v.Field("quitButton", quitButton);
     v.Field("updateButton", updateButton);
+    v.Field("dailyNoti", dailyNoti);
     v.Field("backButtons", backButtons);
     v.Field("closePopupButtons", closePopupButtons);
 }

@@ -3,11 +3,13 @@
 // When created it sets the time scale to 1; when it starts and this build's versionCode is below
 // the remote app record's, it shows "UpdatePage" (the one update prompt of the game: its button
 // opens the store page). Each button shows its page; a page missing from the canvas shows the
-// coming-soon page instead of nothing (MainMenuManager::ShowPage).
+// coming-soon page instead of nothing (MainMenuManager::ShowPage). While the login streak has a
+// claim open, the daily button calls for attention (`dailyNoti`, checked every second).
 #include <vector>
 
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/time/Routine.hpp"
 #include "game/core/SceneSingleton.hpp"
 
 namespace ef::ui {
@@ -39,6 +41,8 @@ class HomeNavigationButtons final : public SceneSingleton<HomeNavigationButtons>
     ef::Ref<ef::GameObject> snow;
     ef::Ref<ef::ui::Button> timeRewardButton, shopButton, skinButton, spinButton, lotteryButton,
         dailyButton, rateButton, settingButton, quitButton, updateButton;
+    // The daily button's attention animation ("Noti"): shown while a streak claim is open.
+    ef::Ref<ef::GameObject> dailyNoti;
     // Close buttons of the home screen's pages: back to "HomePage".
     std::vector<ef::Ref<ef::ui::Button>> backButtons;
     // Close buttons of popups: back to the previous page.
@@ -62,6 +66,7 @@ class HomeNavigationButtons final : public SceneSingleton<HomeNavigationButtons>
     void quitGame();
     void Xquitgame();
     void updateVerSion();
+    void CheckDailyNoti();
 
     void Awake() override;
     void Start() override;
@@ -69,6 +74,7 @@ class HomeNavigationButtons final : public SceneSingleton<HomeNavigationButtons>
 
   private:
     bool bound_ = false;
+    ef::RoutineHandle dailyCheck_;
 };
 
 }  // namespace ef::game

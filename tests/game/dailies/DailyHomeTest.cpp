@@ -6,6 +6,7 @@
 #include "engine/time/WallClock.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/dailies/DailyGift.hpp"
+#include "game/dailies/SpinManager.hpp"
 #include "game/dailies/SpinRules.hpp"
 #include "game/dailies/StoredTime.hpp"
 #include "game/localization/CustomLocalization.hpp"
@@ -119,7 +120,9 @@ TEST_F(DailyHome, TheSpinButtonOpensTheWheelWhoseMilestoneAndPrizeArePaidOnce) {
     Tap("SpinPopup/FreeSpin");
     ASSERT_TRUE(SpinRules::PendingSlot());
     EXPECT_FALSE(Find("SpinPopup/CloseButton")->GetComponent<ef::ui::Button>()->interactable);
-    Seconds(10.5f);
+    Seconds(10.6f);
+    ASSERT_TRUE(Shown("SpinPopup/RewardPanel"));
+    Seconds(3);  // the plain collect of a prize that can be doubled comes 3 s later
     ASSERT_TRUE(Shown("SpinPopup/Collect"));
     const SpinRules::Prize prize =
         SpinRules::PrizeOf(SpinRules::Wheel{}, *SpinRules::PendingSlot());
@@ -132,6 +135,88 @@ TEST_F(DailyHome, TheSpinButtonOpensTheWheelWhoseMilestoneAndPrizeArePaidOnce) {
     Seconds(0.4f);
     EXPECT_EQ(currentPage(), "HomePage");
     EXPECT_TRUE(GameConfig::TutorialClickBtnSpin());
+}
+
+// The wheel's prize comes half a second after the stop; one that can be doubled offers only the
+// doubling for three seconds, also when it is offered again after the popup was closed; a new
+// skin is collected at once.
+TEST_F(DailyHome, TheWheelsPrizeWaitsForTheStopAndItsPlainCollectWaitsForTheDoubling) {
+    GameConfig::SetCountSpin(10);  // no milestone due before 20 spins
+    GameConfig::SetCollectedSpincount(3);
+    // Every draw lands on `slot`; the wheel reads its weights when it first opens.
+    const auto wheelOn = [](int slot) {
+        std::vector<int>& weights = API::Instance()->ApiInfor.listPercentageSpin;
+        weights.assign(SpinRules::kSlots, 0);
+        weights[static_cast<size_t>(slot)] = 100;
+    };
+    LoadHome();
+    wheelOn(1);  // one heart, doublable
+    Open("SpinButton");
+    Tap("SpinPopup/FreeSpin");
+    ASSERT_EQ(SpinRules::PendingSlot(), 1);
+    const SpinManager* wheel = rt->scenes().activeScene()->FindObjectOfType<SpinManager>(true);
+    ASSERT_NE(wheel, nullptr);
+    for (int frame = 0; frame < 11 * 60 && wheel->isStarted; ++frame) Frames(1);
+    ASSERT_FALSE(wheel->isStarted);
+    Seconds(0.4f);
+    EXPECT_FALSE(Shown("SpinPopup/RewardPanel")) << "0.5 s after the stop";
+    Seconds(0.2f);
+    ASSERT_TRUE(Shown("SpinPopup/RewardPanel"));
+    EXPECT_TRUE(Shown("SpinPopup/Double"));
+    EXPECT_FALSE(Shown("SpinPopup/Collect"));
+    Seconds(2.7f);
+    EXPECT_FALSE(Shown("SpinPopup/Collect"));
+    Seconds(0.4f);
+    ASSERT_TRUE(Shown("SpinPopup/Collect"));
+    float hearts = GameConfig::Heart();
+    Tap("SpinPopup/Collect");
+    EXPECT_EQ(GameConfig::Heart(), hearts + 1);
+    EXPECT_FALSE(SpinRules::PendingSlot());
+
+    // A turn that never finished (the game killed mid-turn), offered at the next start: the
+    // same offer and the same wait.
+    ASSERT_TRUE(SpinRules::StartTurn(SpinRules::Wheel{}, 1, false, ef::WallClock::UtcNow()));
+    LoadHome();
+    Open("SpinButton");
+    ASSERT_TRUE(Shown("SpinPopup/RewardPanel"));
+    EXPECT_TRUE(Shown("SpinPopup/Double"));
+    Seconds(2.4f);
+    EXPECT_FALSE(Shown("SpinPopup/Collect"));
+    Seconds(0.4f);
+    ASSERT_TRUE(Shown("SpinPopup/Collect"));
+    hearts = GameConfig::Heart();
+    Tap("SpinPopup/Collect");
+    EXPECT_EQ(GameConfig::Heart(), hearts + 1);
+
+    // A new skin: no doubling, collected at once.
+    LoadHome();
+    wheelOn(3);  // skin 16
+    Open("SpinButton");
+    TapForVideo("SpinPopup/VideoSpin");
+    AnswerReward(true);
+    ASSERT_EQ(SpinRules::PendingSlot(), 3);
+    Seconds(10.7f);
+    ASSERT_TRUE(Shown("SpinPopup/RewardPanel"));
+    EXPECT_FALSE(Shown("SpinPopup/Double"));
+    ASSERT_TRUE(Shown("SpinPopup/Collect"));
+    Tap("SpinPopup/Collect");
+    EXPECT_TRUE(GameConfig::IsUnlockedSkin(SpinRules::kSkinSlotSixteen));
+}
+
+// The daily button calls for attention while a streak claim is open, and stops once it is
+// taken.
+TEST_F(DailyHome, TheDailyButtonCallsForAttentionWhileAClaimIsOpen) {
+    LoadHome();
+    Seconds(1.1f);
+    ASSERT_TRUE(Shown("DailyButton/Noti"));
+    Open("DailyButton");
+    Tap("DailyPopup/ClaimButton");
+    Tap("DailyPopup/CloseButton");
+    Seconds(1.1f);
+    EXPECT_FALSE(Shown("DailyButton/Noti"));
+    ef::WallClock::Advance(24 * 3600);  // the next UTC day opens the next claim
+    Seconds(1.1f);
+    EXPECT_TRUE(Shown("DailyButton/Noti"));
 }
 
 TEST_F(DailyHome, TheShopShortcutsOpenTheirTabsAndAVideoPaysOnce) {

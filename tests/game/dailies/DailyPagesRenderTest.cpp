@@ -104,8 +104,9 @@ TEST_F(DailyPagesRender, TheDailyPagesDrawOnBothScreens) {
         Tap("SpinPopup/FreeSpin");
         Seconds(4);
         Shot("spin_turning" + size);
-        Seconds(6.5f);
+        Seconds(7);  // the prize shows 0.5 s after the stop
         Shot("spin_prize" + size);
+        Seconds(3);  // and a prize that can be doubled offers its plain collect 3 s later
         Tap("SpinPopup/Collect");
         Seconds(0.8f);
         Shot("spin_flyin" + size);

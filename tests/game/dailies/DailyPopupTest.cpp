@@ -122,10 +122,12 @@ TEST_F(SpinPopupTest, AFreeSpinTurnsTenSecondsStopsOnTheDrawnSlotAndPaysOnce) {
     Frames(300);
     EXPECT_TRUE(spin.isStarted);
     EXPECT_FALSE(spin.RewardPanel.Get()->activeSelf());
-    Frames(320);
+    Frames(305);
     EXPECT_FALSE(spin.isStarted);
-    EXPECT_TRUE(spin.RewardPanel.Get()->activeSelf());
     EXPECT_EQ(SlotUnderPointer(spin), *slot);
+    EXPECT_FALSE(spin.RewardPanel.Get()->activeSelf()) << "the prize comes 0.5 s after the stop";
+    Frames(30);
+    EXPECT_TRUE(spin.RewardPanel.Get()->activeSelf());
     // Closed and reopened before collecting: the free spin is used, the prize still waits.
     ef::WallClock::SetNow(ten + 60);
     SpinManager& again = OpenSpin();
@@ -134,6 +136,8 @@ TEST_F(SpinPopupTest, AFreeSpinTurnsTenSecondsStopsOnTheDrawnSlotAndPaysOnce) {
     const float gold = GameConfig::Gold();
     const float hearts = GameConfig::Heart();
     const SpinRules::Prize prize = SpinRules::PrizeOf(SpinRules::Wheel{}, *slot);
+    Frames(185);  // a prize that can be doubled offers its plain collect 3 s later
+    ASSERT_TRUE(again.nothanksBtn.Get()->activeSelf());
     Click(again.nothanksBtn);
     EXPECT_EQ(GameConfig::Gold() - gold, static_cast<float>(prize.coins));
     EXPECT_EQ(GameConfig::Heart() - hearts, static_cast<float>(prize.hearts));

@@ -31,14 +31,15 @@ constexpr const char* kFreeSpin = "927 320";   // the wheel page's free spin
 constexpr const char* kCollect = "760 447";    // the prize panel's collect
 
 // A shell line that starts the game, waits for its first frame, then clicks each of `clicks`
-// one second apart (a click waits up to 20 s for the window).
+// one second apart (a click waits up to 20 s for the window); an entry "wait:N" waits N more
+// seconds instead, as a player waits for a button to appear.
 std::string Session(const std::string& save, const std::filesystem::path& out,
                     const std::string& clicks) {
     return std::string(EF_GAME_EXE) + " --home --frames 3000 --save-dir " + save + " > " +
            out.string() + " 2>&1 & pid=$!; for i in $(seq 150); do grep -q \"First frame drawn\" " +
            out.string() + " && break; sleep 0.2; done; sleep 1; for p in " + clicks +
-           "; do sleep 1; " + EF_XCLICK_EXE +
-           " \"Ember & Frost\" $(echo $p | tr , \" \") 20; done; ";
+           "; do sleep 1; case $p in wait:*) sleep ${p#wait:};; *) " + EF_XCLICK_EXE +
+           " \"Ember & Frost\" $(echo $p | tr , \" \") 20;; esac; done; ";
 }
 
 TEST(SpinKillRun, AWheelKilledMidTurnPaysItsPrizeOnceAfterTheRestart) {
@@ -73,12 +74,14 @@ TEST(SpinKillRun, AWheelKilledMidTurnPaysItsPrizeOnceAfterTheRestart) {
         ef::Prefs::Install(nullptr);
     }
 
-    // The second run: the wheel page shows the waiting prize; it is collected, and the free
-    // spin stays used.
+    // The second run: the wheel page shows the waiting prize; its collect button comes three
+    // seconds after the doubling offer (at once for a skin), the prize is collected, and the
+    // free spin stays used.
     const auto game2 = dir / "game2.txt", log2 = dir / "log2.txt";
     const std::string second =
         "sh -c '" +
-        Session(save, game2, comma(kSpinButton) + " " + comma(kCollect) + " " + comma(kCollect)) +
+        Session(save, game2,
+                comma(kSpinButton) + " wait:3 " + comma(kCollect) + " " + comma(kCollect)) +
         "sleep 2; kill $pid; wait $pid; cat " + game2.string() + "; exit 0'";
     ASSERT_EQ(ef::test::RunUnderXvfb(second, log2.string()), 0) << ReadText(log2);
     auto store = ef::SettingsStore::Open(std::filesystem::path(save) / "settings.db").take();
