@@ -3,11 +3,8 @@
 // Their art loads (no error line) and each card and its close button lie on the screen. The
 // PNGs are left in the build folder (dailies/*.png, or the temporary folder) for a person to
 // look at.
-#include <filesystem>
 
-#include "engine/render/RenderSystem.hpp"
 #include "engine/time/WallClock.hpp"
-#include "engine/ui/DrawListPainter.hpp"
 #include "game/dailies/DailyGift.hpp"
 #include "game/dailies/SpinRules.hpp"
 #include "game/dailies/StoredTime.hpp"
@@ -18,46 +15,11 @@ namespace {
 
 class DailyPagesRender : public HomeFixture {
   protected:
-    void Screen(int width, int height) {
-        if (render) ui->SetPainter(nullptr);
-        auto r = ef::RenderSystem::CreateHeadless(width, height, true);
-        ASSERT_TRUE(r) << r.error();
-        render = r.take();
-        ef::ui::InstallUiOverlay(*render, *ui, painter);
-        ef::Input::SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
-        size_ = {static_cast<float>(width), static_cast<float>(height)};
-    }
-    void Shot(const std::string& name) {
-        const char* bin = std::getenv("EF_TEST_BIN_DIR");
-        const auto dir =
-            (bin && *bin ? std::filesystem::path(bin) : std::filesystem::temp_directory_path()) /
-            "dailies";
-        std::filesystem::create_directories(dir);
-        rt->AddSystem(render.get(), ef::RenderSystem::kSystemOrder);
-        render->RequestScreenshot((dir / (name + ".png")).string());
-        Frames(1);
-        rt->RemoveSystem(render.get());
-    }
-    ~DailyPagesRender() override {
-        if (render) ui->SetPainter(nullptr);
-    }
-    void ExpectOnScreen(std::string_view name) {
-        ef::GameObject* g = Find(name);
-        ASSERT_NE(g, nullptr) << name;
-        const ef::Rect px = g->GetComponent<ef::ui::RectTransform>()->pixelRect();
-        EXPECT_GE(px.x, 0) << name;
-        EXPECT_GE(px.y, 0) << name;
-        EXPECT_LE(px.x + px.width, size_.x) << name;
-        EXPECT_LE(px.y + px.height, size_.y) << name;
-    }
+    void Shot(const std::string& name) { HomeFixture::Shot("dailies", name); }
     void Close(std::string_view page) {
         Tap(Under(*Find(page), "CloseButton"));
         Seconds(0.5f);
     }
-
-    std::unique_ptr<ef::RenderSystem> render;
-    ef::ui::DrawListPainter painter;
-    ef::Vec2 size_;
 };
 
 TEST_F(DailyPagesRender, TheDailyPagesDrawOnBothScreens) {

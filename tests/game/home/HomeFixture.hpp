@@ -6,6 +6,8 @@
 // elements' laid-out rectangles, as a player's.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,8 +15,10 @@
 #include "engine/input/Input.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/DrawListPainter.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/GameScenes.hpp"
@@ -51,6 +55,7 @@ class HomeFixture : public GameFixture {
         });
     }
     ~HomeFixture() override {
+        if (render) ui->SetPainter(nullptr);
         rt->scenes().UnloadAll();
         facade.reset();
         ui.reset();
@@ -144,10 +149,52 @@ class HomeFixture : public GameFixture {
     }
     int RewardsShown() const { return facade->Calls("ShowRewardedAd"); }
 
+    // From now on the interface is laid out for a width x height screen, and Shot draws it there
+    // in software.
+    void Screen(int width, int height) {
+        if (render) ui->SetPainter(nullptr);
+        auto r = ef::RenderSystem::CreateHeadless(width, height, true);
+        ASSERT_TRUE(r) << r.error();
+        render = r.take();
+        ef::ui::InstallUiOverlay(*render, *ui, painter);
+        screenSize = {static_cast<float>(width), static_cast<float>(height)};
+        ef::Input::SetScreenSize(screenSize);
+    }
+    // Draws one frame and saves it as <build folder or temporary folder>/<folder>/<name>.png for
+    // a person to look at. Only saved frames are drawn: drawing every frame in software would
+    // cost seconds.
+    std::filesystem::path Shot(const std::string& folder, const std::string& name) {
+        const char* bin = std::getenv("EF_TEST_BIN_DIR");
+        const auto dir =
+            (bin && *bin ? std::filesystem::path(bin) : std::filesystem::temp_directory_path()) /
+            folder;
+        std::filesystem::create_directories(dir);
+        const auto file = dir / (name + ".png");
+        rt->AddSystem(render.get(), ef::RenderSystem::kSystemOrder);
+        render->RequestScreenshot(file.string());
+        Frames(1);
+        rt->RemoveSystem(render.get());
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+        return file;
+    }
+    // Every corner of the element lies on the screen given to Screen.
+    void ExpectOnScreen(std::string_view name) {
+        ef::GameObject* g = Find(name);
+        ASSERT_NE(g, nullptr) << name;
+        const ef::Rect px = g->GetComponent<ef::ui::RectTransform>()->pixelRect();
+        EXPECT_GE(px.x, 0) << name;
+        EXPECT_GE(px.y, 0) << name;
+        EXPECT_LE(px.x + px.width, screenSize.x) << name;
+        EXPECT_LE(px.y + px.height, screenSize.y) << name;
+    }
+
     std::unique_ptr<ef::PhysicsSystem> physics = std::make_unique<ef::PhysicsSystem>(*rt);
     std::unique_ptr<ef::InputSystem> input = std::make_unique<ef::InputSystem>(*rt);
     ef::test::LinkRecorder links;  // the opener of every link the home screen opens
     std::unique_ptr<TestFacade> facade;
+    std::unique_ptr<ef::RenderSystem> render;  // set by Screen
+    ef::ui::DrawListPainter painter;
+    ef::Vec2 screenSize;
 };
 
 }  // namespace ef::game::test

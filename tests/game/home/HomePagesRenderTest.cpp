@@ -3,11 +3,8 @@
 // the rating panel. All of its art loads (no error line) and the top bar sits inside the
 // screen. The PNGs are left in the build folder (home/*.png, or the temporary folder) for a
 // person to look at.
-#include <filesystem>
 
 #include "engine/render/Image.hpp"
-#include "engine/render/RenderSystem.hpp"
-#include "engine/ui/DrawListPainter.hpp"
 #include "game/core/UIManager.hpp"
 #include "tests/game/home/HomeFixture.hpp"
 
@@ -16,44 +13,7 @@ namespace {
 
 class HomePagesRender : public HomeFixture {
   protected:
-    void Screen(int width, int height) {
-        auto r = ef::RenderSystem::CreateHeadless(width, height, true);
-        ASSERT_TRUE(r) << r.error();
-        render = r.take();
-        ef::ui::InstallUiOverlay(*render, *ui, painter);
-        ef::Input::SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
-        size_ = {static_cast<float>(width), static_cast<float>(height)};
-    }
-    // Draws one frame and saves it. Only the saved frames are drawn: drawing in software every
-    // frame would cost seconds.
-    void Shot(const std::string& name) {
-        const char* bin = std::getenv("EF_TEST_BIN_DIR");
-        const auto dir =
-            (bin && *bin ? std::filesystem::path(bin) : std::filesystem::temp_directory_path()) /
-            "home";
-        std::filesystem::create_directories(dir);
-        rt->AddSystem(render.get(), ef::RenderSystem::kSystemOrder);
-        render->RequestScreenshot((dir / (name + ".png")).string());
-        Frames(1);
-        rt->RemoveSystem(render.get());
-    }
-    ~HomePagesRender() override {
-        if (render) ui->SetPainter(nullptr);
-    }
-    // Every corner of the element lies on the screen.
-    void ExpectOnScreen(std::string_view name) {
-        ef::GameObject* g = Find(name);
-        ASSERT_NE(g, nullptr) << name;
-        const ef::Rect px = g->GetComponent<ef::ui::RectTransform>()->pixelRect();
-        EXPECT_GE(px.x, 0) << name;
-        EXPECT_GE(px.y, 0) << name;
-        EXPECT_LE(px.x + px.width, size_.x) << name;
-        EXPECT_LE(px.y + px.height, size_.y) << name;
-    }
-
-    std::unique_ptr<ef::RenderSystem> render;
-    ef::ui::DrawListPainter painter;
-    ef::Vec2 size_;
+    void Shot(const std::string& name) { HomeFixture::Shot("home", name); }
 };
 
 TEST_F(HomePagesRender, TheHomeScreenItsPagesAndAFlyInDrawOnBothScreens) {

@@ -6,10 +6,8 @@
 
 #include <filesystem>
 
-#include "engine/render/RenderSystem.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/store/SettingsStore.hpp"
-#include "engine/ui/DrawListPainter.hpp"
 #include "game/lottery/LotteryController.hpp"
 #include "game/lottery/LotteryRules.hpp"
 #include "game/lottery/LotterySlotController.hpp"
@@ -272,28 +270,13 @@ TEST_F(LotteryPopupTest, ASeventhWinOpensThePopupAndItsCloseLaysOutHome) {
 // The popup drawn in software at 1280x720 with all of its art (no error line) after its free box
 // was opened; the PNG is left in the build folder (lottery/lottery.png) for a person to look at.
 TEST_F(LotteryPopupTest, ThePopupDrawsWithAllItsArt) {
-    auto r = ef::RenderSystem::CreateHeadless(1280, 720, true);
-    ASSERT_TRUE(r) << r.error();
-    std::unique_ptr<ef::RenderSystem> render = r.take();
-    ef::ui::DrawListPainter painter;
-    ef::ui::InstallUiOverlay(*render, *ui, painter);
-    ef::Input::SetScreenSize({1280, 720});
+    Screen(1280, 720);
     Open();
     Frames(1);
     Tap("Box3/FreeButton");
     Seconds(1.5f);
-    const char* bin = std::getenv("EF_TEST_BIN_DIR");
-    const auto dir =
-        (bin && *bin ? std::filesystem::path(bin) : std::filesystem::temp_directory_path()) /
-        "lottery";
-    std::filesystem::create_directories(dir);
-    rt->AddSystem(render.get(), ef::RenderSystem::kSystemOrder);
-    render->RequestScreenshot((dir / "lottery.png").string());
-    Frames(1);
-    rt->RemoveSystem(render.get());
-    ui->SetPainter(nullptr);
+    Shot("lottery", "lottery");
     EXPECT_FALSE(logs.Contains(ef::log::Level::Error, "")) << logs.Texts().back();
-    EXPECT_TRUE(std::filesystem::exists(dir / "lottery.png"));
 }
 
 }  // namespace

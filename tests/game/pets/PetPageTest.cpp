@@ -1,12 +1,9 @@
 // The home screen's pet page as a player meets it: the shipped home scene, its pet button and
 // the shipped "PetPage".
-#include <filesystem>
 
-#include "engine/render/RenderSystem.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/time/WallClock.hpp"
-#include "engine/ui/DrawListPainter.hpp"
 #include "game/dailies/StoredTime.hpp"
 #include "game/pets/PetCoins.hpp"
 #include "game/pets/PetUIManager.hpp"
@@ -143,32 +140,14 @@ TEST_F(PetPageTest, APetNeedingThreeVideosUnlocksAndIsSelectedOnTheThird) {
 // The page drawn in software at 1280x720 with all of its art (no error line); the PNG is left
 // in the build folder (pets/pet_page.png) for a person to look at.
 TEST_F(PetPageTest, ThePageDrawsWithAllItsArt) {
-    auto r = ef::RenderSystem::CreateHeadless(1280, 720, true);
-    ASSERT_TRUE(r) << r.error();
-    std::unique_ptr<ef::RenderSystem> render = r.take();
-    ef::ui::DrawListPainter painter;
-    ef::ui::InstallUiOverlay(*render, *ui, painter);
-    ef::Input::SetScreenSize({1280, 720});
+    Screen(1280, 720);
     HatchedPet();
     OpenPage();
     Seconds(0.5f);
-    const char* bin = std::getenv("EF_TEST_BIN_DIR");
-    const auto dir =
-        (bin && *bin ? std::filesystem::path(bin) : std::filesystem::temp_directory_path()) /
-        "pets";
-    std::filesystem::create_directories(dir);
-    auto shot = [&](const char* name) {
-        rt->AddSystem(render.get(), ef::RenderSystem::kSystemOrder);
-        render->RequestScreenshot((dir / name).string());
-        Frames(1);
-        rt->RemoveSystem(render.get());
-        EXPECT_TRUE(std::filesystem::exists(dir / name));
-    };
-    shot("pet_page.png");
+    Shot("pets", "pet_page");
     Tap("PetPage/Tile1");  // a pet still locked: its progress and video button
     Frames(1);
-    shot("pet_page_locked.png");
-    ui->SetPainter(nullptr);
+    Shot("pets", "pet_page_locked");
     EXPECT_FALSE(logs.Contains(ef::log::Level::Error, "")) << logs.Texts().back();
 }
 
