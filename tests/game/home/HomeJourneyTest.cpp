@@ -1,44 +1,20 @@
 // A new player's way through the real game: level 1 won with its solution, the victory page
 // left by "no thanks", the home screen offering level 2, the coins flying in, level 1 replayed
 // from the level list and level 2 started from home.
-#include "engine/anim/AnimationSystem.hpp"
 #include "game/core/SceneMgr.hpp"
 #include "game/home/HomeLabels.hpp"
-#include "game/level/LevelSceneLoader.hpp"
-#include "game/level/LevelSolution.hpp"
-#include "game/level/SolutionPlayer.hpp"
 #include "game/level/TextData.hpp"
-#include "tests/game/home/HomeFixture.hpp"
+#include "tests/game/home/JourneyFixture.hpp"
 
 namespace ef::game::test {
 namespace {
 
-class HomeJourney : public HomeFixture {
-  protected:
-    HomeJourney() : HomeFixture(/*realLevels=*/true) {
-        rt->AddSystem(&animation, ef::AnimationSystem::kOrder);
-    }
-    ~HomeJourney() override {
-        rt->scenes().UnloadAll();
-        rt->RemoveSystem(&animation);
-    }
-    // Runs frames until `done` or `seconds` of game time have passed.
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Frames(1);
-        return done();
-    }
-    ef::AnimationSystem animation;
-};
+using HomeJourney = JourneyFixture;
 
 TEST_F(HomeJourney, ANewPlayerWinsLevelOneComesHomeReplaysItAndGoesOnToLevelTwo) {
-    auto solution = LevelSolution::Load(LevelSceneLoader::SolutionPath(1));
-    ASSERT_TRUE(solution) << solution.error();
-    auto run = std::make_shared<SolutionRun>();
-    run->solution = solution.take();
-    run->level = 1;
-    LevelSceneLoader::SetSolutionRun(run);
     GameConfig::SetCurrentLevel(1);
-    ASSERT_TRUE(rt->scenes().LoadSceneImmediate(LevelSceneIndex(1)).ok());
+    const std::shared_ptr<SolutionRun> run = PlayWithSolution(1);
+    ASSERT_TRUE(run);
     ASSERT_TRUE(RunUntil([&] { return run->outcome.Finished(); }, 90)) << run->outcome.error;
     ASSERT_TRUE(run->outcome.won);
     LevelSceneLoader::SetSolutionRun(nullptr);

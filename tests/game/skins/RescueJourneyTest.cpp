@@ -1,41 +1,18 @@
 // The way a player gets a rescued skin in the real game: level 3 won with its solution (its cage
 // opened), home, the new-skin popup, the skin for a video, and on to level 4 wearing it.
-#include "engine/anim/AnimationSystem.hpp"
 #include "engine/skeleton/SkeletonImage.hpp"
-#include "game/level/LevelSceneLoader.hpp"
-#include "game/level/LevelSolution.hpp"
-#include "game/level/SolutionPlayer.hpp"
-#include "tests/game/home/HomeFixture.hpp"
+#include "tests/game/home/JourneyFixture.hpp"
 
 namespace ef::game::test {
 namespace {
 
-class RescueJourney : public HomeFixture {
-  protected:
-    RescueJourney() : HomeFixture(/*realLevels=*/true) {
-        rt->AddSystem(&animation, ef::AnimationSystem::kOrder);
-    }
-    ~RescueJourney() override {
-        rt->scenes().UnloadAll();
-        rt->RemoveSystem(&animation);
-    }
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Frames(1);
-        return done();
-    }
-    ef::AnimationSystem animation;
-};
+using RescueJourney = JourneyFixture;
 
 TEST_F(RescueJourney, TheSkinRescuedInLevelThreeIsGotInTheHomePopupAndWornInLevelFour) {
-    auto solution = LevelSolution::Load(LevelSceneLoader::SolutionPath(3));
-    ASSERT_TRUE(solution) << solution.error();
-    auto run = std::make_shared<SolutionRun>();
-    run->solution = solution.take();
-    run->level = 3;
-    LevelSceneLoader::SetSolutionRun(run);
     GameConfig::SetLevelUnlocked(2);
     GameConfig::SetCurrentLevel(3);
-    ASSERT_TRUE(rt->scenes().LoadSceneImmediate(LevelSceneIndex(3)).ok());
+    const std::shared_ptr<SolutionRun> run = PlayWithSolution(3);
+    ASSERT_TRUE(run);
     ASSERT_TRUE(RunUntil([&] { return run->outcome.Finished(); }, 120)) << run->outcome.error;
     ASSERT_TRUE(run->outcome.won);
     LevelSceneLoader::SetSolutionRun(nullptr);
