@@ -361,32 +361,15 @@ TEST_F(LightIceTest, AThrowCueDuringThePauseThrowsNothingAndAMissedBallLeavesThe
 
 class LightIceMapTest : public LightIceTest {
   protected:
-    static nlohmann::json Map() {
-        std::ifstream in(EF_ELEMENT_FIXTURES "/light_ice.tmj");
-        return nlohmann::json::parse(in);
-    }
+    static nlohmann::json Map() { return FixtureMap("light_ice.tmj"); }
     std::string Load(const nlohmann::json& map, const std::string& file) {
-        const std::filesystem::path path = std::filesystem::path(EF_ELEMENT_ART_OUT) / file;
-        std::ofstream(path) << map.dump();
-        ef::LevelBuildOptions options;
-        options.prefabRoot = ef::paths::Content("prefabs");
-        options.prefabFolders = {"elements", "", "engine"};
-        rt->scenes().Register(42, "LightIce", ef::LevelSceneBuilder(path, options));
-        ef::Status s = rt->scenes().LoadSceneImmediate(42);
-        return s ? std::string() : s.error();
+        return BuildMap(map, file, 42, "LightIce");
     }
     static nlohmann::json& Properties(nlohmann::json& map, int id) {
-        for (auto& o : map["layers"][1]["objects"])
-            if (o["id"] == id) return o["properties"];
-        throw std::runtime_error("no such object");
+        return MapObject(map, id)["properties"];
     }
     static void Drop(nlohmann::json& map, int id, const std::string& property) {
-        auto& props = Properties(map, id);
-        for (auto it = props.begin(); it != props.end(); ++it)
-            if ((*it)["name"] == property) {
-                props.erase(it);
-                return;
-            }
+        DropProperty(map, id, property);
     }
 };
 

@@ -1,9 +1,15 @@
 #pragma once
 // The mechanisms' headless level: the elements' level (ElementFixture) on flat ground, with
 // builders that place the shipped prefabs, bare anchors, gates and loose boxes.
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content/DynamicBox.hpp"
+#include "engine/content/LevelBuilder.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/platform/Paths.hpp"
 #include "engine/scene/SceneFile.hpp"
@@ -52,6 +58,39 @@ class MechanismTest : public ElementFixture {
         o->transform().SetPosition({at.x, at.y, 0});
         o->AddComponent<ef::DynamicBox>();
         return o;
+    }
+
+    // A map of the fixtures folder, to edit before BuildMap builds it.
+    static nlohmann::json FixtureMap(const std::string& file) {
+        std::ifstream in(std::filesystem::path(EF_ELEMENT_FIXTURES) / file);
+        return nlohmann::json::parse(in);
+    }
+    // Builds `map` (written under `file`) with the game's prefabs as scene `index` and loads it;
+    // the load's error, empty on success.
+    std::string BuildMap(const nlohmann::json& map, const std::string& file, int index,
+                         const std::string& name) {
+        const std::filesystem::path path = std::filesystem::path(EF_ELEMENT_ART_OUT) / file;
+        std::ofstream(path) << map.dump();
+        ef::LevelBuildOptions options;
+        options.prefabRoot = ef::paths::Content("prefabs");
+        options.prefabFolders = {"elements", "", "engine"};
+        rt->scenes().Register(index, name, ef::LevelSceneBuilder(path, options));
+        ef::Status s = rt->scenes().LoadSceneImmediate(index);
+        return s ? std::string() : s.error();
+    }
+    // Object `id` of the map's object layer.
+    static nlohmann::json& MapObject(nlohmann::json& map, int id) {
+        for (auto& o : map["layers"][1]["objects"])
+            if (o["id"] == id) return o;
+        throw std::runtime_error("no such object");
+    }
+    static void DropProperty(nlohmann::json& map, int id, const std::string& property) {
+        auto& props = MapObject(map, id)["properties"];
+        for (auto it = props.begin(); it != props.end(); ++it)
+            if ((*it)["name"] == property) {
+                props.erase(it);
+                return;
+            }
     }
 };
 

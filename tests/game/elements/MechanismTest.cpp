@@ -293,39 +293,20 @@ TEST_F(MechanismTest, ARideCountsAsOperatedWhenTheCharacterWasMadeBeforeThePlatf
 // wheels, linked as a designer links them in Tiled.
 class MechanismMapTest : public MechanismTest {
   protected:
-    static nlohmann::json Map() {
-        std::ifstream in(EF_ELEMENT_FIXTURES "/mechanisms.tmj");
-        return nlohmann::json::parse(in);
-    }
+    static nlohmann::json Map() { return FixtureMap("mechanisms.tmj"); }
     // Builds `map` (written under `file`) as scene 41; the load's error, empty on success.
     std::string Load(const nlohmann::json& map, const std::string& file) {
-        const std::filesystem::path path = std::filesystem::path(EF_ELEMENT_ART_OUT) / file;
-        std::ofstream(path) << map.dump();
-        ef::LevelBuildOptions options;
-        options.prefabRoot = ef::paths::Content("prefabs");
-        options.prefabFolders = {"elements", "", "engine"};
-        rt->scenes().Register(41, "Mechanisms", ef::LevelSceneBuilder(path, options));
-        ef::Status s = rt->scenes().LoadSceneImmediate(41);
-        if (!s) return s.error();
+        if (std::string error = BuildMap(map, file, 41, "Mechanisms"); !error.empty()) return error;
         scene().CreateGameObject("MixSkinManager")->AddComponent<MixSkinManager>();
         return {};
     }
-    static nlohmann::json& Object(nlohmann::json& map, int id) {
-        for (auto& o : map["layers"][1]["objects"])
-            if (o["id"] == id) return o;
-        throw std::runtime_error("no such object");
-    }
+    static nlohmann::json& Object(nlohmann::json& map, int id) { return MapObject(map, id); }
     static void SetRef(nlohmann::json& map, int id, const std::string& property, int target) {
         for (auto& p : Object(map, id)["properties"])
             if (p["name"] == property) p["value"] = target;
     }
     static void Drop(nlohmann::json& map, int id, const std::string& property) {
-        auto& props = Object(map, id)["properties"];
-        for (auto it = props.begin(); it != props.end(); ++it)
-            if ((*it)["name"] == property) {
-                props.erase(it);
-                return;
-            }
+        DropProperty(map, id, property);
     }
 };
 
